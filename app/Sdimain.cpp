@@ -1,0 +1,367 @@
+#include "Sdimain.h"
+
+#include "forms/Indlg.h"
+#include "graphics/Viewer.h"
+#include "model/LiftTask.h"
+#include "model/PrintMode.h"
+#include "platform/Colors.h"
+#include "platform/PaintBox.h"
+#include "platform/Panel.h"
+#include "platform/Rounding.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr int TabBarHeight = 26;
+constexpr int InitialClientWidth = 732;
+constexpr int InitialClientHeight = 508;
+
+// The client area below the menu bar; its size drives the layout.
+class ClientArea : public QWidget {
+public:
+    explicit ClientArea(QWidget* parent)
+        : QWidget(parent)
+    {
+    }
+    std::function<void()> onResize;
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        if (onResize)
+            onResize();
+    }
+};
+
+QFont ArialPixels(int pixels)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// A caption strip aligned to the top of its panel.
+Panel* CreateCaptionStrip(Panel* parent, const char* name, const QString& caption, int height)
+{
+    auto* strip = new Panel(parent);
+    strip->setObjectName(QLatin1String(name));
+    strip->setCaption(caption);
+    strip->setFixedHeight(height);
+    strip->setFont(ArialPixels(13));
+    parent->columnLayout()->addWidget(strip);
+    return strip;
+}
+
+PaintBox* CreateFillingPaintBox(Panel* parent, const char* name)
+{
+    auto* box = new PaintBox(parent);
+    box->setObjectName(QLatin1String(name));
+    parent->columnLayout()->addWidget(box, 1);
+    return box;
+}
+
+void PlaceArea(QWidget* area, int left, int top, int width, int height)
+{
+    area->setGeometry(left, top, std::max(0, width), std::max(0, height));
+}
+
+} // namespace
+
+TForm1::TForm1()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("ARVEN"));
+    ScreenHeight = [this] { return screen() ? screen()->geometry().height() : 0; };
+
+    auto* client = new ClientArea(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFont(ArialPixels(13));
+    client->setAutoFillBackground(true);
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, ButtonFaceColor());
+    palette.setColor(QPalette::WindowText, clBlack);
+    client->setPalette(palette);
+    m_client = client;
+    setCentralWidget(client);
+
+    createMenu();
+    createControls();
+    FormCreate();
+    client->onResize = [this] { alignClientChildren(); };
+
+    resize(InitialClientWidth, InitialClientHeight + menuBar()->sizeHint().height());
+    if (QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::createMenu()
+{
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    Print1 = file->addAction(tr("&Print..."));
+    Print1->setObjectName(QStringLiteral("Print1"));
+    Print1->setShortcut(QKeySequence::Print);
+    PrintPreview1 = file->addAction(tr("Print Pre&view..."));
+    PrintPreview1->setObjectName(QStringLiteral("PrintPreview1"));
+    ExportPdf1 = file->addAction(tr("&Export PDF..."));
+    ExportPdf1->setObjectName(QStringLiteral("ExportPdf1"));
+    for (QAction* action : { Print1, PrintPreview1, ExportPdf1 })
+        action->setEnabled(false);
+    file->addSeparator();
+    Exit1 = file->addAction(tr("&Quit"));
+    Exit1->setObjectName(QStringLiteral("Exit1"));
+    Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+}
+
+void TForm1::createControls()
+{
+    TC = new QTabBar(m_client);
+    TC->setObjectName(QStringLiteral("TC"));
+    TC->setDocumentMode(true);
+    TC->setDrawBase(false);
+    TC->setExpanding(false);
+    TC->setFixedHeight(TabBarHeight);
+    for (const char* text : { "Dialog View", "Graphic View", "Composite Summary", "Energy" })
+        TC->addTab(QString::fromLatin1(text));
+    TC->setCurrentIndex(1);
+    m_currentTab = 1;
+    connect(TC, &QTabBar::currentChanged, this, [this](int) {
+        bool allowChange = true;
+        TCChanging(allowChange);
+        m_currentTab = TC->currentIndex();
+        TCChange();
+    });
+
+    pFreq = new Panel(m_client);
+    pFreq->setObjectName(QStringLiteral("pFreq"));
+    pFreq->setBevelInner(Bevel::Lowered);
+    pFreq->setBorderWidth(2);
+    Panel10 = CreateCaptionStrip(pFreq, "Panel10", QStringLiteral("Load & Tabular Factors"), 24);
+    pbFreq = CreateFillingPaintBox(pFreq, "pbFreq");
+    pbFreq->onPaint = [this](PaintBox&) { pbFreqPaint(); };
+    pbFreq->onMouseDown = [this](Qt::MouseButton button, Qt::MouseButtons held,
+                              Qt::KeyboardModifiers modifiers, int x, int y) {
+        pbFreqMouseDown(button, held, modifiers, x, y);
+    };
+
+    pSumm = new Panel(m_client);
+    pSumm->setObjectName(QStringLiteral("pSumm"));
+    pSumm->setBevelInner(Bevel::Lowered);
+    pSumm->setBorderWidth(2);
+    pSumm->setFont(ArialPixels(13));
+    Panel12 = CreateCaptionStrip(pSumm, "Panel12", QStringLiteral("Summary of Factors"), 24);
+    pbSumm = CreateFillingPaintBox(pSumm, "pbSumm");
+    pbSumm->onPaint = [this](PaintBox&) { pbSummPaint(); };
+    pbSumm->onMouseDown = [this](Qt::MouseButton button, Qt::MouseButtons held,
+                              Qt::KeyboardModifiers modifiers, int x, int y) {
+        pbSummMouseDown(button, held, modifiers, x, y);
+    };
+
+    pHist = new Panel(m_client);
+    pHist->setObjectName(QStringLiteral("pHist"));
+    pHist->setBevelInner(Bevel::Lowered);
+    pHist->setBorderWidth(1);
+    pbHist = CreateFillingPaintBox(pHist, "pbHist");
+    pbHist->onPaint = [this](PaintBox&) { pbHistPaint(); };
+
+    pEnergy = new Panel(m_client);
+    pEnergy->setObjectName(QStringLiteral("pEnergy"));
+
+    Panel1 = new Panel(m_client);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(78, 43, 534, 36);
+    Panel1->setCaption(QStringLiteral("Not constructed as yet"));
+    Panel1->setColor(clRed);
+    Panel1->setFont(ArialPixels(17));
+    Panel1->setFontColor(clWhite);
+
+    for (QWidget* area : { static_cast<QWidget*>(pFreq), static_cast<QWidget*>(pSumm),
+             static_cast<QWidget*>(pHist), static_cast<QWidget*>(pEnergy),
+             static_cast<QWidget*>(Panel1) })
+        area->hide();
+}
+
+void TForm1::FormCreate()
+{
+    DataDlg = new TDataDlg(m_client);
+    DataDlg->hide();
+
+    const auto createView = [this](const char* name) {
+        auto* view = new TFactorView(m_client);
+        view->setObjectName(QLatin1String(name));
+        view->hide();
+        view->ViewTab->OnValueChanged = [this] { FormPaint(); };
+        return view;
+    };
+    HorizontalView = createView("HorizontalView");
+    VerticalView = createView("VerticalView");
+    DistanceView = createView("DistanceView");
+    AsymmetryView = createView("AsymmetryView");
+
+    createEnergyPanel();
+    alignClientChildren();
+    InitLiftTask();
+}
+
+bool TForm1::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        ensureActivated();
+    return QMainWindow::event(event);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        // Without a window manager the window may never become active by itself; start-up
+        // completes all the same.
+        QTimer::singleShot(0, this, [this] { ensureActivated(); });
+    }
+}
+
+void TForm1::ensureActivated()
+{
+    if (m_activated)
+        return;
+    m_activated = true;
+    FormActivate();
+}
+
+void TForm1::FormActivate()
+{
+    if (ScreenHeight && ScreenHeight() == 480)
+        showMaximized();
+    else
+        showNormal();
+
+    HorizontalView->SetFactorKind(1);
+    HorizontalView->SetTitle(QStringLiteral("Horizontal Factor"));
+    VerticalView->SetFactorKind(2);
+    VerticalView->SetTitle(QStringLiteral("Vertical Factor"));
+    DistanceView->SetFactorKind(3);
+    DistanceView->SetTitle(QStringLiteral("Distance Factor"));
+    AsymmetryView->SetFactorKind(4);
+    AsymmetryView->SetTitle(QStringLiteral("Asymmetry Factor"));
+
+    PrintMode = false;
+    LiftTask.Model1991 = true;
+    ComputeLimit();
+    UpdateFactorViews();
+
+    {
+        const QSignalBlocker blocker(TC);
+        TC->setCurrentIndex(1);
+    }
+    m_currentTab = 1;
+    TCChange();
+}
+
+void TForm1::alignClientChildren()
+{
+    const int cw = m_client->width();
+    const int ch = m_client->height();
+    TC->setGeometry(0, 0, std::max(0, cw), TabBarHeight);
+    const int tabH = TC->height();
+    PlaceArea(DataDlg, 0, tabH, cw, ch - tabH);
+    PlaceArea(pEnergy, 0, tabH, cw, ch - tabH);
+    FormResize();
+}
+
+void TForm1::FormResize()
+{
+    const int cw = m_client->width();
+    const int ch = m_client->height();
+    const int tabH = TC->height();
+    // cw / 3.5 never ends in exactly one half, so the rounding mode does not matter here.
+    const int w = RoundToInt(cw / 3.5) - 1;
+    const int h = (ch - tabH) / 2 - 1;
+
+    PlaceArea(HorizontalView, 1, tabH + 1, w, h);
+    PlaceArea(DistanceView, 1, tabH + 1 + h, w, h);
+    PlaceArea(VerticalView, w + 1, tabH + 1, w, h);
+    PlaceArea(pFreq, w + 1, tabH + 1 + h, w, h);
+    PlaceArea(pSumm, 2 * w + 1, tabH + 1, w, h);
+    if (LiftTask.Model1991)
+        PlaceArea(AsymmetryView, 2 * w + 1, tabH + 1 + h, w, h);
+    else
+        AsymmetryView->resize(0, 0);
+    PlaceArea(pHist, 3 * w + 1, tabH + 1, cw - 3 * w - 1, 2 * h);
+}
+
+void TForm1::FormPaint()
+{
+    ComputeLimit();
+    pbSumm->refresh();
+    HorizontalView->ViewTab->refresh();
+    DistanceView->ViewTab->refresh();
+    pbHist->refresh();
+    VerticalView->ViewTab->refresh();
+    pbFreq->refresh();
+    AsymmetryView->ViewTab->refresh();
+    m_client->update();
+}
+
+void TForm1::TCChanging(bool& AllowChange)
+{
+    switch (m_currentTab) {
+    case 0:
+        DataDlg->ReadValues();
+        UpdateFactorViews();
+        break;
+    case 1:
+        DataDlg->ShowValues();
+        break;
+    default:
+        break;
+    }
+    AllowChange = true;
+}
+
+void TForm1::TCChange()
+{
+    const int tab = TC->currentIndex();
+    if (tab < 0)
+        return;
+    DataDlg->setVisible(tab == 0);
+    Panel1->setVisible(tab == 2);
+    pEnergy->setVisible(tab == 3);
+    for (QWidget* area : { static_cast<QWidget*>(HorizontalView), static_cast<QWidget*>(VerticalView),
+             static_cast<QWidget*>(DistanceView), static_cast<QWidget*>(AsymmetryView),
+             static_cast<QWidget*>(pFreq), static_cast<QWidget*>(pSumm),
+             static_cast<QWidget*>(pHist) })
+        area->setVisible(tab == 1);
+}
+
+void TForm1::Exit1Click()
+{
+    close();
+}
+
+void TForm1::UpdateFactorViews()
+{
+    HorizontalView->SetValue(LiftTask.H);
+    VerticalView->SetValue(LiftTask.V);
+    DistanceView->SetValue(LiftTask.D);
+    AsymmetryView->SetValue(LiftTask.A);
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "SdimainEnergy.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+class Canvas;
+class Panel;
+class PaintBox;
+class QAction;
+class QTabBar;
+class TDataDlg;
+class TFactorView;
+
+// The main window: a tab bar over four views. The Graphic View's seven areas are laid out by
+// FormResize; FormPaint recomputes the model and redraws them.
+class TForm1 : public QMainWindow {
+public:
+    TForm1();
+    ~TForm1() override;
+
+    // Form-declared controls.
+    QTabBar* TC = nullptr;
+    Panel* pFreq = nullptr;
+    Panel* Panel10 = nullptr;
+    PaintBox* pbFreq = nullptr;
+    Panel* pSumm = nullptr;
+    Panel* Panel12 = nullptr;
+    PaintBox* pbSumm = nullptr;
+    Panel* pHist = nullptr;
+    PaintBox* pbHist = nullptr;
+    Panel* pEnergy = nullptr;
+    Panel* Panel1 = nullptr;
+
+    // Created by FormCreate.
+    TFactorView* HorizontalView = nullptr;
+    TFactorView* VerticalView = nullptr;
+    TFactorView* DistanceView = nullptr;
+    TFactorView* AsymmetryView = nullptr;
+    TDataDlg* DataDlg = nullptr;
+
+    QAction* Print1 = nullptr;
+    QAction* PrintPreview1 = nullptr;
+    QAction* ExportPdf1 = nullptr;
+    QAction* Exit1 = nullptr;
+
+    void FormCreate();
+    void FormActivate();
+    void FormResize();
+    // Recomputes the limit and redraws every Graphic View area at once.
+    void FormPaint();
+    void TCChanging(bool& AllowChange);
+    void TCChange();
+    void Exit1Click();
+    void UpdateFactorViews();
+
+    // The client area: everything below the menu bar.
+    QWidget* clientArea() const { return m_client; }
+
+    // Drawing operations of the Graphic View areas, shared by the screen and the printed sheet.
+    static void DrawLoadPanel(Canvas& canvas, int x, int y, int width, int height);
+    static void DrawSummary(Canvas& canvas, int x, int y, int width, int height);
+    static void DrawLimitChart(Canvas& canvas, int x, int y, int width, int height);
+
+    void pbFreqPaint();
+    void pbFreqMouseDown(Qt::MouseButton button, Qt::MouseButtons held,
+        Qt::KeyboardModifiers modifiers, int x, int y);
+    void pbSummPaint();
+    void pbSummMouseDown(Qt::MouseButton button, Qt::MouseButtons held,
+        Qt::KeyboardModifiers modifiers, int x, int y);
+    void pbHistPaint();
+
+    // The Energy tab.
+    void ReadEnergyInputs();
+    void rgTypeClick();
+    TEnergyControls Energy;
+
+    void Print1Click();
+
+    // The screen height that decides between a maximised and a normal first window; tests set
+    // it.
+    std::function<int()> ScreenHeight;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createControls();
+    void createMenu();
+    void createEnergyPanel();
+    void alignClientChildren();
+    void ensureActivated();
+
+    QWidget* m_client = nullptr;
+    int m_currentTab = -1;
+    bool m_activated = false;
+    bool m_shown = false;
+};
+
+extern TForm1* Form1;

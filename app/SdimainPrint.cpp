@@ -1,0 +1,4 @@
+// The printed factor sheet.
+#include "Sdimain.h"
+
+void TForm1::Print1Click() { }

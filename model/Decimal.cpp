@@ -1,0 +1,120 @@
+#include "Decimal.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+} // namespace
+
+std::optional<double> ParseDecimal(std::string_view text)
+{
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (i == text.size())
+        return std::nullopt;
+
+    const size_t intStart = i;
+    while (i < text.size() && IsDigit(text[i]))
+        ++i;
+    const std::string_view intDigits = text.substr(intStart, i - intStart);
+
+    std::string_view fracDigits;
+    if (i < text.size() && text[i] == '.') {
+        const size_t fracStart = ++i;
+        while (i < text.size() && IsDigit(text[i]))
+            ++i;
+        fracDigits = text.substr(fracStart, i - fracStart);
+    }
+
+    std::string_view expSign;
+    std::string_view expDigits;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+            expSign = text.substr(i, 1);
+            ++i;
+        }
+        const size_t expStart = i;
+        while (i < text.size() && IsDigit(text[i]))
+            ++i;
+        expDigits = text.substr(expStart, i - expStart);
+        if (expDigits.empty())
+            return std::nullopt;
+    }
+    if (i != text.size())
+        return std::nullopt;
+
+    // A canonical text for from_chars, which is exact and locale-free.
+    std::string canonical;
+    canonical.reserve(text.size() + 4);
+    if (negative)
+        canonical += '-';
+    canonical += intDigits.empty() ? std::string_view("0") : intDigits;
+    if (!fracDigits.empty()) {
+        canonical += '.';
+        canonical += fracDigits;
+    }
+    const bool zeroMantissa
+        = intDigits.find_first_not_of('0') == std::string_view::npos
+        && fracDigits.find_first_not_of('0') == std::string_view::npos;
+    // Any exponent scales a zero mantissa to zero; leaving it out spares from_chars a huge one.
+    if (!expDigits.empty() && !zeroMantissa) {
+        canonical += 'e';
+        canonical += expSign;
+        canonical += expDigits;
+    }
+
+    double value = 0.0;
+    const char* end = canonical.data() + canonical.size();
+    const auto [ptr, ec] = std::from_chars(canonical.data(), end, value);
+    if (ptr != end)
+        return std::nullopt;
+    if (ec == std::errc::result_out_of_range) {
+        // Too small to be told from zero reads as zero; too large does not fit.
+        const size_t expAt = canonical.find('e');
+        const bool negativeExponent = expAt != std::string::npos && expSign == "-";
+        if (!negativeExponent)
+            return std::nullopt;
+        return negative ? -0.0 : 0.0;
+    }
+    if (ec != std::errc() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::string FormatFixed(double value, int width, int decimals, std::string_view decimalSeparator)
+{
+    std::string digits;
+    if (!std::isfinite(value)) {
+        digits = UndefinedNumberText;
+    } else {
+        // Large enough for the widest double in fixed notation (309 digits) and the decimals.
+        char buffer[400];
+        const auto [ptr, ec]
+            = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+        if (ec != std::errc())
+            return std::string(UndefinedNumberText);
+        digits.assign(buffer, ptr);
+        const size_t point = digits.find('.');
+        if (point != std::string::npos)
+            digits.replace(point, 1, decimalSeparator);
+    }
+    // Pad by characters, not bytes, so a multi-byte separator counts once.
+    const int shown = int(digits.size()) - (decimals > 0 && std::isfinite(value)
+                              ? int(decimalSeparator.size()) - 1
+                              : 0);
+    if (shown < width)
+        digits.insert(0, size_t(width - shown), ' ');
+    return digits;
+}

@@ -1,0 +1,118 @@
+#include "LiftTask.h"
+
+#include "FloatConv.h"
+
+#include <cmath>
+
+TLiftTask LiftTask {};
+
+const std::array<std::string_view, FrequencyCount> FrequencyLabels = { "0.2", "0.5", "1", "2", "3",
+    "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", ">15" };
+
+const std::array<std::string_view, DurationCount> DurationLabels = { "<= 8", "<= 2", "<= 1" };
+
+// clang-format off
+const float FrequencyMultiplierTable[FrequencyCount][2 * DurationCount] = {
+    { 0.85f, 0.85f, 0.95f, 0.95f, 1.00f, 1.00f },
+    { 0.81f, 0.81f, 0.92f, 0.92f, 0.97f, 0.97f },
+    { 0.75f, 0.75f, 0.88f, 0.88f, 0.94f, 0.94f },
+    { 0.65f, 0.65f, 0.84f, 0.84f, 0.91f, 0.91f },
+    { 0.55f, 0.55f, 0.79f, 0.79f, 0.88f, 0.88f },
+    { 0.45f, 0.45f, 0.72f, 0.72f, 0.84f, 0.84f },
+    { 0.35f, 0.35f, 0.60f, 0.60f, 0.80f, 0.80f },
+    { 0.27f, 0.27f, 0.50f, 0.50f, 0.75f, 0.75f },
+    { 0.22f, 0.22f, 0.42f, 0.42f, 0.70f, 0.70f },
+    { 0.18f, 0.18f, 0.35f, 0.35f, 0.60f, 0.60f },
+    { 0.00f, 0.15f, 0.30f, 0.30f, 0.52f, 0.52f },
+    { 0.00f, 0.13f, 0.26f, 0.26f, 0.45f, 0.45f },
+    { 0.00f, 0.00f, 0.00f, 0.23f, 0.41f, 0.41f },
+    { 0.00f, 0.00f, 0.00f, 0.21f, 0.37f, 0.37f },
+    { 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.34f },
+    { 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.31f },
+    { 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.28f },
+    { 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f },
+};
+// clang-format on
+
+namespace {
+
+constexpr double ReferenceHeight = 75.0; // cm
+constexpr double AsymmetrySlope = 0.0032; // per degree
+
+struct ModelConstants {
+    float HConst, DConst, DCoef, VCoef, VPlotLow, VPlotHigh, LoadConstant;
+};
+
+constexpr ModelConstants Constants1991 { 25.0f, 0.82f, 4.5f, 0.003f, 0.775f, 0.625f, 23.0f };
+constexpr ModelConstants Constants1981 { 15.0f, 0.7f, 7.5f, 0.004f, 0.7f, 0.5f, 40.0f };
+
+} // namespace
+
+void InitLiftTask()
+{
+    LiftTask.H = 25;
+    LiftTask.V = 75;
+    LiftTask.D = 25;
+    LiftTask.A = 0;
+    LiftTask.FrequencyIndex = 2;
+    LiftTask.DurationIndex = 1;
+    LiftTask.CouplingIndex = 0;
+    LiftTask.LoadKg = 0;
+    LiftTask.MetricUnits = true;
+    LiftTask.Model1991 = true;
+}
+
+void ComputeLimit()
+{
+    TLiftTask& t = LiftTask;
+    const ModelConstants& c = t.Model1991 ? Constants1991 : Constants1981;
+    t.HConst = c.HConst;
+    t.DConst = c.DConst;
+    t.DCoef = c.DCoef;
+    t.VCoef = c.VCoef;
+    t.VPlotLow = c.VPlotLow;
+    t.VPlotHigh = c.VPlotHigh;
+    t.LoadConstant = c.LoadConstant;
+
+    // Each multiplier is worked out in double and rounded once, when stored.
+    const double h = t.H;
+    const double v = t.V;
+    const double d = t.D;
+    t.HM = h < t.HConst ? 1.0f : static_cast<float>(double(t.HConst) / h);
+    t.VM = static_cast<float>(1.0 - double(t.VCoef) * std::fabs(v - ReferenceHeight));
+    const double flatDistance = double(t.DCoef) / (1.0 - double(t.DConst));
+    t.DM = flatDistance > d ? 1.0f : static_cast<float>(double(t.DConst) + double(t.DCoef) / d);
+
+    if (t.Model1991) {
+        t.AM = static_cast<float>(1.0 - AsymmetrySlope * double(t.A));
+        const int column = 2 * t.DurationIndex + (v >= ReferenceHeight ? 1 : 0);
+        t.FM = FrequencyMultiplierTable[t.FrequencyIndex][column];
+        switch (t.CouplingIndex) {
+        case 1:
+            t.CM = v < ReferenceHeight ? 0.95f : 1.0f;
+            break;
+        case 2:
+            t.CM = 0.9f;
+            break;
+        default:
+            t.CM = 1.0f;
+            break;
+        }
+    } else {
+        t.AM = 1.0f;
+        t.CM = 1.0f;
+        double maxFrequency = v > ReferenceHeight ? 18.0 : 15.0;
+        if (t.DurationIndex == 0)
+            maxFrequency -= 3.0;
+        t.FM = t.FrequencyIndex <= 2
+            ? 1.0f
+            : static_cast<float>(1.0 - double(t.FrequencyIndex - 1) / maxFrequency);
+    }
+
+    // Formed left to right from the stored multipliers. A product beyond the float range
+    // (only absurd V and A together reach it) is stored as the infinity it rounds to; the
+    // views never convert such a value to an integer unchecked.
+    const double limit = double(t.LoadConstant) * t.HM * t.VM * t.DM * t.AM * t.FM * t.CM;
+    t.Limit = RoundToFloat(limit);
+    t.LoadMargin = t.Limit == 0.0f ? 0.0f : RoundToFloat(1.0 - double(t.LoadKg) / t.Limit);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+// The one lifting task the program describes. Values are metric (cm, kg, degrees).
+// Fields marked "derived" are written only by ComputeLimit().
+struct TLiftTask {
+    float LoadKg;
+    float H;
+    float V;
+    float D;
+    float A;
+    int32_t FrequencyIndex; // into FrequencyLabels, 0..17
+    int32_t DurationIndex; // into DurationLabels, 0..2
+    int32_t CouplingIndex; // 0 Good, 1 Fair, 2 Poor
+    float Limit; // derived: RWL (1991) or AL (1981), kg
+    float HM; // derived multipliers
+    float VM;
+    float DM;
+    float AM;
+    float FM;
+    float CM;
+    float LoadMargin; // derived: 1 - LoadKg / Limit, or 0 when Limit is 0
+    bool MetricUnits;
+    bool Model1991;
+    float HConst; // model constants, rewritten by every ComputeLimit()
+    float DConst;
+    float DCoef;
+    float VCoef;
+    float VPlotLow;
+    float VPlotHigh;
+    float LoadConstant;
+};
+
+extern TLiftTask LiftTask;
+
+inline constexpr int FrequencyCount = 18;
+inline constexpr int DurationCount = 3;
+inline constexpr int CouplingCount = 3;
+
+extern const std::array<std::string_view, FrequencyCount> FrequencyLabels;
+extern const std::array<std::string_view, DurationCount> DurationLabels;
+
+// Row: FrequencyIndex. Column: 2 * DurationIndex for V < 75 cm, 2 * DurationIndex + 1 for V >= 75.
+extern const float FrequencyMultiplierTable[FrequencyCount][2 * DurationCount];
+
+// Puts the default lift task in place; touches no derived field.
+void InitLiftTask();
+
+// Recomputes every derived field and model constant of LiftTask from its inputs.
+void ComputeLimit();

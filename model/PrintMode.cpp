@@ -1,0 +1,3 @@
+#include "PrintMode.h"
+
+bool PrintMode = false;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Numbers written into a field that is read back use "."; numbers only displayed use the
+// user's regional decimal separator. Both format like printf's "%<width>.<decimals>f".
+QString FieldNumber(double value, int width, int decimals);
+QString DisplayNumber(double value, int width, int decimals);
+
+// A field's text read as a decimal number (the one strict reader).
+std::optional<double> ReadNumber(const QString& text);

@@ -1,0 +1,144 @@
+#include "PaintBox.h"
+
+#include "Colors.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QtMath>
+
+#include <cmath>
+
+namespace {
+
+// Backing images are laid out at 96 dpi per logical pixel, so point sizes come out as on a
+// standard desktop whatever the screen reports.
+constexpr int LogicalDotsPerMeter = 3780;
+
+} // namespace
+
+PaintBox::PaintBox(QWidget* parent)
+    : QWidget(parent)
+    , m_color(ButtonFaceColor())
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PaintBox::refresh()
+{
+    if (!isVisible()) {
+        m_dirty = true;
+        return;
+    }
+    render();
+}
+
+bool PaintBox::ensureImage()
+{
+    const qreal ratio = std::max<qreal>(1.0, std::round(devicePixelRatioF()));
+    const QSize logical(std::max(0, width()), std::max(0, height()));
+    const QSize device = logical * ratio;
+    if (m_image.size() != device || m_image.devicePixelRatio() != ratio) {
+        m_canvas.setDevice(nullptr);
+        if (device.isEmpty()) {
+            m_image = QImage();
+        } else {
+            m_image = QImage(device, QImage::Format_RGB32);
+            m_image.setDevicePixelRatio(ratio);
+            m_image.setDotsPerMeterX(LogicalDotsPerMeter);
+            m_image.setDotsPerMeterY(LogicalDotsPerMeter);
+        }
+        m_canvas.setDevice(&m_image);
+    }
+    return !m_image.isNull();
+}
+
+void PaintBox::render()
+{
+    m_dirty = false;
+    if (!ensureImage())
+        return;
+    m_image.fill(m_color);
+    paint();
+    finishDrawing();
+}
+
+void PaintBox::finishDrawing()
+{
+    m_canvas.end();
+    update();
+}
+
+void PaintBox::paint()
+{
+    m_canvas.setFont(CanvasFontFrom(font(), clBlack));
+    m_canvas.setBrushColor(m_color);
+    if (onPaint)
+        onPaint(*this);
+}
+
+void PaintBox::mouseDown(Qt::MouseButton button, Qt::MouseButtons held,
+    Qt::KeyboardModifiers modifiers, int x, int y)
+{
+    if (onMouseDown)
+        onMouseDown(button, held, modifiers, x, y);
+}
+
+void PaintBox::mouseMove(Qt::MouseButton button, Qt::MouseButtons held,
+    Qt::KeyboardModifiers modifiers, int x, int y)
+{
+    if (onMouseMove)
+        onMouseMove(button, held, modifiers, x, y);
+}
+
+void PaintBox::mouseUp(Qt::MouseButton button, Qt::MouseButtons held,
+    Qt::KeyboardModifiers modifiers, int x, int y)
+{
+    if (onMouseUp)
+        onMouseUp(button, held, modifiers, x, y);
+}
+
+void PaintBox::paintEvent(QPaintEvent*)
+{
+    // A handler may still hold the canvas's painter (a modal dialog opened from a click).
+    m_canvas.end();
+    QPainter painter(this);
+    if (m_image.isNull())
+        painter.fillRect(rect(), m_color);
+    else
+        painter.drawImage(0, 0, m_image);
+}
+
+void PaintBox::resizeEvent(QResizeEvent*)
+{
+    refresh();
+}
+
+void PaintBox::showEvent(QShowEvent*)
+{
+    if (m_dirty || m_image.size() != size() * std::max<qreal>(1.0, std::round(devicePixelRatioF())))
+        render();
+}
+
+void PaintBox::mousePressEvent(QMouseEvent* event)
+{
+    ensureImage();
+    const QPoint p(qFloor(event->position().x()), qFloor(event->position().y()));
+    mouseDown(event->button(), event->buttons(), event->modifiers(), p.x(), p.y());
+    finishDrawing();
+}
+
+void PaintBox::mouseMoveEvent(QMouseEvent* event)
+{
+    ensureImage();
+    const QPoint p(qFloor(event->position().x()), qFloor(event->position().y()));
+    mouseMove(event->button(), event->buttons(), event->modifiers(), p.x(), p.y());
+    finishDrawing();
+}
+
+void PaintBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    ensureImage();
+    const QPoint p(qFloor(event->position().x()), qFloor(event->position().y()));
+    mouseUp(event->button(), event->buttons(), event->modifiers(), p.x(), p.y());
+    finishDrawing();
+}

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds ARVEN and runs every test (offscreen: no display needed). Set ARVEN_WERROR=1 to treat
+# compiler warnings as errors, ARVEN_PRESET=asan for the sanitizer build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+preset=${ARVEN_PRESET:-default}
+werror=OFF
+[ "${ARVEN_WERROR:-0}" = 1 ] && werror=ON
+cmake --preset "$preset" -DARVEN_WERROR="$werror" >/dev/null
+cmake --build --preset "$preset"
+ctest --preset "$preset" -j "$(nproc)"

@@ -1,0 +1,94 @@
+#include "TestSupport.h"
+
+#include "model/LiftTask.h"
+#include "model/PrintMode.h"
+#include "platform/Fonts.h"
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+std::function<void(QWidget*)> PendingAnswer;
+
+void PollForModal()
+{
+    if (!PendingAnswer)
+        return;
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        auto answer = std::move(PendingAnswer);
+        PendingAnswer = nullptr;
+        answer(modal);
+        return;
+    }
+    QTimer::singleShot(5, [] { PollForModal(); });
+}
+
+// Rejects a modal widget that no test expected, so a test fails instead of hanging.
+void StartWatchdog()
+{
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(3000);
+    QObject::connect(timer, &QTimer::timeout, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || PendingAnswer)
+            return;
+        ADD_FAILURE() << "unexpected modal widget: " << modal->windowTitle().toStdString();
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    });
+    timer->start();
+}
+
+class ResetBeforeEachTest : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { ResetGlobals(); }
+};
+
+} // namespace
+
+QStringList& ShownMessages()
+{
+    static QStringList messages;
+    return messages;
+}
+
+void AnswerNextModal(std::function<void(QWidget* modal)> answer)
+{
+    PendingAnswer = std::move(answer);
+    QTimer::singleShot(0, [] { PollForModal(); });
+}
+
+void ResetGlobals()
+{
+    LiftTask = TLiftTask {};
+    PrintMode = false;
+    ShownMessages().clear();
+    PendingAnswer = nullptr;
+}
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_FONT_DPI");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    qunsetenv("QT_ENABLE_HIGHDPI_SCALING");
+
+    testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ARVEN"));
+    InstallFontSubstitutions();
+    SetMessageSink([](const QString& text) { ShownMessages().append(text); });
+    StartWatchdog();
+    testing::UnitTest::GetInstance()->listeners().Append(new ResetBeforeEachTest);
+    return RUN_ALL_TESTS();
+}
