@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "app/Sdimain.h"
 #include "model/LiftTask.h"
 #include "model/PrintMode.h"
 #include "platform/Fonts.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +66,20 @@ void AnswerNextModal(std::function<void(QWidget* modal)> answer)
 {
     PendingAnswer = std::move(answer);
     QTimer::singleShot(0, [] { PollForModal(); });
+}
+
+std::unique_ptr<TForm1> StartMainWindow()
+{
+    auto form = std::make_unique<TForm1>();
+    Form1 = form.get();
+    form->ScreenHeight = [] { return 800; };
+    form->show();
+    form->activateWindow();
+    QCoreApplication::processEvents();
+    if (!QTest::qWaitFor([&] { return form->clientArea()->size() == QSize(732, 508); }, 1000))
+        ADD_FAILURE() << "client area did not reach 732 x 508";
+    QCoreApplication::processEvents();
+    return form;
 }
 
 void ResetGlobals()

@@ -5,6 +5,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+
+class TForm1;
 
 // Messages shown through ShowMessage during the current test (no modal box appears in tests).
 QStringList& ShownMessages();
@@ -15,3 +18,7 @@ void AnswerNextModal(std::function<void(QWidget* modal)> answer);
 
 // Puts every process-wide record back to its state at process start.
 void ResetGlobals();
+
+// Creates the main window as the program entry does, shows it offscreen and completes start-up
+// (the activation step), with the client area at its first size of 732 x 508.
+std::unique_ptr<TForm1> StartMainWindow();
