@@ -140,6 +140,8 @@ void PainterCanvas::drawLine(QPoint from, QPoint to)
     QPainter* p = painter();
     if (!p)
         return;
+    from = QPoint(ClampCoordinate(from.x()), ClampCoordinate(from.y()));
+    to = QPoint(ClampCoordinate(to.x()), ClampCoordinate(to.y()));
     // A flat-capped painter line covers [smaller, larger) along its main axis whichever way it
     // is drawn; GDI covers from the start up to the end point. Toward smaller coordinates the
     // two differ by one pixel, so shift such a line by one along its main axis.
@@ -155,8 +157,7 @@ void PainterCanvas::drawLine(QPoint from, QPoint to)
         to.ry() += 1;
     }
     applyPen(p);
-    p->drawLine(QPoint(ClampCoordinate(from.x()), ClampCoordinate(from.y())),
-        QPoint(ClampCoordinate(to.x()), ClampCoordinate(to.y())));
+    p->drawLine(from, to);
 }
 
 void PainterCanvas::textOut(int x, int y, const QString& text)
