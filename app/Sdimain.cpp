@@ -13,6 +13,7 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -123,8 +124,9 @@ void TForm1::createMenu()
     PrintPreview1->setObjectName(QStringLiteral("PrintPreview1"));
     ExportPdf1 = file->addAction(tr("&Export PDF..."));
     ExportPdf1->setObjectName(QStringLiteral("ExportPdf1"));
-    for (QAction* action : { Print1, PrintPreview1, ExportPdf1 })
-        action->setEnabled(false);
+    connect(Print1, &QAction::triggered, this, &TForm1::Print1Click);
+    connect(PrintPreview1, &QAction::triggered, this, &TForm1::PrintPreview1Click);
+    connect(ExportPdf1, &QAction::triggered, this, &TForm1::ExportPdf1Click);
     file->addSeparator();
     Exit1 = file->addAction(tr("&Quit"));
     Exit1->setObjectName(QStringLiteral("Exit1"));

@@ -5,11 +5,14 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class Canvas;
 class Panel;
 class PaintBox;
+class PrinterService;
 class QAction;
+class QPrinter;
 class QTabBar;
 class TDataDlg;
 class TFactorView;
@@ -77,7 +80,15 @@ public:
     void rgTypeClick();
     TEnergyControls Energy;
 
+    // The printed factor sheet. Print1Click prints through the print dialog; the preview and
+    // the PDF export draw the same sheet through PrintFactorSheet, the one drawing routine.
     void Print1Click();
+    void PrintPreview1Click();
+    void ExportPdf1Click();
+    // Draws the sheet on one landscape page; false, with the reason, when the printer or file
+    // cannot be begun.
+    bool PrintFactorSheet(PrinterService& printer, QString& error);
+    bool ExportPdf(const QString& fileName, QString& error);
 
     // The screen height that decides between a maximised and a normal first window; tests set
     // it.
@@ -94,7 +105,10 @@ private:
     void alignClientChildren();
     void ensureActivated();
 
+    QPrinter& printer();
+
     QWidget* m_client = nullptr;
+    std::unique_ptr<QPrinter> m_printer;
     int m_currentTab = -1;
     bool m_activated = false;
     bool m_shown = false;

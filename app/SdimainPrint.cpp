@@ -1,4 +1,134 @@
-// The printed factor sheet.
+// The printed factor sheet: the four curves, the load and tabular factors, the summary and the
+// limit chart on one landscape page, each area drawn anew by its own drawing operation.
 #include "Sdimain.h"
 
-void TForm1::Print1Click() { }
+#include "graphics/BoxedText.h"
+#include "graphics/Viewer.h"
+#include "model/PrintMode.h"
+#include "platform/MessageBox.h"
+#include "platform/Printer.h"
+#include "platform/Rounding.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+
+namespace {
+
+// PrintMode is set for the whole sheet and cleared on every way out, so the screen never
+// draws with the printer's offsets and colours.
+class PrintModeScope {
+public:
+    PrintModeScope() { PrintMode = true; }
+    ~PrintModeScope() { PrintMode = false; }
+    PrintModeScope(const PrintModeScope&) = delete;
+    PrintModeScope& operator=(const PrintModeScope&) = delete;
+};
+
+constexpr int SheetDpi = 300;
+
+} // namespace
+
+QPrinter& TForm1::printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
+bool TForm1::PrintFactorSheet(PrinterService& service, QString& error)
+{
+    const PrintModeScope printMode;
+    service.setOrientation(PageOrientation::Landscape);
+    const int PH = service.pageHeight();
+    const int PW = service.pageWidth();
+    const int M = RoundToInt(PW * 0.05);
+    if (!service.beginDocument(error))
+        return false;
+    Canvas& canvas = service.canvas();
+    const int QW = RoundToInt(PW / 4.0) - 1;
+    const int HH = PH / 2 - 1;
+
+    DrawFactorCurve(canvas, M, 1, QW, HH, 1, HorizontalView->GetValue(), true);
+    DrawFactorCurve(canvas, M + QW, 1, QW, HH, 2, VerticalView->GetValue(), true);
+    DrawFactorCurve(canvas, M, HH + 40, QW, HH, 3, DistanceView->GetValue(), true);
+    DrawFactorCurve(canvas, M + 2 * QW, HH + 40, QW, HH, 4, AsymmetryView->GetValue(), true);
+    DrawLoadPanel(canvas, M + QW, HH + 60, QW, HH);
+    DrawSummary(canvas, M + 2 * QW, 40, QW, HH - 60);
+    DrawLimitChart(canvas, M + 3 * QW, 1, QW / 2, PH - 2);
+
+    const int fontSize = canvas.fontSize();
+    canvas.setFontSize(12);
+    DrawBoxedText(M + 100, 10, QStringLiteral("Horizontal Factor"), canvas);
+    DrawBoxedText(M + QW + 100, 10, QStringLiteral("Vertical Factor"), canvas);
+    DrawBoxedText(M + 100, HH + 50, QStringLiteral("Distance Factor"), canvas);
+    DrawBoxedText(M + 2 * QW + 100, HH + 50, QStringLiteral("Asymmetry Factor"), canvas);
+    DrawBoxedText(M + QW + 100, HH + 50, QStringLiteral("Load & Tabular Factors"), canvas);
+    DrawBoxedText(M + 2 * QW + 100, 10, QStringLiteral("Summary"), canvas);
+    canvas.setFontSize(fontSize);
+
+    if (!service.endDocument()) {
+        error = QStringLiteral("The printer did not accept the document.");
+        return false;
+    }
+    return true;
+}
+
+void TForm1::Print1Click()
+{
+    QPrinter& target = printer();
+    target.setPageOrientation(QPageLayout::Landscape);
+    QPrintDialog dialog(&target, this);
+    dialog.setWindowTitle(tr("Print Factor Sheet"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QtPrinterService service(target);
+    QString error;
+    if (!PrintFactorSheet(service, error))
+        ShowMessage(tr("The factor sheet was not printed. %1").arg(error));
+}
+
+void TForm1::PrintPreview1Click()
+{
+    QPrinter& target = printer();
+    target.setPageOrientation(QPageLayout::Landscape);
+    QPrintPreviewDialog preview(&target, this);
+    preview.setWindowTitle(tr("Print Preview"));
+    QString error;
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, &error](QPrinter* page) {
+        QtPrinterService service(*page);
+        PrintFactorSheet(service, error);
+    });
+    preview.exec();
+    if (!error.isEmpty())
+        ShowMessage(tr("The preview could not be drawn. %1").arg(error));
+}
+
+bool TForm1::ExportPdf(const QString& fileName, QString& error)
+{
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setResolution(SheetDpi);
+    pdf.setOutputFileName(fileName);
+    pdf.setCreator(QStringLiteral("ARVEN"));
+    pdf.setDocName(QStringLiteral("ARVEN factor sheet"));
+    QtPrinterService service(pdf);
+    return PrintFactorSheet(service, error);
+}
+
+void TForm1::ExportPdf1Click()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    const QString fileName = QFileDialog::getSaveFileName(this, tr("Export PDF"),
+        QDir(folder).filePath(QStringLiteral("arven-factor-sheet.pdf")), tr("PDF files (*.pdf)"));
+    if (fileName.isEmpty())
+        return;
+    QString error;
+    if (!ExportPdf(fileName, error))
+        ShowMessage(tr("The factor sheet was not exported. %1").arg(error));
+}
