@@ -27,10 +27,7 @@ int ScaledOffset(double units, double ratio, int barHeight)
 }
 
 // Levels never leave the bar, whatever the load and the limit are.
-int ClampLevel(int level, int top, int bottom)
-{
-    return std::clamp(level, top, bottom);
-}
+int ClampLevel(int level, int top, int bottom) { return std::clamp(level, top, bottom); }
 
 QString LiftingIndexText(double load, double limit)
 {

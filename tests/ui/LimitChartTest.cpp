@@ -115,9 +115,8 @@ TEST_F(LimitChart, SharedGeometryAndTheOrderOf1991Drawing)
 
     // Boxes, labels, then the bar, then both lines across it.
     using K = Kind;
-    const std::vector<Kind> order = { K::Text, K::Line, K::Line, K::Line, K::Line, K::Text,
-        K::Line, K::Line, K::Line, K::Line, K::Text, K::Text, K::Text, K::Rectangle, K::Line,
-        K::Line };
+    const std::vector<Kind> order = { K::Text, K::Line, K::Line, K::Line, K::Line, K::Text, K::Line,
+        K::Line, K::Line, K::Line, K::Text, K::Text, K::Text, K::Rectangle, K::Line, K::Line };
     EXPECT_EQ(Kinds(canvas), order);
     EXPECT_EQ(canvas.texts()[3], "RWL");
     EXPECT_EQ(canvas.texts()[4], "Load");
@@ -240,9 +239,8 @@ TEST_F(LimitChart, Lines1981ComeBeforeTheirBands)
     SetTask(false, 10.0f, 45.0f);
     draw();
     using K = Kind;
-    const std::vector<Kind> order = { K::Text, K::Line, K::Line, K::Line, K::Line, K::Text,
-        K::Line, K::Text, K::Line, K::Text, K::Line, K::Text, K::Rectangle, K::Rectangle,
-        K::Rectangle };
+    const std::vector<Kind> order = { K::Text, K::Line, K::Line, K::Line, K::Line, K::Text, K::Line,
+        K::Text, K::Line, K::Text, K::Line, K::Text, K::Rectangle, K::Rectangle, K::Rectangle };
     EXPECT_EQ(Kinds(canvas), order);
     EXPECT_EQ(canvas.texts(),
         (std::vector<QString> { "kg", "AL=" + DisplayNumber(10, 4, 1), "AL", "MPL", "Load" }));
@@ -311,7 +309,8 @@ TEST(LimitChartPixels, BarColoursOnScreenAndInPrintMode)
 {
     PaintBox box;
     box.resize(120, 440);
-    box.onPaint = [](PaintBox& b) { TForm1::DrawLimitChart(b.canvas(), 0, 0, b.width(), b.height()); };
+    box.onPaint
+        = [](PaintBox& b) { TForm1::DrawLimitChart(b.canvas(), 0, 0, b.width(), b.height()); };
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
 

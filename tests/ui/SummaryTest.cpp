@@ -42,7 +42,10 @@ protected:
         LiftTask.AM = 0.856f;
     }
 
-    void draw(int width = 200, int height = 208) { TForm1::DrawSummary(canvas, X, Y, width, height); }
+    void draw(int width = 200, int height = 208)
+    {
+        TForm1::DrawSummary(canvas, X, Y, width, height);
+    }
 
     // The text calls that stand at (x, y).
     std::vector<QString> textsAt(int x, int y) const
@@ -68,9 +71,18 @@ TEST_F(Summary, Lists1991RowsInValueAndFormulaColumns)
 
     const std::vector<QString> expected = {
         "Model - 1991",
-        "25/H", "1-0.003*|V-75|", "0.82+4.5/D", "TABLE", "TABLE", "1-0.0032*A",
+        "25/H",
+        "1-0.003*|V-75|",
+        "0.82+4.5/D",
+        "TABLE",
+        "TABLE",
+        "1-0.0032*A",
         "(LOAD CONSTANT = 23 kg)",
-        Box("H", 1.0f), Box("V", 0.93f), Box("D", 1.0f), Box("F", 0.94f), Box("C", 0.95f),
+        Box("H", 1.0f),
+        Box("V", 0.93f),
+        Box("D", 1.0f),
+        Box("F", 0.94f),
+        Box("C", 0.95f),
         Box("A", 0.856f),
     };
     EXPECT_EQ(canvas.texts(), expected);
@@ -121,9 +133,15 @@ TEST_F(Summary, Lists1981RowsWithoutCouplingAndAsymmetry)
 
     const std::vector<QString> expected = {
         "Model - 1981",
-        "15/H", "1-0.004*|V-75|", "0.7+7.5/D", "TABLE",
+        "15/H",
+        "1-0.004*|V-75|",
+        "0.7+7.5/D",
+        "TABLE",
         "(LOAD CONSTANT = 40 kg)",
-        Box("H", 1.0f), Box("V", 0.93f), Box("D", 1.0f), Box("F", 0.94f),
+        Box("H", 1.0f),
+        Box("V", 0.93f),
+        Box("D", 1.0f),
+        Box("F", 0.94f),
     };
     EXPECT_EQ(canvas.texts(), expected);
     EXPECT_EQ(textsAt(xv, row(6)), std::vector<QString> { "(LOAD CONSTANT = 40 kg)" });
