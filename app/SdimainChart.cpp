@@ -1,9 +1,139 @@
 // The limit chart of the main window.
 #include "Sdimain.h"
 
+#include "graphics/BoxedText.h"
+#include "model/Decimal.h"
+#include "model/LiftTask.h"
+#include "model/PrintMode.h"
+#include "platform/Colors.h"
+#include "platform/Numbers.h"
 #include "platform/PaintBox.h"
+#include "platform/Rounding.h"
 
-void TForm1::DrawLimitChart(Canvas&, int, int, int, int) { }
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A scaled share of the bar, rounded half to even. Any model input is allowed, so the share
+// may be huge or not finite; it is limited in double first to twice the bar's height, which
+// still lands every level outside the bar and so clamps it to the same edge below.
+int ScaledOffset(double units, double ratio, int barHeight)
+{
+    if (std::isnan(ratio))
+        return 0;
+    const double limit = 2.0 * barHeight;
+    return RoundToInt(std::clamp(units * ratio, -limit, limit));
+}
+
+// Levels never leave the bar, whatever the load and the limit are.
+int ClampLevel(int level, int top, int bottom) { return std::clamp(level, top, bottom); }
+
+QString LiftingIndexText(double load, double limit)
+{
+    // A zero limit (every zero entry of the frequency table gives one) has no lifting index;
+    // the box shows the marker that the entry form shows for it.
+    const double index = limit == 0.0 ? NAN : load / limit;
+    if (!std::isfinite(index)) {
+        return QStringLiteral("LI = ")
+            + QString::fromUtf8(UndefinedNumberText.data(), qsizetype(UndefinedNumberText.size()));
+    }
+    return QStringLiteral("LI = ") + DisplayNumber(index, 4, 2);
+}
+
+} // namespace
+
+void TForm1::DrawLimitChart(Canvas& canvas, int x, int y, int width, int height)
+{
+    const QColor entryBrush = canvas.brushColor();
+    const int u = height / 11;
+    const int q = width / 4;
+    const int h = canvas.textHeight(QStringLiteral("H")) / 2;
+
+    const int barLeft = x + 3 * q - 5;
+    const int barRight = x + 4 * q - 5;
+    const int top = y + u;
+    const int bottom = y + 10 * u;
+    const int barHeight = 9 * u;
+    const int boxX = x + q / 2;
+
+    const auto levelLine = [&](int level) {
+        canvas.moveTo(x + 2 * q - 5, level);
+        canvas.lineTo(x + 4 * q - 5, level);
+    };
+    const auto levelLabel = [&](const QString& text, int level) {
+        canvas.textOut(x + 2 * q - 7 - canvas.textWidth(text), level - h, text);
+    };
+
+    canvas.textOut(barLeft, y + u - 2 * h, QStringLiteral("kg"));
+
+    const double limit = LiftTask.Limit;
+    const double load = LiftTask.LoadKg;
+
+    if (LiftTask.Model1991) {
+        DrawBoxedText(boxX, y + h, QStringLiteral("RWL = ") + DisplayNumber(limit, 4, 1), canvas);
+        DrawBoxedText(boxX, y + 10 * u + 2 * h, LiftingIndexText(load, limit), canvas);
+        if (limit > load || load == 0.0) {
+            const int loadLevel = ClampLevel(
+                top + ScaledOffset(barHeight, LiftTask.LoadMargin, barHeight), top, bottom);
+            levelLabel(QStringLiteral("RWL"), top);
+            levelLabel(QStringLiteral("Load"), loadLevel);
+            canvas.setBrushColor(PrintMode ? clWhite : clGreen);
+            canvas.rectangle(barLeft, top, barRight, bottom);
+            levelLine(top);
+            levelLine(loadLevel);
+        } else {
+            const int limitLevel = ClampLevel(
+                top + ScaledOffset(barHeight, 1.0 - limit / load, barHeight), top, bottom);
+            levelLabel(QStringLiteral("RWL"), limitLevel);
+            levelLabel(QStringLiteral("Load"), top);
+            canvas.setBrushColor(PrintMode ? clSilver : clRed);
+            canvas.rectangle(barLeft, top, barRight, bottom);
+            levelLine(top);
+            levelLine(limitLevel);
+        }
+    } else {
+        DrawBoxedText(boxX, RoundToInt(double(y) + u + 1.5 * h),
+            QStringLiteral("AL=") + DisplayNumber(limit, 4, 1), canvas);
+
+        int mplLevel = top;
+        int alLevel = y + 7 * u;
+        int loadLevel = top;
+        const bool overMpl = !(3.0 * limit > load);
+        if (!overMpl) {
+            // Three units of the bar stand for one AL. A zero AL only gets here with a
+            // negative load, which belongs below the bottom.
+            const double ratio = limit == 0.0 ? -INFINITY : load / limit;
+            loadLevel = ClampLevel(bottom - ScaledOffset(3 * u, ratio, barHeight), top, bottom);
+        } else {
+            // The bar stands for the load. An AL of 0 or below (the frequency at or past the
+            // guideline's maximum) puts AL and MPL at the bottom, so the whole bar is the red
+            // band: nothing may be lifted at that frequency. A load of 0 with an AL of 0 is
+            // treated the same way instead of dividing 0 by 0.
+            const double ratio = load == 0.0 ? 0.0 : limit / load;
+            mplLevel = ClampLevel(bottom - ScaledOffset(27 * u, ratio, barHeight), top, bottom);
+            alLevel = ClampLevel(bottom - ScaledOffset(9 * u, ratio, barHeight), top, bottom);
+        }
+
+        levelLine(alLevel);
+        levelLabel(QStringLiteral("AL"), alLevel);
+        levelLine(mplLevel);
+        levelLabel(QStringLiteral("MPL"), mplLevel);
+        levelLine(loadLevel);
+        levelLabel(QStringLiteral("Load"), loadLevel);
+
+        canvas.setBrushColor(PrintMode ? clWhite : clGreen);
+        canvas.rectangle(barLeft, alLevel, barRight, bottom);
+        canvas.setBrushColor(PrintMode ? clSilver : clYellow);
+        canvas.rectangle(barLeft, mplLevel, barRight, alLevel);
+        if (overMpl) {
+            canvas.setBrushColor(PrintMode ? clGray : clRed);
+            canvas.rectangle(barLeft, loadLevel, barRight, mplLevel);
+        }
+    }
+
+    canvas.setBrushColor(entryBrush);
+}
 
 void TForm1::pbHistPaint()
 {
