@@ -17,7 +17,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -25,8 +27,8 @@ namespace {
 constexpr double CmPerInch = 2.54;
 constexpr double LbPerKg = 2.2;
 
-const QString PromptText = QStringLiteral(
-    "Enter values for the lift parameters in the above edit boxes.  ");
+const QString PromptText
+    = QStringLiteral("Enter values for the lift parameters in the above edit boxes.  ");
 const QString HorizontalHelp = QStringLiteral(
     "Horizontal location of the hands from midpoint between the ankles.  Measure at the "
     "origin and the destination of the lift (cm or in).");
@@ -76,8 +78,7 @@ QComboBox* CreateList(QWidget* parent, const char* name, int left, int top, int 
     return list;
 }
 
-template <size_t N>
-void AddItems(QComboBox* list, const std::array<std::string_view, N>& labels)
+template <size_t N> void AddItems(QComboBox* list, const std::array<std::string_view, N>& labels)
 {
     for (std::string_view label : labels)
         list->addItem(QString::fromUtf8(label.data(), qsizetype(label.size())));
@@ -119,10 +120,7 @@ std::optional<float> FieldValue(const QLineEdit* edit, double multiplier, double
     return FiniteFloat(double(*value) * multiplier / divisor);
 }
 
-QString FieldText(double value)
-{
-    return FieldNumber(RoundToFloat(value), 4, 1);
-}
+QString FieldText(double value) { return FieldNumber(RoundToFloat(value), 4, 1); }
 
 } // namespace
 
@@ -168,8 +166,8 @@ void TDataDlg::createControls()
     Label7->onClick = [this] { Label7Click(); };
     lLoad->onClick = [this] { lLoadClick(); };
 
-    rgYear = new RadioGroup(QStringLiteral("Guideline"),
-        { QStringLiteral("1981"), QStringLiteral("1991") }, 2, this);
+    rgYear = new RadioGroup(
+        QStringLiteral("Guideline"), { QStringLiteral("1981"), QStringLiteral("1991") }, 2, this);
     rgYear->setObjectName(QStringLiteral("rgYear"));
     rgYear->setGeometry(16, 8, 145, 37);
     rgYear->setItemIndex(1);
@@ -238,10 +236,10 @@ void TDataDlg::createControls()
 
 void TDataDlg::setTabOrderOfControls()
 {
-    const QWidget* order[] = { rgYear, rgUnits, eH, Descr, eV, eD, eA, cbDur, cbCF, cbFreq, eL,
-        Button1 };
+    QWidget* const order[]
+        = { rgYear, rgUnits, eH, Descr, eV, eD, eA, cbDur, cbCF, cbFreq, eL, Button1 };
     for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void TDataDlg::onFocus(QWidget* control, void (TDataDlg::*handler)())
@@ -360,7 +358,8 @@ void TDataDlg::rgUnitsClick()
 void TDataDlg::setUnitCaptions()
 {
     const bool metric = LiftTask.MetricUnits;
-    lHor->setCaption(metric ? QStringLiteral("Horizontal (cm)") : QStringLiteral("Horizontal (in)"));
+    lHor->setCaption(
+        metric ? QStringLiteral("Horizontal (cm)") : QStringLiteral("Horizontal (in)"));
     lVert->setCaption(metric ? QStringLiteral("Vertical (cm)") : QStringLiteral("Vertical (in)"));
     lDist->setCaption(metric ? QStringLiteral("Distance (cm)") : QStringLiteral("Distance (in)"));
     lLoad->setCaption(metric ? QStringLiteral("Load (kg)") : QStringLiteral("Load (lb)"));
@@ -382,10 +381,7 @@ void TDataDlg::showGuideline()
     Label7->setVisible(revised);
 }
 
-void TDataDlg::setHelp(const QString& text)
-{
-    Descr->setPlainText(text);
-}
+void TDataDlg::setHelp(const QString& text) { Descr->setPlainText(text); }
 
 void TDataDlg::eHEnter() { setHelp(HorizontalHelp); }
 void TDataDlg::lHorClick() { setHelp(HorizontalHelp); }

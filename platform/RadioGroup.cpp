@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns,
-    QWidget* parent)
+RadioGroup::RadioGroup(
+    const QString& caption, const QStringList& items, int columns, QWidget* parent)
     : QGroupBox(caption, parent)
     , m_group(new QButtonGroup(this))
     , m_columns(std::max(1, columns))
@@ -25,10 +25,7 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
     arrangeButtons();
 }
 
-int RadioGroup::itemIndex() const
-{
-    return m_group->checkedId();
-}
+int RadioGroup::itemIndex() const { return m_group->checkedId(); }
 
 void RadioGroup::setItemIndex(int index)
 {

@@ -14,8 +14,8 @@ class QRadioButton;
 // (mouse or arrow keys), never by setItemIndex.
 class RadioGroup : public QGroupBox {
 public:
-    RadioGroup(const QString& caption, const QStringList& items, int columns,
-        QWidget* parent = nullptr);
+    RadioGroup(
+        const QString& caption, const QStringList& items, int columns, QWidget* parent = nullptr);
 
     int itemIndex() const;
     void setItemIndex(int index);
