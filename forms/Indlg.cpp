@@ -1,14 +1,400 @@
 #include "Indlg.h"
 
+#include "model/Decimal.h"
+#include "model/FloatConv.h"
+#include "model/LiftTask.h"
+#include "platform/ClickLabel.h"
+#include "platform/Colors.h"
+#include "platform/MessageBox.h"
+#include "platform/Numbers.h"
+#include "platform/Panel.h"
+#include "platform/RadioGroup.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <array>
+#include <cmath>
+#include <iterator>
+#include <optional>
+
+namespace {
+
+constexpr double CmPerInch = 2.54;
+constexpr double LbPerKg = 2.2;
+
+const QString PromptText
+    = QStringLiteral("Enter values for the lift parameters in the above edit boxes.  ");
+const QString HorizontalHelp = QStringLiteral(
+    "Horizontal location of the hands from midpoint between the ankles.  Measure at the "
+    "origin and the destination of the lift (cm or in).");
+const QString VerticalHelp = QStringLiteral(
+    "Vertical location of the hands from the floor.  Measure at the origin and destination "
+    "of the lift (cm or in)");
+const QString DistanceHelp = QStringLiteral(
+    "Vertical travel distance between the origin and the destination of the lift (cm or in)");
+const QString AsymmetryHelp = QStringLiteral(
+    "Angle of asymmetry - angular displacement of the load from the sagital plane.  Measure "
+    "at the origin and destination of the lift (degrees).");
+const QString FrequencyHelp
+    = QStringLiteral("Average frequency rate of lifting measured in lifts per minute");
+const QString DurationHelp = QStringLiteral(
+    "Duration refers to continous lifting for the period set followed by appropiate recovery "
+    "periods");
+const QString CouplingHelp = QStringLiteral(
+    "Hand-to-container coupling. Good coupling generally refers to good handles or cutouts, "
+    "or comfortable wrapping grips.  Fair coupling refers to fair handles or grips with 90 "
+    "deg hand flexure.  Poor coupling is with no handles and difficult gripping.");
+const QString LoadHelp = QStringLiteral("Load weight in (Kg or lb).");
+
+ClickLabel* CreateLabel(QWidget* parent, const char* name, const QString& text, int left, int top)
+{
+    auto* label = new ClickLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->move(left, top);
+    return label;
+}
+
+QLineEdit* CreateEdit(QWidget* parent, const char* name, const QString& text, int left, int top)
+{
+    auto* edit = new QLineEdit(text, parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setGeometry(left, top, 41, 21);
+    return edit;
+}
+
+// A drop-down list whose text can also be typed; typing never adds an item.
+QComboBox* CreateList(QWidget* parent, const char* name, int left, int top, int width)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setGeometry(left, top, width, 21);
+    return list;
+}
+
+template <size_t N> void AddItems(QComboBox* list, const std::array<std::string_view, N>& labels)
+{
+    for (std::string_view label : labels)
+        list->addItem(QString::fromUtf8(label.data(), qsizetype(label.size())));
+}
+
+void ShowItem(QComboBox* list, int index)
+{
+    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+}
+
+// The item the list's text names: the current item while the text is still its text, else
+// the item with exactly that text (in any case), else -1.
+int SelectedItem(const QComboBox* list)
+{
+    const QString text = list->currentText();
+    const int current = list->currentIndex();
+    if (current >= 0 && list->itemText(current) == text)
+        return current;
+    return list->findText(text, Qt::MatchFixedString);
+}
+
+void ReadItem(const QComboBox* list, int32_t& index)
+{
+    const int item = SelectedItem(list);
+    if (item >= 0 && item < list->count())
+        index = item;
+}
+
+// The field's number, scaled into stored units, or nothing when the text is not a number or
+// the value (typed or scaled) does not fit a float.
+std::optional<float> FieldValue(const QLineEdit* edit, double multiplier, double divisor)
+{
+    const std::optional<double> typed = ReadNumber(edit->text());
+    if (!typed)
+        return std::nullopt;
+    const std::optional<float> value = FiniteFloat(*typed);
+    if (!value)
+        return std::nullopt;
+    return FiniteFloat(double(*value) * multiplier / divisor);
+}
+
+QString FieldText(double value) { return FieldNumber(RoundToFloat(value), 4, 1); }
+
+} // namespace
+
 TDataDlg::TDataDlg(QWidget* owner)
     : QWidget(owner)
 {
     setObjectName(QStringLiteral("DataDlg"));
+    setWindowTitle(QStringLiteral("Edit Lift Parameters"));
+    resize(462, 319);
+
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    font.setBold(true);
+    setFont(font);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ButtonFaceColor());
+    palette.setColor(QPalette::WindowText, clBlack);
+    palette.setColor(QPalette::Text, clBlack);
+    palette.setColor(QPalette::ButtonText, clBlack);
+    setPalette(palette);
+
+    createControls();
+    setTabOrderOfControls();
 }
 
-void TDataDlg::ShowValues() { }
+void TDataDlg::createControls()
+{
+    lHor = CreateLabel(this, "lHor", QStringLiteral("Horizontal (cm)"), 24, 64);
+    lVert = CreateLabel(this, "lVert", QStringLiteral("Vertical (cm)"), 24, 95);
+    lDist = CreateLabel(this, "lDist", QStringLiteral("Distance (cm)"), 24, 125);
+    Label4 = CreateLabel(this, "Label4", QStringLiteral("Asymmetry (deg)"), 236, 160);
+    Label5 = CreateLabel(this, "Label5", QStringLiteral("Frequency (lifts /min)"), 236, 64);
+    Label6 = CreateLabel(this, "Label6", QStringLiteral("Duration (hr)"), 236, 96);
+    Label7 = CreateLabel(this, "Label7", QStringLiteral("Coupling Factor"), 236, 128);
+    lLoad = CreateLabel(this, "lLoad", QStringLiteral("Load (kg)"), 24, 156);
+    lHor->onClick = [this] { lHorClick(); };
+    lVert->onClick = [this] { lVertClick(); };
+    lDist->onClick = [this] { lDistClick(); };
+    Label4->onClick = [this] { Label4Click(); };
+    Label5->onClick = [this] { Label5Click(); };
+    Label6->onClick = [this] { Label6Click(); };
+    Label7->onClick = [this] { Label7Click(); };
+    lLoad->onClick = [this] { lLoadClick(); };
+
+    rgYear = new RadioGroup(
+        QStringLiteral("Guideline"), { QStringLiteral("1981"), QStringLiteral("1991") }, 2, this);
+    rgYear->setObjectName(QStringLiteral("rgYear"));
+    rgYear->setGeometry(16, 8, 145, 37);
+    rgYear->setItemIndex(1);
+    rgYear->onClick = [this] { rgYearClick(); };
+
+    rgUnits = new RadioGroup(QStringLiteral("Units of Measure"),
+        { QStringLiteral("metric"), QStringLiteral("empirial") }, 2, this);
+    rgUnits->setObjectName(QStringLiteral("rgUnits"));
+    rgUnits->setGeometry(236, 8, 161, 37);
+    rgUnits->setItemIndex(0);
+    rgUnits->onClick = [this] { rgUnitsClick(); };
+
+    eH = CreateEdit(this, "eH", QStringLiteral("25"), 116, 60);
+
+    pDesc = new Panel(this);
+    pDesc->setObjectName(QStringLiteral("pDesc"));
+    pDesc->setGeometry(20, 188, 425, 69);
+    pDesc->setBevelOuter(Bevel::Lowered);
+    pDesc->setBorderWidth(4);
+    Descr = new QPlainTextEdit(pDesc);
+    Descr->setObjectName(QStringLiteral("Descr"));
+    Descr->setFrameShape(QFrame::NoFrame);
+    Descr->setTabChangesFocus(true);
+    QPalette descrPalette = Descr->palette();
+    descrPalette.setColor(QPalette::Base, ButtonFaceColor());
+    Descr->setPalette(descrPalette);
+    pDesc->columnLayout()->addWidget(Descr);
+
+    eV = CreateEdit(this, "eV", QStringLiteral("75"), 116, 92);
+    eD = CreateEdit(this, "eD", QStringLiteral("25"), 116, 124);
+    eA = CreateEdit(this, "eA", QStringLiteral("0"), 356, 156);
+
+    cbDur = CreateList(this, "cbDur", 344, 92, 77);
+    AddItems(cbDur, DurationLabels);
+    cbCF = CreateList(this, "cbCF", 344, 124, 77);
+    cbCF->addItems({ QStringLiteral("Good"), QStringLiteral("Fair"), QStringLiteral("Poor") });
+    cbFreq = CreateList(this, "cbFreq", 376, 60, 45);
+    AddItems(cbFreq, FrequencyLabels);
+    for (QComboBox* list : { cbDur, cbCF, cbFreq })
+        list->setCurrentIndex(-1);
+
+    eL = CreateEdit(this, "eL", QStringLiteral("0"), 116, 152);
+
+    Panel1 = new Panel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(118, 272, 185, 33);
+    Panel1->setBevelInner(Bevel::Lowered);
+    Panel1->setCaption(QStringLiteral("RWL & LI"));
+
+    Button1 = new QPushButton(QStringLiteral("Compute"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(24, 276, 75, 25);
+    // Return on the focused button presses it, as on the platform's forms.
+    Button1->setAutoDefault(true);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+
+    onFocus(eH, &TDataDlg::eHEnter);
+    onFocus(eV, &TDataDlg::eVEnter);
+    onFocus(eD, &TDataDlg::eDEnter);
+    onFocus(eA, &TDataDlg::eAEnter);
+    onFocus(cbDur, &TDataDlg::cbDurEnter);
+    onFocus(cbCF, &TDataDlg::cbCFEnter);
+    onFocus(cbFreq, &TDataDlg::cbFreqEnter);
+    onFocus(eL, &TDataDlg::lLoadClick);
+}
+
+void TDataDlg::setTabOrderOfControls()
+{
+    QWidget* const order[]
+        = { rgYear, rgUnits, eH, Descr, eV, eD, eA, cbDur, cbCF, cbFreq, eL, Button1 };
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void TDataDlg::onFocus(QWidget* control, void (TDataDlg::*handler)())
+{
+    control->installEventFilter(this);
+    m_enterHandlers.emplace_back(control, handler);
+}
+
+bool TDataDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        for (const auto& [control, handler] : m_enterHandlers) {
+            if (control == watched) {
+                (this->*handler)();
+                break;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// An embedded form is never activated as a window of its own; its first showing stands for it.
+void TDataDlg::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_activated) {
+        m_activated = true;
+        FormActivate();
+    }
+}
+
+void TDataDlg::FormActivate()
+{
+    setHelp(PromptText);
+    ShowValues();
+}
+
+void TDataDlg::ShowValues()
+{
+    ShowItem(cbDur, LiftTask.DurationIndex);
+    ShowItem(cbFreq, LiftTask.FrequencyIndex);
+    ShowItem(cbCF, LiftTask.CouplingIndex);
+
+    const bool metric = LiftTask.MetricUnits;
+    eH->setText(FieldText(metric ? double(LiftTask.H) : LiftTask.H / CmPerInch));
+    eV->setText(FieldText(metric ? double(LiftTask.V) : LiftTask.V / CmPerInch));
+    eD->setText(FieldText(metric ? double(LiftTask.D) : LiftTask.D / CmPerInch));
+    eA->setText(FieldText(LiftTask.A));
+    eL->setText(FieldText(metric ? double(LiftTask.LoadKg) : LiftTask.LoadKg * LbPerKg));
+
+    // The guideline may have been switched elsewhere (the summary panel, start-up); the form
+    // must not show one that is not in force.
+    rgYear->setItemIndex(LiftTask.Model1991 ? 1 : 0);
+    showGuideline();
+}
 
 bool TDataDlg::ReadValues()
 {
+    ReadItem(cbDur, LiftTask.DurationIndex);
+    ReadItem(cbFreq, LiftTask.FrequencyIndex);
+    ReadItem(cbCF, LiftTask.CouplingIndex);
+
+    const bool metric = LiftTask.MetricUnits;
+    const double length = metric ? 1.0 : CmPerInch;
+    const double weight = metric ? 1.0 : LbPerKg;
+    const struct {
+        QLineEdit* edit;
+        float& target;
+        double multiplier;
+        double divisor;
+        const char* message;
+    } fields[] = {
+        { eH, LiftTask.H, length, 1.0, "Horizontal not valid" },
+        { eV, LiftTask.V, length, 1.0, "Vertical not valid" },
+        { eD, LiftTask.D, length, 1.0, "Distance not valid" },
+        { eA, LiftTask.A, 1.0, 1.0, "Asymmetry not valid" },
+        { eL, LiftTask.LoadKg, 1.0, weight, "Load not valid" },
+    };
+    for (const auto& field : fields) {
+        const std::optional<float> value = FieldValue(field.edit, field.multiplier, field.divisor);
+        if (!value) {
+            ShowMessage(QString::fromLatin1(field.message));
+            return false;
+        }
+        field.target = *value;
+    }
     return true;
 }
+
+void TDataDlg::Button1Click()
+{
+    ReadValues();
+    ComputeLimit();
+    Panel1->setFontColor(LiftTask.LoadKg >= LiftTask.Limit ? clRed : clGreen);
+    const double index = double(LiftTask.LoadKg) / double(LiftTask.Limit);
+    const QString indexText = LiftTask.Limit != 0.0f && std::isfinite(index)
+        ? DisplayNumber(index, 4, 2)
+        : QString::fromUtf8(UndefinedNumberText.data(), qsizetype(UndefinedNumberText.size()));
+    Panel1->setCaption(
+        QStringLiteral("RWL = %1;  LI = %2").arg(DisplayNumber(LiftTask.Limit, 4, 1), indexText));
+}
+
+void TDataDlg::rgUnitsClick()
+{
+    // A failed read leaves fields in the old units; switching now would make the next read
+    // take them in the new ones. Keep the unit in force instead.
+    if (!ReadValues()) {
+        rgUnits->setItemIndex(LiftTask.MetricUnits ? 0 : 1);
+        return;
+    }
+    LiftTask.MetricUnits = rgUnits->itemIndex() != 1;
+    setUnitCaptions();
+    ShowValues();
+}
+
+void TDataDlg::setUnitCaptions()
+{
+    const bool metric = LiftTask.MetricUnits;
+    lHor->setCaption(
+        metric ? QStringLiteral("Horizontal (cm)") : QStringLiteral("Horizontal (in)"));
+    lVert->setCaption(metric ? QStringLiteral("Vertical (cm)") : QStringLiteral("Vertical (in)"));
+    lDist->setCaption(metric ? QStringLiteral("Distance (cm)") : QStringLiteral("Distance (in)"));
+    lLoad->setCaption(metric ? QStringLiteral("Load (kg)") : QStringLiteral("Load (lb)"));
+}
+
+void TDataDlg::rgYearClick()
+{
+    LiftTask.Model1991 = rgYear->itemIndex() == 1;
+    showGuideline();
+}
+
+// The asymmetry and coupling fields belong to the 1991 equation only.
+void TDataDlg::showGuideline()
+{
+    const bool revised = LiftTask.Model1991;
+    eA->setVisible(revised);
+    Label4->setVisible(revised);
+    cbCF->setVisible(revised);
+    Label7->setVisible(revised);
+}
+
+void TDataDlg::setHelp(const QString& text) { Descr->setPlainText(text); }
+
+void TDataDlg::eHEnter() { setHelp(HorizontalHelp); }
+void TDataDlg::lHorClick() { setHelp(HorizontalHelp); }
+void TDataDlg::eVEnter() { setHelp(VerticalHelp); }
+void TDataDlg::lVertClick() { setHelp(VerticalHelp); }
+void TDataDlg::eDEnter() { setHelp(DistanceHelp); }
+void TDataDlg::lDistClick() { setHelp(DistanceHelp); }
+void TDataDlg::eAEnter() { setHelp(AsymmetryHelp); }
+void TDataDlg::Label4Click() { setHelp(AsymmetryHelp); }
+void TDataDlg::cbFreqEnter() { setHelp(FrequencyHelp); }
+void TDataDlg::Label5Click() { setHelp(FrequencyHelp); }
+void TDataDlg::cbDurEnter() { setHelp(DurationHelp); }
+void TDataDlg::Label6Click() { setHelp(DurationHelp); }
+void TDataDlg::cbCFEnter() { setHelp(CouplingHelp); }
+void TDataDlg::Label7Click() { setHelp(CouplingHelp); }
+void TDataDlg::lLoadClick() { setHelp(LoadHelp); }

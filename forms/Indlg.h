@@ -2,13 +2,84 @@
 
 #include <QWidget>
 
-// The parameter entry form, embedded in the main window as the Dialog View.
+#include <utility>
+#include <vector>
+
+class ClickLabel;
+class Panel;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class RadioGroup;
+
+// The parameter entry form, embedded in the main window as the Dialog View. It keeps no values
+// of its own: ShowValues writes LiftTask into the fields, ReadValues reads them back.
 class TDataDlg : public QWidget {
 public:
     explicit TDataDlg(QWidget* owner = nullptr);
 
-    // Fills the fields from LiftTask.
+    ClickLabel* lHor = nullptr;
+    ClickLabel* lVert = nullptr;
+    ClickLabel* lDist = nullptr;
+    ClickLabel* Label4 = nullptr;
+    ClickLabel* Label5 = nullptr;
+    ClickLabel* Label6 = nullptr;
+    ClickLabel* Label7 = nullptr;
+    ClickLabel* lLoad = nullptr;
+    RadioGroup* rgYear = nullptr;
+    RadioGroup* rgUnits = nullptr;
+    QLineEdit* eH = nullptr;
+    Panel* pDesc = nullptr;
+    QPlainTextEdit* Descr = nullptr;
+    QLineEdit* eV = nullptr;
+    QLineEdit* eD = nullptr;
+    QLineEdit* eA = nullptr;
+    QComboBox* cbDur = nullptr;
+    QComboBox* cbCF = nullptr;
+    QComboBox* cbFreq = nullptr;
+    QLineEdit* eL = nullptr;
+    Panel* Panel1 = nullptr; // the result panel
+    QPushButton* Button1 = nullptr;
+
+    // Fills the lists and edit boxes from LiftTask, and shows the guideline in force.
     void ShowValues();
-    // Reads the fields into LiftTask; false when a field could not be read.
+    // Reads the lists and the edit boxes into LiftTask; stops at the first unreadable field
+    // with its message and returns false.
     bool ReadValues();
+
+    void FormActivate();
+    void eHEnter();
+    void eVEnter();
+    void eDEnter();
+    void eAEnter();
+    void cbFreqEnter();
+    void cbDurEnter();
+    void cbCFEnter();
+    void lHorClick();
+    void lVertClick();
+    void lDistClick();
+    void Label4Click();
+    void Label5Click();
+    void Label6Click();
+    void Label7Click();
+    void lLoadClick();
+    void rgUnitsClick();
+    void rgYearClick();
+    void Button1Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createControls();
+    void setTabOrderOfControls();
+    void showGuideline();
+    void setUnitCaptions();
+    void setHelp(const QString& text);
+    void onFocus(QWidget* control, void (TDataDlg::*handler)());
+
+    std::vector<std::pair<QObject*, void (TDataDlg::*)()>> m_enterHandlers;
+    bool m_activated = false;
 };

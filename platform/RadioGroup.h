@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class QButtonGroup;
+class QRadioButton;
+
+// A radio group as the form library has it: a captioned box whose items are laid out in
+// columns, a selected item index (-1 for none) and a click event raised by the user only
+// (mouse or arrow keys), never by setItemIndex.
+class RadioGroup : public QGroupBox {
+public:
+    RadioGroup(
+        const QString& caption, const QStringList& items, int columns, QWidget* parent = nullptr);
+
+    int itemIndex() const;
+    void setItemIndex(int index);
+    int count() const { return int(m_buttons.size()); }
+    QRadioButton* button(int index) const;
+
+    std::function<void()> onClick;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void arrangeButtons();
+
+    QButtonGroup* m_group = nullptr;
+    std::vector<QRadioButton*> m_buttons;
+    int m_columns = 1;
+};
