@@ -8,6 +8,7 @@
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
 
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTabBar>
 
@@ -141,8 +142,8 @@ TEST(MainWindow, LeavingTheDialogViewHandsTheValuesToTheCurvePanels)
 {
     auto form = StartMainWindow();
     form->TC->setCurrentIndex(0);
-    LiftTask.H = 40;
-    LiftTask.A = 30;
+    form->DataDlg->findChild<QLineEdit*>("eH")->setText("40");
+    form->DataDlg->findChild<QLineEdit*>("eA")->setText("30");
     form->TC->setCurrentIndex(2); // leaving the Dialog View, not entering the Graphic View
     EXPECT_EQ(form->HorizontalView->GetValue(), 40);
     EXPECT_EQ(form->AsymmetryView->GetValue(), 30);
