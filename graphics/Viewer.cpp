@@ -1,7 +1,136 @@
 #include "Viewer.h"
 
+#include "model/FloatConv.h"
+#include "model/LiftTask.h"
+#include "platform/Canvas.h"
+#include "platform/Colors.h"
+#include "platform/Numbers.h"
+#include "platform/Rounding.h"
+
+#include <QApplication>
 #include <QBoxLayout>
 #include <QFont>
+
+TPlotGeometry PlotGeometry;
+
+namespace {
+
+QString Text(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+void DrawFactorCurve(Canvas& canvas, int32_t originX, int32_t originY, int32_t width,
+    int32_t height, int32_t kind, float value, bool forPrinter)
+{
+    // A repaint in the middle of a drag must not draw with the drag's XOR pen.
+    canvas.setPenMode(PenMode::Copy);
+    canvas.setPenColor(clBlack);
+    canvas.setPenWidth(1);
+
+    const int left = RoundToInt(0.15 * width);
+    const int right = RoundToInt(0.85 * width);
+    const int top = RoundToInt(0.15 * height);
+    const int bottom = RoundToInt(0.85 * height);
+    PlotGeometry.PlotLeft = left;
+    PlotGeometry.PlotRight = right;
+    PlotGeometry.PlotTop = top;
+    PlotGeometry.PlotBottom = bottom;
+    if (!IsFactorKind(kind))
+        return;
+
+    const float scale = RoundToFloat(double(right - left) / AxisMaximum[kind]);
+    // Inputs and multipliers far off the axes saturate instead of overflowing; such points
+    // lie outside the area, which is clipped.
+    const auto xOf = [&](double input) {
+        return ClampCoordinate((long long)left + RoundToInt(input * scale));
+    };
+    const auto yOf = [&](double multiplier) {
+        return ClampCoordinate((long long)bottom - RoundToInt(multiplier * (bottom - top)));
+    };
+    const int cursorX = xOf(value);
+    PlotGeometry.CursorX = cursorX;
+    if (width <= 0 || height <= 0)
+        return;
+
+    const auto ox = [&](long long x) { return ClampCoordinate(originX + x); };
+    const auto oy = [&](long long y) { return ClampCoordinate(originY + y); };
+    const auto line = [&](int x0, int y0, int x1, int y1) {
+        canvas.moveTo(ox(x0), oy(y0));
+        canvas.lineTo(ox(x1), oy(y1));
+    };
+    const auto penColor = [&](const QColor& color) {
+        if (!forPrinter)
+            canvas.setPenColor(color);
+    };
+    const QColor curveColor = forPrinter ? clBlack : clGreen;
+
+    const std::optional<QRect> savedClip = canvas.clipRect();
+    QRect area(ox(0), oy(0), width, height);
+    if (savedClip)
+        area = area.intersected(*savedClip);
+    canvas.setClipRect(area);
+
+    const int centreX = width / 2;
+    const int labelY = RoundToInt(0.86 * height);
+    const int unitY = RoundToInt(0.9 * height);
+
+    canvas.setTransparentText(true);
+    canvas.moveTo(ox(left), oy(top));
+    canvas.lineTo(ox(left), oy(bottom));
+    canvas.lineTo(ox(right), oy(bottom));
+    canvas.textOut(ox(left / 2), oy(top), QStringLiteral("1"));
+    canvas.textOut(ox(left / 2), oy(bottom), QStringLiteral("0"));
+
+    canvas.setPenColor(clBlack);
+    const TLiftTask& c = LiftTask;
+    switch (kind) {
+    case 1:
+    case 3: {
+        const int flatEnd = kind == 1 ? xOf(c.HConst) : xOf(25.0);
+        penColor(clYellow);
+        line(left, top, flatEnd, top);
+        // One pixel per column; the first column is past the axis, so no division by zero.
+        for (long long x = std::max<long long>((long long)flatEnd + 1, left + 1); x <= right; ++x) {
+            const double m = kind == 1 ? double(c.HConst) * scale / double(x - left)
+                                       : double(c.DConst) + double(c.DCoef) * scale / double(x - left);
+            canvas.setPixel(ox(x), oy(yOf(m)), curveColor);
+        }
+        break;
+    }
+    case 2: {
+        const int peakX = xOf(75.0);
+        penColor(clGreen);
+        canvas.moveTo(ox(left), oy(yOf(c.VPlotLow)));
+        canvas.lineTo(ox(peakX), oy(top));
+        canvas.lineTo(ox(right), oy(yOf(c.VPlotHigh)));
+        break;
+    }
+    case 4:
+        penColor(clGreen);
+        line(left, top, right, yOf(0.712));
+        break;
+    }
+    canvas.setPenColor(clBlack);
+
+    const QString unit = Text(AxisUnitLabels[kind]);
+    canvas.textOut(ox(centreX - canvas.textWidth(unit) / 2), oy(unitY), unit);
+    const QString maximum = Text(AxisMaximumLabels[kind]);
+    const int halfMax = canvas.textWidth(maximum) / 2;
+    canvas.textOut(ox((long long)right - halfMax), oy(labelY), maximum);
+
+    penColor(clBlue);
+    canvas.setPenWidth(3);
+    line(cursorX, top, cursorX, bottom);
+    // Offset by half the maximum's width, as the maximum text is, not by its own width.
+    canvas.textOut(ox((long long)cursorX - halfMax), oy(labelY), DisplayNumber(value, 4, 1));
+
+    canvas.setPenColor(clBlack);
+    canvas.setPenWidth(1);
+    canvas.setClipRect(savedClip);
+}
 
 TViewTab::TViewTab(QWidget* parent)
     : PaintBox(parent)
@@ -11,7 +140,139 @@ TViewTab::TViewTab(QWidget* parent)
 
 void TViewTab::paint()
 {
+    // The area's texts are in the platform's default UI font, not in the panel's Arial.
+    canvas().setFont(CanvasFontFrom(QApplication::font(), clBlack));
     DrawFactorCurve(canvas(), 0, 0, width(), height(), FactorKind, Value, false);
+    m_geometry = PlotGeometry;
+    // A repaint during a drag wiped the drag line: the drag goes on from the cursor just
+    // drawn, or ends when that cursor is out of reach.
+    if (m_dragging) {
+        if (isBlue(m_geometry.CursorX, m_geometry.PlotTop))
+            grabCursor(m_geometry.CursorX);
+        else
+            m_dragging = false;
+    }
+}
+
+bool TViewTab::isBlue(int x, int y)
+{
+    return SameRgb(canvas().pixel(x, y), clBlue);
+}
+
+void TViewTab::drawDragLine(int x)
+{
+    canvas().moveTo(x, m_geometry.PlotTop);
+    canvas().lineTo(x, m_geometry.PlotBottom);
+}
+
+void TViewTab::publishDragLine()
+{
+    PlotGeometry.CursorX = m_geometry.CursorX;
+    PlotGeometry.PrevCursorX = m_geometry.PrevCursorX;
+}
+
+void TViewTab::grabCursor(int x)
+{
+    m_geometry.CursorX = x;
+    m_geometry.PrevCursorX = x;
+    publishDragLine();
+    m_dragging = true;
+    // Blue over the blue cursor gives black, yellow over black gives yellow.
+    Canvas& c = canvas();
+    c.setPenMode(PenMode::Xor);
+    c.setPenColor(clBlue);
+    c.setPenWidth(3);
+    drawDragLine(m_geometry.PrevCursorX);
+    c.setPenColor(clYellow);
+    drawDragLine(m_geometry.CursorX);
+}
+
+void TViewTab::ViewTabMouseDown(Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers, int x,
+    int y)
+{
+    if (!isBlue(x, y))
+        return;
+    // The scans stay inside the area: pixels outside it never read as blue.
+    int runLeft = x;
+    while (isBlue(runLeft - 1, y))
+        --runLeft;
+    int runRight = x;
+    while (isBlue(runRight + 1, y))
+        ++runRight;
+    grabCursor((runLeft + runRight) / 2);
+}
+
+void TViewTab::ViewTabMouseMove(Qt::MouseButton, Qt::MouseButtons held, Qt::KeyboardModifiers,
+    int x, int)
+{
+    if (!m_dragging || !(held & Qt::LeftButton) || x <= m_geometry.PlotLeft
+        || x >= m_geometry.PlotRight)
+        return;
+    m_geometry.PrevCursorX = m_geometry.CursorX;
+    m_geometry.CursorX = x;
+    publishDragLine();
+    Canvas& c = canvas();
+    c.setPenMode(PenMode::Xor);
+    c.setPenColor(clYellow);
+    c.setPenWidth(3);
+    drawDragLine(m_geometry.PrevCursorX);
+    drawDragLine(m_geometry.CursorX);
+}
+
+void TViewTab::ViewTabMouseUp(Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers, int, int)
+{
+    if (!m_dragging)
+        return;
+    m_dragging = false;
+    Canvas& c = canvas();
+    c.setPenMode(PenMode::Copy);
+    c.setPenColor(clBlack);
+    c.setPenWidth(1);
+
+    // A drag begins only on a drawn cursor, so the plot is at least one pixel wide here.
+    if (IsFactorKind(FactorKind) && m_geometry.PlotRight > m_geometry.PlotLeft) {
+        const double value = double(m_geometry.CursorX - m_geometry.PlotLeft)
+            * AxisMaximum[FactorKind] / double(m_geometry.PlotRight - m_geometry.PlotLeft);
+        Value = RoundToFloat(value);
+        switch (FactorKind) {
+        case 1:
+            LiftTask.H = Value;
+            break;
+        case 2:
+            LiftTask.V = Value;
+            break;
+        case 3:
+            LiftTask.D = Value;
+            break;
+        case 4:
+            LiftTask.A = Value;
+            break;
+        }
+    }
+    refresh();
+    if (OnValueChanged)
+        OnValueChanged();
+}
+
+void TViewTab::mouseDown(Qt::MouseButton button, Qt::MouseButtons held,
+    Qt::KeyboardModifiers modifiers, int x, int y)
+{
+    ViewTabMouseDown(button, held, modifiers, x, y);
+    PaintBox::mouseDown(button, held, modifiers, x, y);
+}
+
+void TViewTab::mouseMove(Qt::MouseButton button, Qt::MouseButtons held,
+    Qt::KeyboardModifiers modifiers, int x, int y)
+{
+    ViewTabMouseMove(button, held, modifiers, x, y);
+    PaintBox::mouseMove(button, held, modifiers, x, y);
+}
+
+void TViewTab::mouseUp(Qt::MouseButton button, Qt::MouseButtons held,
+    Qt::KeyboardModifiers modifiers, int x, int y)
+{
+    ViewTabMouseUp(button, held, modifiers, x, y);
+    PaintBox::mouseUp(button, held, modifiers, x, y);
 }
 
 TFactorView::TFactorView(QWidget* owner)
@@ -55,8 +316,4 @@ void TFactorView::SetValue(float value)
 {
     ViewTab->Value = value;
     ViewTab->refresh();
-}
-
-void DrawFactorCurve(Canvas&, int32_t, int32_t, int32_t, int32_t, int32_t, float, bool)
-{
 }

@@ -9,6 +9,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -109,6 +110,7 @@ void PainterCanvas::end()
     if (m_ownPainter) {
         m_ownPainter->end();
         m_ownPainter.reset();
+        m_appliedClip.reset();
     }
 }
 
@@ -121,7 +123,20 @@ QPainter* PainterCanvas::painter()
         m_ownPainter->setRenderHint(QPainter::Antialiasing, false);
         m_ownPainter->setRenderHint(QPainter::TextAntialiasing, true);
     }
-    return m_ownPainter.get();
+    QPainter* p = m_ownPainter.get();
+    if (p && m_appliedClip != clipRect()) {
+        if (const auto& clip = clipRect()) {
+            const int left = ClampCoordinate(clip->left());
+            const int top = ClampCoordinate(clip->top());
+            p->setClipRect(QRect(QPoint(left, top),
+                QSize(std::max(0, ClampCoordinate((long long)clip->right() + 1 - left)),
+                    std::max(0, ClampCoordinate((long long)clip->bottom() + 1 - top)))));
+        } else {
+            p->setClipping(false);
+        }
+        m_appliedClip = clipRect();
+    }
+    return p;
 }
 
 void PainterCanvas::applyPen(QPainter* p) const
@@ -140,14 +155,19 @@ void PainterCanvas::drawLine(QPoint from, QPoint to)
     QPainter* p = painter();
     if (!p)
         return;
+    applyPen(p);
+    const long long dx = (long long)to.x() - from.x();
+    const long long dy = (long long)to.y() - from.y();
+    if (m_image && dx != 0 && dy != 0 && penWidth() <= 1) {
+        drawLinePixels(p, from, to);
+        return;
+    }
     from = QPoint(ClampCoordinate(from.x()), ClampCoordinate(from.y()));
     to = QPoint(ClampCoordinate(to.x()), ClampCoordinate(to.y()));
     // A flat-capped painter line covers [smaller, larger) along its main axis whichever way it
     // is drawn; GDI covers from the start up to the end point. Toward smaller coordinates the
     // two differ by one pixel, so shift such a line by one along its main axis.
-    const int dx = to.x() - from.x();
-    const int dy = to.y() - from.y();
-    if (std::abs(dx) >= std::abs(dy)) {
+    if (std::llabs(dx) >= std::llabs(dy)) {
         if (dx < 0) {
             from.rx() += 1;
             to.rx() += 1;
@@ -156,8 +176,46 @@ void PainterCanvas::drawLine(QPoint from, QPoint to)
         from.ry() += 1;
         to.ry() += 1;
     }
-    applyPen(p);
     p->drawLine(from, to);
+}
+
+// Qt's aliased stroker samples a sloped line half a pixel off GDI, whose LineTo steps along
+// the main axis from the start (end excluded) and rounds the other coordinate; on an image
+// the pixels are set as GDI sets them. A tie goes toward the start. Only the steps that fall
+// inside the image are visited, so a far-off end point costs nothing.
+void PainterCanvas::drawLinePixels(QPainter* p, QPoint from, QPoint to)
+{
+    const long long dx = (long long)to.x() - from.x();
+    const long long dy = (long long)to.y() - from.y();
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const long long steps = xMajor ? std::llabs(dx) : std::llabs(dy);
+    const long long minorDelta = xMajor ? dy : dx;
+    const long long main0 = xMajor ? from.x() : from.y();
+    const long long minor0 = xMajor ? from.y() : from.x();
+    const int direction = (xMajor ? dx : dy) > 0 ? 1 : -1;
+    const int ratio = std::max(1, qRound(m_image->devicePixelRatio()));
+    const long long extent = (xMajor ? m_image->width() : m_image->height()) / ratio;
+
+    long long first = 0;
+    long long last = steps; // exclusive
+    if (direction > 0) {
+        first = std::max(first, -main0);
+        last = std::min(last, extent - main0);
+    } else {
+        first = std::max(first, main0 - (extent - 1));
+        last = std::min(last, main0 + 1);
+    }
+    const QColor color = penColor();
+    for (long long t = first; t < last; ++t) {
+        const long long num = t * minorDelta;
+        const long long offset = num >= 0 ? (2 * num + steps - 1) / (2 * steps)
+                                          : -((-2 * num + steps - 1) / (2 * steps));
+        const long long mainPos = main0 + direction * t;
+        const long long minorPos = minor0 + offset;
+        const int x = ClampCoordinate(xMajor ? mainPos : minorPos);
+        const int y = ClampCoordinate(xMajor ? minorPos : mainPos);
+        p->fillRect(QRect(x, y, 1, 1), color);
+    }
 }
 
 void PainterCanvas::textOut(int x, int y, const QString& text)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QFont;
 class QImage;
@@ -68,6 +69,10 @@ public:
     void setTransparentText(bool transparent) { m_transparentText = transparent; }
     bool transparentText() const { return m_transparentText; }
 
+    // Nothing is drawn outside the clip rectangle while one is set (an empty one hides all).
+    void setClipRect(const std::optional<QRect>& rect) { m_clipRect = rect; }
+    const std::optional<QRect>& clipRect() const { return m_clipRect; }
+
     void moveTo(int x, int y) { m_position = { x, y }; }
     // A line from the current position, end point excluded; the end becomes the position.
     void lineTo(int x, int y);
@@ -98,6 +103,7 @@ private:
     QColor m_brushColor { 255, 255, 255 };
     CanvasFont m_font;
     bool m_transparentText = false;
+    std::optional<QRect> m_clipRect;
     QPoint m_position;
 };
 
@@ -131,10 +137,12 @@ protected:
 private:
     QPainter* painter();
     void applyPen(QPainter* painter) const;
+    void drawLinePixels(QPainter* painter, QPoint from, QPoint to);
 
     QPaintDevice* m_device = nullptr;
     QImage* m_image = nullptr;
     std::unique_ptr<QPainter> m_ownPainter;
     QPainter* m_borrowedPainter = nullptr;
     int m_borrowedDpi = 96;
+    std::optional<QRect> m_appliedClip;
 };

@@ -68,6 +68,7 @@ RecordingCanvas::Call RecordingCanvas::stateCall(Kind kind) const
     call.brushColor = brushColor();
     call.font = font();
     call.transparentText = transparentText();
+    call.clip = clipRect();
     return call;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // A canvas that keeps the list of drawing calls, with the state in force at each, for tests
@@ -25,6 +26,7 @@ public:
         CanvasFont font;
         bool transparentText = false;
         QColor pixelColor;
+        std::optional<QRect> clip;
     };
 
     explicit RecordingCanvas(int dpi = 96);

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "app/Sdimain.h"
+#include "graphics/Viewer.h"
 #include "model/LiftTask.h"
 #include "model/PrintMode.h"
 #include "platform/Fonts.h"
@@ -86,6 +87,7 @@ void ResetGlobals()
 {
     LiftTask = TLiftTask {};
     PrintMode = false;
+    PlotGeometry = TPlotGeometry {};
     ShownMessages().clear();
     PendingAnswer = nullptr;
 }
