@@ -1,10 +1,13 @@
 #include "TestSupport.h"
 
 #include "app/Sdimain.h"
+#include "graphics/Viewer.h"
+#include "platform/Colors.h"
 #include "model/LiftTask.h"
 #include "model/PrintMode.h"
 #include "platform/Printer.h"
 #include "platform/RecordingCanvas.h"
+#include "platform/Rounding.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,6 +78,123 @@ TEST_P(FactorSheetPage, TitlesStandAtTheirPlacesInOrderAndTheFontSizeIsGivenBack
 
 INSTANTIATE_TEST_SUITE_P(Cases, FactorSheetPage, testing::ValuesIn(PageCases),
     [](const testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
+
+bool HasLine(const RecordingCanvas& canvas, QPoint from, QPoint to)
+{
+    for (const auto& call : canvas.calls())
+        if (call.kind == Kind::Line && call.from == from && call.to == to)
+            return true;
+    return false;
+}
+
+// On the 3200 x 2400 page (M 160, QW 799, HH 1199) each area is drawn by its own operation at
+// its place and size; a marker of each shows where.
+TEST(FactorSheet, EachAreaIsDrawnAtItsPlaceWithThePrinterFlagAndPrintMode)
+{
+    for (bool model1991 : { true, false }) {
+        SCOPED_TRACE(model1991 ? "1991" : "1981");
+        auto form = StartMainWindow();
+        LiftTask.Model1991 = model1991;
+        ComputeLimit();
+        form->HorizontalView->SetValue(40);
+        ImagePrinterService printer(2400, 3200, 300, ImagePrinterService::Mode::Record);
+        QString error;
+        ASSERT_TRUE(form->PrintFactorSheet(printer, error));
+        const RecordingCanvas& canvas = *printer.recording();
+
+        // A curve of QW x HH has its vertical axis at 120 and runs from 180 to 1019.
+        const QPoint curveOrigins[] = { { 160, 1 }, { 959, 1 }, { 160, 1239 }, { 1758, 1239 } };
+        for (QPoint origin : curveOrigins)
+            EXPECT_TRUE(HasLine(canvas, origin + QPoint(120, 180), origin + QPoint(120, 1019)))
+                << origin.x() << "," << origin.y();
+        // The last curve drawn was the asymmetry curve, in printer units.
+        EXPECT_EQ(PlotGeometry.PlotRight, 679);
+        EXPECT_EQ(form->HorizontalView->ViewTab->plotGeometry().PlotRight, 170)
+            << "the screen panel keeps its own geometry";
+        // The cursors are black on paper, and the horizontal one stands at the panel's value.
+        const int cursorX = 160 + 120 + RoundToInt(40 * float(559 / 80.0f));
+        bool cursorFound = false;
+        for (const auto& call : canvas.callsOf(Kind::Line))
+            if (call.penWidth == 3 && call.from.x() == cursorX) {
+                cursorFound = true;
+                EXPECT_TRUE(SameRgb(call.penColor, clBlack));
+            }
+        EXPECT_TRUE(cursorFound);
+
+        // The summary at (1758, 40), 799 x 1139: top offset 142, value column + 79.
+        const auto* title = canvas.findText(model1991 ? "Model - 1991" : "Model - 1981");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->from, QPoint(1758 + 79, 40 + 142));
+        // The load panel at (959, 1259), 799 x 1199: top gap 149, row 87, indent 79.
+        bool loadFound = false;
+        for (const auto& call : canvas.callsOf(Kind::Text))
+            if (call.text.startsWith("LOAD = ")) {
+                loadFound = true;
+                EXPECT_EQ(call.from, QPoint(959 + 79, 1259 + 87 + 149));
+            }
+        EXPECT_TRUE(loadFound);
+        // The limit chart at (2557, 1), 399 x 2398: unit 218, quarter 99; the bar or the
+        // lowest band starts at x 2557 + 297 - 5.
+        bool barFound = false;
+        for (const auto& call : canvas.callsOf(Kind::Rectangle))
+            if (call.from.x() == 2849 && call.to.x() == 2948)
+                barFound = true;
+        EXPECT_TRUE(barFound);
+        EXPECT_TRUE(canvas.findText("Asymmetry Factor") != nullptr);
+    }
+}
+
+// Rendered at 300 dpi the sheet is black and white with greys: no screen colour is left.
+TEST(FactorSheet, PaperCarriesNoScreenColours)
+{
+    struct Case {
+        const char* name;
+        bool model1991;
+        float load;
+        std::vector<QColor> fills;
+    };
+    const Case cases[] = {
+        { "1991WithinTheLimit", true, 10, { clWhite } },
+        { "1991OverTheLimit", true, 30, { clSilver } },
+        { "1981OverTheMaximum", false, 100, { clWhite, clSilver, clGray } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto form = StartMainWindow();
+        LiftTask.Model1991 = c.model1991;
+        LiftTask.LoadKg = c.load;
+        ComputeLimit();
+        ImagePrinterService printer(2400, 3200, 300, ImagePrinterService::Mode::Render);
+        QString error;
+        ASSERT_TRUE(form->PrintFactorSheet(printer, error));
+        const QImage& page = printer.page();
+        ASSERT_EQ(page.size(), QSize(3200, 2400));
+        // The load panel's and the summary title's texts stay blue on paper; the curves, the
+        // cursors and the chart carry no screen colour.
+        const QRgb screenColours[] = { clGreen.rgb() & 0xFFFFFF, clYellow.rgb() & 0xFFFFFF,
+            clRed.rgb() & 0xFFFFFF };
+        int screenColoured = 0;
+        int black = 0;
+        std::vector<int> fillsSeen(c.fills.size(), 0);
+        for (int y = 0; y < page.height(); ++y) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+            for (int x = 0; x < page.width(); ++x) {
+                const QRgb colour = row[x] & 0xFFFFFF;
+                for (QRgb screen : screenColours)
+                    screenColoured += colour == screen;
+                black += colour == 0;
+                // Inside the chart's bar column only.
+                if (x > 2850 && x < 2946)
+                    for (size_t i = 0; i < c.fills.size(); ++i)
+                        fillsSeen[i] += colour == (c.fills[i].rgb() & 0xFFFFFF);
+            }
+        }
+        EXPECT_EQ(screenColoured, 0);
+        EXPECT_GT(black, 1000);
+        for (size_t i = 0; i < c.fills.size(); ++i)
+            EXPECT_GT(fillsSeen[i], 1000) << "fill " << c.fills[i].name().toStdString();
+    }
+}
 
 TEST(FactorSheet, PrinterThatCannotBeginReportsWhyAndClearsPrintMode)
 {
