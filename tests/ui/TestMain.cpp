@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "app/Sdimain.h"
+#include "model/Energy.h"
 #include "model/LiftTask.h"
 #include "model/PrintMode.h"
 #include "platform/Fonts.h"
@@ -85,6 +86,7 @@ std::unique_ptr<TForm1> StartMainWindow()
 void ResetGlobals()
 {
     LiftTask = TLiftTask {};
+    EnergyInputs = TEnergyInputs {};
     PrintMode = false;
     ShownMessages().clear();
     PendingAnswer = nullptr;
