@@ -131,7 +131,8 @@ void TForm1::createEnergyPanel()
     e.Label10->adjustSize();
 
     // Everything inside the parameter group takes its bold font.
-    e.GroupBox1 = CreateGroupBox(pEnergy, "GroupBox1", QStringLiteral("Parameters"), 176, 56, 409, 309);
+    e.GroupBox1
+        = CreateGroupBox(pEnergy, "GroupBox1", QStringLiteral("Parameters"), 176, 56, 409, 309);
     e.GroupBox1->setFont(bold);
     QGroupBox* params = e.GroupBox1;
     e.Label1 = CreateLabel(params, "Label1", QStringLiteral("Mass of Body (Kg)"), 12, 28);
@@ -143,7 +144,8 @@ void TForm1::createEnergyPanel()
     e.GroupBox3 = CreateGroupBox(params, "GroupBox3", QStringLiteral("Lift"), 12, 60, 385, 81);
     e.Label4 = CreateLabel(e.GroupBox3, "Label4", QStringLiteral("Load"), 32, 20);
     e.eLoad = CreateEdit(e.GroupBox3, "eLoad", 77, 17, 53, 24);
-    e.Label9 = CreateLabel(e.GroupBox3, "Label9", QStringLiteral("Lift Height (m): Lower"), 164, 19);
+    e.Label9
+        = CreateLabel(e.GroupBox3, "Label9", QStringLiteral("Lift Height (m): Lower"), 164, 19);
     e.eHl = CreateEdit(e.GroupBox3, "eHl", 316, 16, 49, 24);
     e.Label3 = CreateLabel(e.GroupBox3, "Label3", QStringLiteral("Upper"), 264, 51);
     e.eHh = CreateEdit(e.GroupBox3, "eHh", 316, 48, 50, 24);
@@ -158,8 +160,10 @@ void TForm1::createEnergyPanel()
     e.LiftPosture->addButton(e.RadioButton2, 1);
     e.RadioButton1->setChecked(true);
 
-    e.GroupBox4 = CreateGroupBox(params, "GroupBox4", QStringLiteral("Push/Pull"), 12, 148, 385, 81);
-    e.Label5 = CreateLabel(e.GroupBox4, "Label5", QStringLiteral("Horizontal movement (m)"), 13, 20);
+    e.GroupBox4
+        = CreateGroupBox(params, "GroupBox4", QStringLiteral("Push/Pull"), 12, 148, 385, 81);
+    e.Label5
+        = CreateLabel(e.GroupBox4, "Label5", QStringLiteral("Horizontal movement (m)"), 13, 20);
     e.eHorMov = CreateEdit(e.GroupBox4, "eHorMov", 196, 18, 65, 24);
     e.Label6 = CreateLabel(e.GroupBox4, "Label6", QStringLiteral("Force Applied(Kg)"), 16, 53);
     e.eHorforce = CreateEdit(e.GroupBox4, "eHorforce", 148, 49, 65, 24);
@@ -178,9 +182,9 @@ void TForm1::createEnergyPanel()
 
     // The parameters first, the walking data before the lift and push/pull data, then the
     // activity that computes the estimate from them.
-    QWidget* chain[] = { e.eBM, e.rgSexItems->button(0), e.rgSexItems->button(1), e.eSpeed,
-        e.eGrade, e.eT, e.eLoad, e.eHl, e.RadioButton1, e.RadioButton2, e.eHh, e.eHorMov,
-        e.eHorforce };
+    QWidget* chain[]
+        = { e.eBM, e.rgSexItems->button(0), e.rgSexItems->button(1), e.eSpeed, e.eGrade, e.eT,
+              e.eLoad, e.eHl, e.RadioButton1, e.RadioButton2, e.eHh, e.eHorMov, e.eHorforce };
     QWidget* previous = nullptr;
     for (QWidget* next : chain) {
         if (previous)
@@ -214,6 +218,7 @@ void TForm1::rgTypeClick()
 {
     ReadEnergyInputs();
     // Activities without a formula leave the last estimate on display.
-    if (const std::optional<double> rate = EstimateEnergy(Energy.rgTypeItems->checkedId(), EnergyInputs))
+    if (const std::optional<double> rate
+        = EstimateEnergy(Energy.rgTypeItems->checkedId(), EnergyInputs))
         Energy.pResult->setCaption(DisplayNumber(*rate, 0, 2));
 }

@@ -1,5 +1,5 @@
-#include "model/Decimal.h"
 #include "model/Energy.h"
+#include "model/Decimal.h"
 
 #include <gtest/gtest.h>
 
