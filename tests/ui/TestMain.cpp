@@ -2,6 +2,7 @@
 
 #include "app/Sdimain.h"
 #include "graphics/Viewer.h"
+#include "model/Energy.h"
 #include "model/LiftTask.h"
 #include "model/PrintMode.h"
 #include "platform/Fonts.h"
@@ -86,6 +87,7 @@ std::unique_ptr<TForm1> StartMainWindow()
 void ResetGlobals()
 {
     LiftTask = TLiftTask {};
+    EnergyInputs = TEnergyInputs {};
     PrintMode = false;
     PlotGeometry = TPlotGeometry {};
     ShownMessages().clear();

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+// What the Energy tab last read from its fields. Only the body mass and the walking data enter
+// a formula; the rest is kept for the activities that have none yet.
+struct TEnergyInputs {
+    double BodyMass = 0; // kg
+    double LiftLowerHeight = 0; // m
+    double LiftUpperHeight = 0; // m
+    double LiftLoad = 0; // kg
+    double Gender = 0; // 0 female, 1 male
+    double PushDistance = 0; // m
+    double PushForce = 0; // kg
+    double WalkSpeed = 0; // m/s
+    double WalkGrade = 0; // %
+    double WalkTime = 0; // min
+};
+
+extern TEnergyInputs EnergyInputs;
+
+// Activity indices, in the order of the activity list.
+enum EnergyActivity {
+    ActivitySitting = 0,
+    ActivityStanding = 1,
+    ActivityLift = 2,
+    ActivityLower = 3,
+    ActivityWalking = 4,
+    ActivityCarrying = 5,
+    ActivityPushPull = 6,
+};
+
+// The metabolic energy expenditure in kcal/min for one activity. Walking adds a term that grows
+// with the walking time to the standing rate. Activities without a formula, and no selection
+// (-1), give nothing.
+std::optional<double> EstimateEnergy(int activityIndex, const TEnergyInputs& inputs);
