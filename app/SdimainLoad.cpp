@@ -22,8 +22,7 @@ QString LabelText(std::string_view label)
 }
 
 // A label of the table, or nothing for an index outside it.
-template <std::size_t N>
-QString TableLabel(const std::array<std::string_view, N>& table, int index)
+template <std::size_t N> QString TableLabel(const std::array<std::string_view, N>& table, int index)
 {
     return index >= 0 && std::size_t(index) < N ? LabelText(table[std::size_t(index)]) : QString();
 }
@@ -56,9 +55,8 @@ void TForm1::DrawLoadPanel(Canvas& canvas, int x, int y, int width, int height)
         QStringLiteral("LOAD = ") + DisplayNumber(LiftTask.LoadKg, 4, 1) + QStringLiteral(" kg"));
     DrawSeparator(canvas, x + inset, x + width - inset, y + 8 * row + topGap);
     if (LiftTask.Model1991) {
-        static constexpr std::array<const char*, CouplingCount> Couplings {
-            "GOOD Coupling", "FAIR Coupling", "POOR Coupling"
-        };
+        static constexpr std::array<const char*, CouplingCount> Couplings { "GOOD Coupling",
+            "FAIR Coupling", "POOR Coupling" };
         const int coupling = LiftTask.CouplingIndex;
         if (coupling >= 0 && coupling < CouplingCount)
             canvas.textOut(left, y + 9 * row + topGap, QString::fromLatin1(Couplings[coupling]));

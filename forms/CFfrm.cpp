@@ -19,7 +19,8 @@ TCFDlg::TCFDlg(QWidget* owner)
     QFont listFont(QStringLiteral("MS Sans Serif"));
     listFont.setPixelSize(11);
     lbCF->setItemHeight(13);
-    const QStringList items { QStringLiteral("GOOD - good handles or cutouts or comfortable wrapping grips."),
+    const QStringList items { QStringLiteral(
+                                  "GOOD - good handles or cutouts or comfortable wrapping grips."),
         QStringLiteral("FAIR - fair handles or grips with 90 deg hand flexure."),
         QStringLiteral("POOR - no handles and difficult gripping.") };
     for (const QString& item : items)
@@ -50,10 +51,7 @@ TCFDlg::~TCFDlg()
         CFDlg = nullptr;
 }
 
-void TCFDlg::FormActivate()
-{
-    lbCF->setItemIndex(LiftTask.CouplingIndex);
-}
+void TCFDlg::FormActivate() { lbCF->setItemIndex(LiftTask.CouplingIndex); }
 
 void TCFDlg::OKBtnClick()
 {

@@ -12,8 +12,8 @@ TFreqDlg* FreqDlg = nullptr;
 
 namespace {
 
-QLabel* CreateWrappedLabel(QWidget* parent, const char* name, const QString& caption,
-    const QRect& place)
+QLabel* CreateWrappedLabel(
+    QWidget* parent, const char* name, const QString& caption, const QRect& place)
 {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(QLatin1String(name));
@@ -30,10 +30,10 @@ TFreqDlg::TFreqDlg(QWidget* owner)
 {
     setObjectName(QStringLiteral("FreqDlg"));
 
-    Label2 = CreateWrappedLabel(this, "Label2", QStringLiteral("Frequency per minute"),
-        QRect(20, 8, 53, 26));
-    Label1 = CreateWrappedLabel(this, "Label1", QStringLiteral("Duration hr"),
-        QRect(108, 16, 52, 13));
+    Label2 = CreateWrappedLabel(
+        this, "Label2", QStringLiteral("Frequency per minute"), QRect(20, 8, 53, 26));
+    Label1
+        = CreateWrappedLabel(this, "Label1", QStringLiteral("Duration hr"), QRect(108, 16, 52, 13));
     // Its place holds one line, so the caption must not wrap in a wider substitute font.
     Label1->setFont(CondensedToFit(font(), { Label1->text() }, Label1->width()));
 

@@ -8,8 +8,8 @@
 // gives the focus to the first control of the tab order.
 class FixedDialog : public QDialog {
 public:
-    FixedDialog(const QString& caption, int clientWidth, int clientHeight,
-        QWidget* parent = nullptr);
+    FixedDialog(
+        const QString& caption, int clientWidth, int clientHeight, QWidget* parent = nullptr);
 
     // The control that gets the focus each time the dialog is shown.
     void setFirstFocus(QWidget* control) { m_firstFocus = control; }

@@ -55,7 +55,8 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(
     const QModelIndex& index, const QEvent* event) const
 {
     QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
-    if (index.isValid() && (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
+    if (index.isValid()
+        && (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
         return QItemSelectionModel::ClearAndSelect;
     return command;
 }

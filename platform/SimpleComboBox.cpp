@@ -22,20 +22,14 @@ SimpleComboBox::SimpleComboBox(QWidget* parent)
     m_edit->installEventFilter(this);
 
     connect(m_edit, &QLineEdit::textEdited, this, &SimpleComboBox::editTextEdited);
-    connect(m_list, &QListWidget::itemSelectionChanged, this,
-        &SimpleComboBox::listSelectionChanged);
+    connect(
+        m_list, &QListWidget::itemSelectionChanged, this, &SimpleComboBox::listSelectionChanged);
     placeChildren();
 }
 
-void SimpleComboBox::addItem(const QString& text)
-{
-    m_list->addItem(text);
-}
+void SimpleComboBox::addItem(const QString& text) { m_list->addItem(text); }
 
-int SimpleComboBox::count() const
-{
-    return m_list->count();
-}
+int SimpleComboBox::count() const { return m_list->count(); }
 
 QString SimpleComboBox::itemText(int index) const
 {
@@ -43,10 +37,7 @@ QString SimpleComboBox::itemText(int index) const
     return item ? item->text() : QString();
 }
 
-int SimpleComboBox::itemIndex() const
-{
-    return m_list->itemIndex();
-}
+int SimpleComboBox::itemIndex() const { return m_list->itemIndex(); }
 
 void SimpleComboBox::setItemIndex(int index)
 {
@@ -54,33 +45,24 @@ void SimpleComboBox::setItemIndex(int index)
     m_edit->setText(itemText(m_list->itemIndex()));
 }
 
-void SimpleComboBox::setEditHeight(int height)
-{
-    m_editHeight = height;
-    placeChildren();
-}
+void SimpleComboBox::setItemHeight(int height) { m_list->setItemHeight(height); }
 
-void SimpleComboBox::setItemHeight(int height)
-{
-    m_list->setItemHeight(height);
-}
-
-void SimpleComboBox::resizeEvent(QResizeEvent*)
-{
-    placeChildren();
-}
+void SimpleComboBox::resizeEvent(QResizeEvent*) { placeChildren(); }
 
 void SimpleComboBox::placeChildren()
 {
-    m_edit->setGeometry(0, 0, width(), m_editHeight);
-    m_list->setGeometry(0, m_editHeight, width(), std::max(0, height() - m_editHeight));
+    // The field is as high as a single-line edit box of the form font.
+    constexpr int EditHeight = 21;
+    m_edit->setGeometry(0, 0, width(), EditHeight);
+    m_list->setGeometry(0, EditHeight, width(), std::max(0, height() - EditHeight));
 }
 
 bool SimpleComboBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_edit || event->type() != QEvent::KeyPress || count() == 0)
         return QWidget::eventFilter(watched, event);
-    const int page = std::max(1, m_list->viewport()->height() / std::max(1, m_list->itemHeight()) - 1);
+    const int page
+        = std::max(1, m_list->viewport()->height() / std::max(1, m_list->itemHeight()) - 1);
     const int current = itemIndex();
     int row = 0;
     switch (static_cast<QKeyEvent*>(event)->key()) {

@@ -22,8 +22,7 @@ public:
     // the selection and the field.
     void setItemIndex(int index);
 
-    // Heights of the field and of each list item, in pixels.
-    void setEditHeight(int height);
+    // The height of each list item, in pixels.
     void setItemHeight(int height);
 
     QLineEdit* edit() const { return m_edit; }
@@ -40,6 +39,5 @@ private:
 
     QLineEdit* m_edit = nullptr;
     ListBox* m_list = nullptr;
-    int m_editHeight = 21;
     bool m_typing = false;
 };

@@ -156,8 +156,8 @@ TEST_F(Dialogs, ItemTexts)
     // The whole description is shown, none cut short.
     const QFontMetricsF metrics(cfDlg.lbCF->font());
     for (const QString& item : Items(cfDlg.lbCF))
-        EXPECT_LE(metrics.boundingRect(QRectF(0, 0, 1e6, 1e6), 0, item).width(),
-            cfDlg.lbCF->textRoom())
+        EXPECT_LE(
+            metrics.boundingRect(QRectF(0, 0, 1e6, 1e6), 0, item).width(), cfDlg.lbCF->textRoom())
             << item.toStdString();
 }
 
@@ -169,12 +169,12 @@ TEST_F(Dialogs, TabOrderStartsAtOk)
     });
     RunModal(freqDlg, [&] {
         EXPECT_EQ(TabWalk(freqDlg),
-            (std::vector<QWidget*> { freqDlg.OKBtn, freqDlg.CancelBtn, freqDlg.lbDur,
-                freqDlg.cbFreq->edit() }));
+            (std::vector<QWidget*> {
+                freqDlg.OKBtn, freqDlg.CancelBtn, freqDlg.lbDur, freqDlg.cbFreq->edit() }));
     });
     RunModal(cfDlg, [&] {
-        EXPECT_EQ(TabWalk(cfDlg),
-            (std::vector<QWidget*> { cfDlg.OKBtn, cfDlg.CancelBtn, cfDlg.lbCF }));
+        EXPECT_EQ(
+            TabWalk(cfDlg), (std::vector<QWidget*> { cfDlg.OKBtn, cfDlg.CancelBtn, cfDlg.lbCF }));
     });
 }
 
@@ -407,13 +407,13 @@ TEST_F(Dialogs, CancelEscapeAndTheCloseBoxWriteNothing)
         std::function<void(QDialog&)> close;
     };
     const Closing closings[] = {
-        { "Cancel", [](QDialog& d) {
-             d.findChild<QPushButton*>(QStringLiteral("CancelBtn"))->click();
-         } },
-        { "Esc", [](QDialog& d) {
-             QWidget* focus = QApplication::focusWidget();
-             QTest::keyClick(focus ? focus : &d, Qt::Key_Escape);
-         } },
+        { "Cancel",
+            [](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("CancelBtn"))->click(); } },
+        { "Esc",
+            [](QDialog& d) {
+                QWidget* focus = QApplication::focusWidget();
+                QTest::keyClick(focus ? focus : &d, Qt::Key_Escape);
+            } },
         { "close box", [](QDialog& d) { d.close(); } },
     };
     struct Editing {
@@ -422,10 +422,11 @@ TEST_F(Dialogs, CancelEscapeAndTheCloseBoxWriteNothing)
     };
     const Editing editings[] = {
         { &loadDlg, [&] { loadDlg.eLoad->setText(QStringLiteral("55")); } },
-        { &freqDlg, [&] {
-             ClickItem(freqDlg.cbFreq->list(), 0);
-             ClickItem(freqDlg.lbDur, 2);
-         } },
+        { &freqDlg,
+            [&] {
+                ClickItem(freqDlg.cbFreq->list(), 0);
+                ClickItem(freqDlg.lbDur, 2);
+            } },
         { &cfDlg, [&] { ClickItem(cfDlg.lbCF, 2); } },
     };
     for (const Editing& editing : editings) {

@@ -9,10 +9,10 @@
 #include "model/PrintMode.h"
 #include "platform/Colors.h"
 #include "platform/ListBox.h"
-#include "platform/SimpleComboBox.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
 #include "platform/RecordingCanvas.h"
+#include "platform/SimpleComboBox.h"
 
 #include <QApplication>
 #include <QLineEdit>
