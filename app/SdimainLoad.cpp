@@ -1,15 +1,96 @@
 // The load and tabular factors panel of the main window.
 #include "Sdimain.h"
 
+#include "forms/CFfrm.h"
+#include "forms/Fregfrm.h"
+#include "forms/loadfrm.h"
+#include "model/LiftTask.h"
+#include "model/PrintMode.h"
+#include "platform/Canvas.h"
+#include "platform/Colors.h"
+#include "platform/Numbers.h"
 #include "platform/PaintBox.h"
 
-void TForm1::DrawLoadPanel(Canvas&, int, int, int, int) { }
+#include <array>
+#include <string_view>
+
+namespace {
+
+QString LabelText(std::string_view label)
+{
+    return QString::fromUtf8(label.data(), qsizetype(label.size()));
+}
+
+// A label of the table, or nothing for an index outside it.
+template <std::size_t N> QString TableLabel(const std::array<std::string_view, N>& table, int index)
+{
+    return index >= 0 && std::size_t(index) < N ? LabelText(table[std::size_t(index)]) : QString();
+}
+
+void DrawSeparator(Canvas& canvas, int left, int right, int y)
+{
+    canvas.moveTo(left, y);
+    canvas.lineTo(right, y);
+}
+
+} // namespace
+
+void TForm1::DrawLoadPanel(Canvas& canvas, int x, int y, int width, int height)
+{
+    const int topGap = PrintMode ? height / 8 : 5;
+    const int row = (height - topGap) / 12;
+    const int indent = width / 10;
+    const int inset = indent / 2;
+    const int left = x + indent;
+
+    canvas.setFontSize(12);
+    canvas.setFontColor(clBlue);
+    canvas.textOut(left, y + 5 * row + topGap,
+        QStringLiteral("lifts/minute = ") + TableLabel(FrequencyLabels, LiftTask.FrequencyIndex));
+    canvas.textOut(left, y + 6 * row + topGap,
+        QStringLiteral("hours of work ") + TableLabel(DurationLabels, LiftTask.DurationIndex));
+    DrawSeparator(canvas, x + inset, x + width - inset, y + 4 * row + topGap);
+    // Always kg, whatever the unit setting; only the entry form and the load dialog convert.
+    canvas.textOut(left, y + row + topGap,
+        QStringLiteral("LOAD = ") + DisplayNumber(LiftTask.LoadKg, 4, 1) + QStringLiteral(" kg"));
+    DrawSeparator(canvas, x + inset, x + width - inset, y + 8 * row + topGap);
+    if (LiftTask.Model1991) {
+        static constexpr std::array<const char*, CouplingCount> Couplings { "GOOD Coupling",
+            "FAIR Coupling", "POOR Coupling" };
+        const int coupling = LiftTask.CouplingIndex;
+        if (coupling >= 0 && coupling < CouplingCount)
+            canvas.textOut(left, y + 9 * row + topGap, QString::fromLatin1(Couplings[coupling]));
+    }
+    canvas.setFontColor(clBlack);
+}
 
 void TForm1::pbFreqPaint()
 {
     DrawLoadPanel(pbFreq->canvas(), 0, 0, pbFreq->width(), pbFreq->height());
 }
 
-void TForm1::pbFreqMouseDown(Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers, int, int)
+void TForm1::pbFreqMouseDown(Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers, int, int y)
 {
+    // A box lower than three rows has no bands, so nothing opens; the views still follow.
+    const int band = pbFreq->height() / 3;
+    if (band > 0) {
+        QDialog* dialog = nullptr;
+        switch (y / band) {
+        case 0:
+            dialog = LoadDlg;
+            break;
+        case 1:
+            dialog = FreqDlg;
+            break;
+        case 2:
+            dialog = CFDlg;
+            break;
+        default:
+            break;
+        }
+        if (dialog)
+            dialog->exec();
+    }
+    UpdateFactorViews();
+    FormPaint();
 }

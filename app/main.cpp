@@ -1,4 +1,7 @@
 #include "app/Sdimain.h"
+#include "forms/CFfrm.h"
+#include "forms/Fregfrm.h"
+#include "forms/loadfrm.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>
@@ -11,6 +14,13 @@ int main(int argc, char* argv[])
 
     TForm1 form;
     Form1 = &form;
+    // The dialogs live, hidden, until the program ends; the load panel shows them modally.
+    TFreqDlg freqDlg;
+    FreqDlg = &freqDlg;
+    TLoadDlg loadDlg;
+    LoadDlg = &loadDlg;
+    TCFDlg cfDlg;
+    CFDlg = &cfDlg;
 
     form.show();
     form.activateWindow();

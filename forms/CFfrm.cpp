@@ -1,0 +1,62 @@
+#include "CFfrm.h"
+
+#include "model/LiftTask.h"
+#include "platform/Fonts.h"
+#include "platform/ListBox.h"
+
+#include <QPushButton>
+#include <QStringList>
+
+TCFDlg* CFDlg = nullptr;
+
+TCFDlg::TCFDlg(QWidget* owner)
+    : FixedDialog(QStringLiteral("Coupling Factor"), 334, 102, owner)
+{
+    setObjectName(QStringLiteral("CFDlg"));
+
+    lbCF = new ListBox(this);
+    lbCF->setObjectName(QStringLiteral("lbCF"));
+    QFont listFont(QStringLiteral("MS Sans Serif"));
+    listFont.setPixelSize(11);
+    lbCF->setItemHeight(13);
+    const QStringList items { QStringLiteral(
+                                  "GOOD - good handles or cutouts or comfortable wrapping grips."),
+        QStringLiteral("FAIR - fair handles or grips with 90 deg hand flexure."),
+        QStringLiteral("POOR - no handles and difficult gripping.") };
+    for (const QString& item : items)
+        lbCF->addItem(item);
+    lbCF->setGeometry(12, 12, 309, 45);
+    // The descriptions are read whole, not cut short, whatever font stands in for this one.
+    lbCF->setFont(CondensedToFit(listFont, items, lbCF->textRoom()));
+
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setGeometry(104, 68, 53, 25);
+    OKBtn->setDefault(true);
+    connect(OKBtn, &QPushButton::clicked, this, &TCFDlg::OKBtnClick);
+
+    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn->setGeometry(167, 68, 55, 25);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    setTabOrder(OKBtn, CancelBtn);
+    setTabOrder(CancelBtn, lbCF);
+    setFirstFocus(OKBtn);
+}
+
+TCFDlg::~TCFDlg()
+{
+    if (CFDlg == this)
+        CFDlg = nullptr;
+}
+
+void TCFDlg::FormActivate() { lbCF->setItemIndex(LiftTask.CouplingIndex); }
+
+void TCFDlg::OKBtnClick()
+{
+    const int coupling = lbCF->itemIndex();
+    if (coupling >= 0 && coupling < CouplingCount)
+        LiftTask.CouplingIndex = coupling;
+    accept();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/FixedDialog.h"
+
+class ListBox;
+class QPushButton;
+
+// "Coupling Factor": the hand-to-container coupling of the lift task.
+class TCFDlg : public FixedDialog {
+public:
+    explicit TCFDlg(QWidget* owner = nullptr);
+    ~TCFDlg() override;
+
+    ListBox* lbCF = nullptr;
+    QPushButton* OKBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+
+    // Selects the task's coupling.
+    void FormActivate();
+    // Stores the selected coupling and closes.
+    void OKBtnClick();
+
+protected:
+    void activated() override { FormActivate(); }
+};
+
+extern TCFDlg* CFDlg;

@@ -1,0 +1,92 @@
+#include "Fregfrm.h"
+
+#include "model/LiftTask.h"
+#include "platform/Fonts.h"
+#include "platform/ListBox.h"
+#include "platform/SimpleComboBox.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+TFreqDlg* FreqDlg = nullptr;
+
+namespace {
+
+QLabel* CreateWrappedLabel(
+    QWidget* parent, const char* name, const QString& caption, const QRect& place)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(place);
+    return label;
+}
+
+} // namespace
+
+TFreqDlg::TFreqDlg(QWidget* owner)
+    : FixedDialog(QStringLiteral("Duration and Frequency"), 181, 179, owner)
+{
+    setObjectName(QStringLiteral("FreqDlg"));
+
+    Label2 = CreateWrappedLabel(
+        this, "Label2", QStringLiteral("Frequency per minute"), QRect(20, 8, 53, 26));
+    Label1
+        = CreateWrappedLabel(this, "Label1", QStringLiteral("Duration hr"), QRect(108, 16, 52, 13));
+    // Its place holds one line, so the caption must not wrap in a wider substitute font.
+    Label1->setFont(CondensedToFit(font(), { Label1->text() }, Label1->width()));
+
+    cbFreq = new SimpleComboBox(this);
+    cbFreq->setObjectName(QStringLiteral("cbFreq"));
+    cbFreq->setItemHeight(13);
+    for (std::string_view label : FrequencyLabels)
+        cbFreq->addItem(QString::fromLatin1(label.data(), qsizetype(label.size())));
+    cbFreq->setGeometry(16, 36, 61, 129);
+
+    lbDur = new ListBox(this);
+    lbDur->setObjectName(QStringLiteral("lbDur"));
+    lbDur->setItemHeight(13);
+    for (const char* item : { "  <= 8", "  <= 2", "  <= 1" })
+        lbDur->addItem(QString::fromLatin1(item));
+    lbDur->setGeometry(112, 36, 45, 49);
+
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setGeometry(111, 108, 50, 25);
+    OKBtn->setDefault(true);
+    connect(OKBtn, &QPushButton::clicked, this, &TFreqDlg::OKBtnClick);
+
+    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn->setGeometry(111, 140, 50, 25);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    setTabOrder(OKBtn, CancelBtn);
+    setTabOrder(CancelBtn, lbDur);
+    setTabOrder(lbDur, cbFreq);
+    setFirstFocus(OKBtn);
+}
+
+TFreqDlg::~TFreqDlg()
+{
+    if (FreqDlg == this)
+        FreqDlg = nullptr;
+}
+
+void TFreqDlg::FormActivate()
+{
+    cbFreq->setItemIndex(LiftTask.FrequencyIndex);
+    lbDur->setItemIndex(LiftTask.DurationIndex);
+}
+
+void TFreqDlg::OKBtnClick()
+{
+    const int frequency = cbFreq->itemIndex();
+    if (frequency >= 0 && frequency < FrequencyCount)
+        LiftTask.FrequencyIndex = frequency;
+    const int duration = lbDur->itemIndex();
+    if (duration >= 0 && duration < DurationCount)
+        LiftTask.DurationIndex = duration;
+    accept();
+}

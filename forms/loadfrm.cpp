@@ -1,0 +1,91 @@
+#include "loadfrm.h"
+
+#include "model/FloatConv.h"
+#include "model/LiftTask.h"
+#include "platform/MessageBox.h"
+#include "platform/Numbers.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TLoadDlg* LoadDlg = nullptr;
+
+namespace {
+
+constexpr double PoundsPerKg = 2.2;
+
+} // namespace
+
+TLoadDlg::TLoadDlg(QWidget* owner)
+    : FixedDialog(QStringLiteral("Edit Load"), 190, 95, owner)
+{
+    setObjectName(QStringLiteral("LoadDlg"));
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setGeometry(8, 8, 173, 41);
+
+    prompt = new QLabel(QStringLiteral("Load (Kg)"), this);
+    prompt->setObjectName(QStringLiteral("prompt"));
+    QFont promptFont(QStringLiteral("MS Sans Serif"));
+    promptFont.setPixelSize(13);
+    prompt->setFont(promptFont);
+    prompt->setGeometry(20, 20, 58, 16);
+
+    eLoad = new QLineEdit(this);
+    eLoad->setObjectName(QStringLiteral("eLoad"));
+    eLoad->setGeometry(92, 16, 73, 21);
+
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setGeometry(27, 60, 58, 25);
+    OKBtn->setDefault(true);
+    connect(OKBtn, &QPushButton::clicked, this, &TLoadDlg::OKBtnClick);
+
+    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn->setGeometry(95, 60, 58, 25);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    setTabOrder(OKBtn, CancelBtn);
+    setTabOrder(CancelBtn, eLoad);
+    setFirstFocus(OKBtn);
+}
+
+TLoadDlg::~TLoadDlg()
+{
+    if (LoadDlg == this)
+        LoadDlg = nullptr;
+}
+
+void TLoadDlg::FormActivate()
+{
+    // The number is read back by OKBtnClick, so it is written with the point.
+    if (LiftTask.MetricUnits) {
+        prompt->setText(QStringLiteral("Load (Kg):"));
+        eLoad->setText(FieldNumber(LiftTask.LoadKg, 5, 2));
+    } else {
+        prompt->setText(QStringLiteral("Load (lb):"));
+        eLoad->setText(FieldNumber(double(LiftTask.LoadKg) * PoundsPerKg, 5, 2));
+    }
+    // The label sizes itself to its caption, as the form's labels do.
+    prompt->adjustSize();
+}
+
+void TLoadDlg::OKBtnClick()
+{
+    std::optional<float> load;
+    if (const std::optional<double> typed = ReadNumber(eLoad->text()))
+        load = FiniteFloat(LiftTask.MetricUnits ? *typed : *typed / PoundsPerKg);
+    if (!load) {
+        ShowMessage(QStringLiteral("Load not valid"));
+        eLoad->setFocus(Qt::OtherFocusReason);
+        eLoad->selectAll();
+        return;
+    }
+    LiftTask.LoadKg = *load;
+    accept();
+}

@@ -1,0 +1,35 @@
+#include "FixedDialog.h"
+
+#include "Colors.h"
+
+#include <QFont>
+#include <QShowEvent>
+
+FixedDialog::FixedDialog(const QString& caption, int clientWidth, int clientHeight, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setWindowTitle(caption);
+    setFixedSize(clientWidth, clientHeight);
+    setSizeGripEnabled(false);
+
+    // The platform's default form font: 8 points, 11 pixels at 96 dpi.
+    QFont formFont(QStringLiteral("MS Sans Serif"));
+    formFont.setPixelSize(11);
+    setFont(formFont);
+
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ButtonFaceColor());
+    palette.setColor(QPalette::WindowText, clBlack);
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
+void FixedDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    activated();
+    if (m_firstFocus)
+        m_firstFocus->setFocus(Qt::ActiveWindowFocusReason);
+}

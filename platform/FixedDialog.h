@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDialog>
+
+// A dialog form: a fixed client size with the dialog border, the button-face colour, the
+// form font, and shown centred on the screen. Each time the dialog is shown (not when a
+// minimised one comes back) it runs activated(), the form's activation handler, and then
+// gives the focus to the first control of the tab order.
+class FixedDialog : public QDialog {
+public:
+    FixedDialog(
+        const QString& caption, int clientWidth, int clientHeight, QWidget* parent = nullptr);
+
+    // The control that gets the focus each time the dialog is shown.
+    void setFirstFocus(QWidget* control) { m_firstFocus = control; }
+
+protected:
+    virtual void activated() { }
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* m_firstFocus = nullptr;
+};
