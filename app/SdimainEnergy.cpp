@@ -3,21 +3,18 @@
 
 #include "model/Energy.h"
 #include "platform/Colors.h"
+#include "platform/GroupFrame.h"
 #include "platform/Numbers.h"
 #include "platform/Panel.h"
+#include "platform/RadioGroup.h"
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleFactory>
 
-#include <initializer_list>
 #include <optional>
 
 namespace {
@@ -47,58 +44,24 @@ QLineEdit* CreateEdit(QWidget* parent, const char* name, int left, int top, int 
     return edit;
 }
 
-// The positions of the controls assume the classic group frame: the caption set into the top
-// line, which runs at half the caption height. Fusion puts the caption above the frame instead,
-// so the first row of a group would sit on the frame's top line. The style lives as long as the
-// application, which outlives every window.
-QStyle* GroupFrameStyle()
-{
-    static QPointer<QStyle> style;
-    if (!style) {
-        style = QStyleFactory::create(QStringLiteral("Windows"));
-        if (style)
-            style->setParent(qApp);
-    }
-    return style;
-}
-
 QGroupBox* CreateGroupBox(QWidget* parent, const char* name, const QString& caption, int left,
     int top, int width, int height)
 {
     auto* box = new QGroupBox(caption, parent);
     box->setObjectName(QLatin1String(name));
-    if (QStyle* style = GroupFrameStyle())
-        box->setStyle(style);
+    UseClassicGroupFrame(box);
     box->setGeometry(left, top, width, height);
     return box;
 }
 
-// The items of a radio group fill the area below its caption in columns, each item an equal
-// share of it, as the form library arranges them; the box's font decides the caption height,
-// so set it first. The item index is the button id.
-QButtonGroup* AddRadioItems(QGroupBox* box, std::initializer_list<const char*> items, int columns)
+RadioGroup* CreateRadioGroup(QWidget* parent, const char* name, const QString& caption,
+    const QStringList& items, int columns, QRect place, const QFont& font)
 {
-    auto* buttons = new QButtonGroup(box);
-    buttons->setExclusive(true);
-
-    const int count = static_cast<int>(items.size());
-    const int perColumn = (count + columns - 1) / columns;
-    const int textHeight = QFontMetrics(box->font()).height();
-    const int itemsHeight = box->height() - textHeight - 5;
-    const int itemWidth = (box->width() - 10) / columns;
-    const int itemHeight = itemsHeight / perColumn;
-    const int topMargin = textHeight + 1 + (itemsHeight % perColumn) / 2;
-
-    int index = 0;
-    for (const char* text : items) {
-        auto* item = new QRadioButton(QString::fromLatin1(text), box);
-        item->setObjectName(box->objectName() + QStringLiteral("Item") + QString::number(index));
-        item->setGeometry(index / perColumn * itemWidth + 8,
-            index % perColumn * itemHeight + topMargin, itemWidth, itemHeight);
-        buttons->addButton(item, index);
-        ++index;
-    }
-    return buttons;
+    auto* group = new RadioGroup(caption, items, columns, parent);
+    group->setObjectName(QLatin1String(name));
+    group->setFont(font);
+    group->setGeometry(place);
+    return group;
 }
 
 } // namespace
@@ -108,11 +71,10 @@ void TForm1::createEnergyPanel()
     TEnergyControls& e = Energy;
     const QFont bold = SansSerifBold(13);
 
-    e.rgType = CreateGroupBox(pEnergy, "rgType", QStringLiteral("Activity"), 24, 48, 121, 237);
-    e.rgType->setFont(bold);
-    e.rgTypeItems = AddRadioItems(e.rgType,
-        { "Sitting", "Standing", "Lift", "Lower", "Walking", "Carrying", "Push/Pull" }, 1);
-    connect(e.rgTypeItems, &QButtonGroup::idClicked, this, [this](int) { rgTypeClick(); });
+    e.rgType = CreateRadioGroup(pEnergy, "rgType", QStringLiteral("Activity"),
+        { "Sitting", "Standing", "Lift", "Lower", "Walking", "Carrying", "Push/Pull" }, 1,
+        QRect(24, 48, 121, 237), bold);
+    e.rgType->onClick = [this] { rgTypeClick(); };
 
     e.Label2 = CreateLabel(pEnergy, "Label2", QStringLiteral("Energy Rate"), 24, 304);
     e.Label2->setFont(bold);
@@ -137,9 +99,9 @@ void TForm1::createEnergyPanel()
     QGroupBox* params = e.GroupBox1;
     e.Label1 = CreateLabel(params, "Label1", QStringLiteral("Mass of Body (Kg)"), 12, 28);
     e.eBM = CreateEdit(params, "eBM", 148, 26, 49, 24);
-    e.rgSex = CreateGroupBox(params, "rgSex", QStringLiteral("Gender"), 232, 20, 165, 37);
-    e.rgSexItems = AddRadioItems(e.rgSex, { "Female", "Male" }, 2);
-    e.rgSexItems->button(0)->setChecked(true);
+    e.rgSex = CreateRadioGroup(params, "rgSex", QStringLiteral("Gender"), { "Female", "Male" }, 2,
+        QRect(232, 20, 165, 37), bold);
+    e.rgSex->setItemIndex(0);
 
     e.GroupBox3 = CreateGroupBox(params, "GroupBox3", QStringLiteral("Lift"), 12, 60, 385, 81);
     e.Label4 = CreateLabel(e.GroupBox3, "Label4", QStringLiteral("Load"), 32, 20);
@@ -183,7 +145,7 @@ void TForm1::createEnergyPanel()
     // The parameters first, the walking data before the lift and push/pull data, then the
     // activity that computes the estimate from them.
     QWidget* chain[]
-        = { e.eBM, e.rgSexItems->button(0), e.rgSexItems->button(1), e.eSpeed, e.eGrade, e.eT,
+        = { e.eBM, e.rgSex->button(0), e.rgSex->button(1), e.eSpeed, e.eGrade, e.eT,
               e.eLoad, e.eHl, e.RadioButton1, e.RadioButton2, e.eHh, e.eHorMov, e.eHorforce };
     QWidget* previous = nullptr;
     for (QWidget* next : chain) {
@@ -191,9 +153,9 @@ void TForm1::createEnergyPanel()
             setTabOrder(previous, next);
         previous = next;
     }
-    for (QAbstractButton* item : e.rgTypeItems->buttons()) {
-        setTabOrder(previous, item);
-        previous = item;
+    for (int i = 0; i < e.rgType->count(); ++i) {
+        setTabOrder(previous, e.rgType->button(i));
+        previous = e.rgType->button(i);
     }
 }
 
@@ -211,7 +173,7 @@ void TForm1::ReadEnergyInputs()
     EnergyInputs.WalkSpeed = read(Energy.eSpeed);
     EnergyInputs.WalkGrade = read(Energy.eGrade);
     EnergyInputs.WalkTime = read(Energy.eT);
-    EnergyInputs.Gender = Energy.rgSexItems->checkedId();
+    EnergyInputs.Gender = Energy.rgSex->itemIndex();
 }
 
 void TForm1::rgTypeClick()
@@ -219,6 +181,6 @@ void TForm1::rgTypeClick()
     ReadEnergyInputs();
     // Activities without a formula leave the last estimate on display.
     if (const std::optional<double> rate
-        = EstimateEnergy(Energy.rgTypeItems->checkedId(), EnergyInputs))
+        = EstimateEnergy(Energy.rgType->itemIndex(), EnergyInputs))
         Energy.pResult->setCaption(DisplayNumber(*rate, 0, 2));
 }

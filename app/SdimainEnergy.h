@@ -6,12 +6,11 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class RadioGroup;
 
-// The controls of the Energy tab, children of pEnergy (which owns them). A radio group is a
-// group box whose items sit in an exclusive button group; the item index is the button id.
+// The controls of the Energy tab, children of pEnergy (which owns them).
 struct TEnergyControls {
-    QGroupBox* rgType = nullptr;
-    QButtonGroup* rgTypeItems = nullptr;
+    RadioGroup* rgType = nullptr;
     QLabel* Label2 = nullptr;
     Panel* pResult = nullptr;
     QLabel* Label10 = nullptr;
@@ -19,8 +18,7 @@ struct TEnergyControls {
     QGroupBox* GroupBox1 = nullptr;
     QLabel* Label1 = nullptr;
     QLineEdit* eBM = nullptr;
-    QGroupBox* rgSex = nullptr;
-    QButtonGroup* rgSexItems = nullptr;
+    RadioGroup* rgSex = nullptr;
 
     QGroupBox* GroupBox3 = nullptr;
     QLabel* Label4 = nullptr;

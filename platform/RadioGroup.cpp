@@ -1,5 +1,7 @@
 #include "RadioGroup.h"
 
+#include "GroupFrame.h"
+
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFontMetrics>
@@ -13,6 +15,7 @@ RadioGroup::RadioGroup(
     , m_group(new QButtonGroup(this))
     , m_columns(std::max(1, columns))
 {
+    UseClassicGroupFrame(this);
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items[i], this);
         m_group->addButton(button, i);
@@ -21,6 +24,11 @@ RadioGroup::RadioGroup(
     connect(m_group, &QButtonGroup::idClicked, this, [this](int) {
         if (onClick)
             onClick();
+    });
+    // Items are named after the group ("rgTypeItem0"), so tests and focus chains find them.
+    connect(this, &QObject::objectNameChanged, this, [this](const QString& name) {
+        for (int i = 0; i < count(); ++i)
+            m_buttons[size_t(i)]->setObjectName(name + QStringLiteral("Item") + QString::number(i));
     });
     arrangeButtons();
 }
@@ -59,20 +67,19 @@ void RadioGroup::changeEvent(QEvent* event)
         arrangeButtons();
 }
 
-// Items fill the columns top to bottom inside the box, each column an equal share of the width
-// less a margin, as the form library places them. The style decides where the caption ends.
+// Items fill the area below the caption in columns, each an equal share of it, as the form
+// library arranges them; the font decides the caption height.
 void RadioGroup::arrangeButtons()
 {
     if (m_buttons.empty())
         return;
-    const QRect inside = contentsRect();
     const int perColumn = (count() + m_columns - 1) / m_columns;
-    const int buttonWidth = std::max(0, (width() - 10) / m_columns);
-    const int rowHeight = inside.height() / perColumn;
-    const int buttonHeight = std::max(rowHeight, QFontMetrics(font()).height());
-    for (int i = 0; i < count(); ++i) {
-        const int rowTop = inside.top() + (i % perColumn) * rowHeight;
-        m_buttons[size_t(i)]->setGeometry((i / perColumn) * buttonWidth + 8,
-            rowTop + (rowHeight - buttonHeight) / 2, buttonWidth, buttonHeight);
-    }
+    const int textHeight = QFontMetrics(font()).height();
+    const int itemsHeight = std::max(0, height() - textHeight - 5);
+    const int itemWidth = std::max(0, (width() - 10) / m_columns);
+    const int itemHeight = itemsHeight / perColumn;
+    const int topMargin = textHeight + 1 + (itemsHeight % perColumn) / 2;
+    for (int i = 0; i < count(); ++i)
+        m_buttons[size_t(i)]->setGeometry((i / perColumn) * itemWidth + 8,
+            (i % perColumn) * itemHeight + topMargin, itemWidth, itemHeight);
 }

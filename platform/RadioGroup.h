@@ -9,9 +9,9 @@
 class QButtonGroup;
 class QRadioButton;
 
-// A radio group as the form library has it: a captioned box whose items are laid out in
-// columns, a selected item index (-1 for none) and a click event raised by the user only
-// (mouse or arrow keys), never by setItemIndex.
+// A radio group as the form library has it: a captioned box (classic frame) whose items are
+// laid out in columns, a selected item index (-1 for none) and a click event raised by the user
+// only (mouse or arrow keys), never by setItemIndex.
 class RadioGroup : public QGroupBox {
 public:
     RadioGroup(

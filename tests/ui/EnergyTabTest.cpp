@@ -4,6 +4,7 @@
 #include "model/Energy.h"
 #include "platform/Colors.h"
 #include "platform/Panel.h"
+#include "platform/RadioGroup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -89,9 +90,9 @@ TEST_F(EnergyTab, StartsWithNoActivityFemaleSquatAndZeroes)
     ASSERT_NE(rgType, nullptr);
     for (auto* item : rgType->findChildren<QRadioButton*>())
         EXPECT_FALSE(item->isChecked()) << item->text().toStdString();
-    EXPECT_EQ(form->Energy.rgTypeItems->checkedId(), -1);
-    EXPECT_TRUE(form->Energy.rgSexItems->button(0)->isChecked());
-    EXPECT_EQ(form->Energy.rgSexItems->button(0)->text(), "Female");
+    EXPECT_EQ(form->Energy.rgType->itemIndex(), -1);
+    EXPECT_TRUE(form->Energy.rgSex->button(0)->isChecked());
+    EXPECT_EQ(form->Energy.rgSex->button(0)->text(), "Female");
     auto* squat = panel->findChild<QRadioButton*>(QStringLiteral("RadioButton1"));
     auto* stoop = panel->findChild<QRadioButton*>(QStringLiteral("RadioButton2"));
     ASSERT_TRUE(squat && stoop);
@@ -239,7 +240,7 @@ TEST_F(EnergyTab, ReadsEveryFieldAndTheGenderOnSelection)
         { "eSpeed", "1.2" }, { "eGrade", "-2" }, { "eT", "4" } };
     for (const auto& [name, text] : fields)
         type(name, QString::fromLatin1(text));
-    form->Energy.rgSexItems->button(1)->click();
+    form->Energy.rgSex->button(1)->click();
     EXPECT_EQ(EnergyInputs.BodyMass, 0) << "read before any selection";
 
     select("Lift");
