@@ -29,16 +29,8 @@ TCFDlg::TCFDlg(QWidget* owner)
     // The descriptions are read whole, not cut short, whatever font stands in for this one.
     lbCF->setFont(CondensedToFit(listFont, items, lbCF->textRoom()));
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setGeometry(104, 68, 53, 25);
-    OKBtn->setDefault(true);
-    connect(OKBtn, &QPushButton::clicked, this, &TCFDlg::OKBtnClick);
-
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setGeometry(167, 68, 55, 25);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    OKBtn = createOkButton(QRect(104, 68, 53, 25), [this] { OKBtnClick(); });
+    CancelBtn = createCancelButton(QRect(167, 68, 55, 25));
 
     setTabOrder(OKBtn, CancelBtn);
     setTabOrder(CancelBtn, lbCF);

@@ -51,16 +51,8 @@ TFreqDlg::TFreqDlg(QWidget* owner)
         lbDur->addItem(QString::fromLatin1(item));
     lbDur->setGeometry(112, 36, 45, 49);
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setGeometry(111, 108, 50, 25);
-    OKBtn->setDefault(true);
-    connect(OKBtn, &QPushButton::clicked, this, &TFreqDlg::OKBtnClick);
-
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setGeometry(111, 140, 50, 25);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    OKBtn = createOkButton(QRect(111, 108, 50, 25), [this] { OKBtnClick(); });
+    CancelBtn = createCancelButton(QRect(111, 140, 50, 25));
 
     setTabOrder(OKBtn, CancelBtn);
     setTabOrder(CancelBtn, lbDur);

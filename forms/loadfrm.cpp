@@ -39,16 +39,8 @@ TLoadDlg::TLoadDlg(QWidget* owner)
     eLoad->setObjectName(QStringLiteral("eLoad"));
     eLoad->setGeometry(92, 16, 73, 21);
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setGeometry(27, 60, 58, 25);
-    OKBtn->setDefault(true);
-    connect(OKBtn, &QPushButton::clicked, this, &TLoadDlg::OKBtnClick);
-
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setGeometry(95, 60, 58, 25);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    OKBtn = createOkButton(QRect(27, 60, 58, 25), [this] { OKBtnClick(); });
+    CancelBtn = createCancelButton(QRect(95, 60, 58, 25));
 
     setTabOrder(OKBtn, CancelBtn);
     setTabOrder(CancelBtn, eLoad);

@@ -3,6 +3,7 @@
 #include "Colors.h"
 
 #include <QFont>
+#include <QPushButton>
 #include <QShowEvent>
 
 FixedDialog::FixedDialog(const QString& caption, int clientWidth, int clientHeight, QWidget* parent)
@@ -32,4 +33,23 @@ void FixedDialog::showEvent(QShowEvent* event)
     activated();
     if (m_firstFocus)
         m_firstFocus->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+QPushButton* FixedDialog::createOkButton(QRect place, std::function<void()> onClick)
+{
+    auto* button = new QPushButton(QStringLiteral("OK"), this);
+    button->setObjectName(QStringLiteral("OKBtn"));
+    button->setGeometry(place);
+    button->setDefault(true);
+    connect(button, &QPushButton::clicked, this, [onClick = std::move(onClick)] { onClick(); });
+    return button;
+}
+
+QPushButton* FixedDialog::createCancelButton(QRect place)
+{
+    auto* button = new QPushButton(QStringLiteral("Cancel"), this);
+    button->setObjectName(QStringLiteral("CancelBtn"));
+    button->setGeometry(place);
+    connect(button, &QPushButton::clicked, this, &QDialog::reject);
+    return button;
 }

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
+
+#include <functional>
+
+class QPushButton;
 
 // A dialog form: a fixed client size with the dialog border, the button-face colour, the
 // form font, and shown centred on the screen. Each time the dialog is shown (not when a
@@ -10,6 +15,11 @@ class FixedDialog : public QDialog {
 public:
     FixedDialog(
         const QString& caption, int clientWidth, int clientHeight, QWidget* parent = nullptr);
+
+    // The default button "OK", which runs onClick (the handler accepts when the values are
+    // good), and the cancel button "Cancel", which closes without a change.
+    QPushButton* createOkButton(QRect place, std::function<void()> onClick);
+    QPushButton* createCancelButton(QRect place);
 
     // The control that gets the focus each time the dialog is shown.
     void setFirstFocus(QWidget* control) { m_firstFocus = control; }
