@@ -34,8 +34,12 @@ constexpr int SheetDpi = 300;
 
 QPrinter& TForm1::printer()
 {
-    if (!m_printer)
+    // The sheet's lines are one device pixel wide: at 300 dpi they stay visible on paper and in
+    // the preview, and the printout matches the exported PDF.
+    if (!m_printer) {
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setResolution(SheetDpi);
+    }
     return *m_printer;
 }
 
