@@ -9,6 +9,7 @@
 #include "platform/Numbers.h"
 #include "platform/PaintBox.h"
 #include "platform/Rounding.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,8 +36,7 @@ QString LiftingIndexText(double load, double limit)
     // the box shows the marker that the entry form shows for it.
     const double index = limit == 0.0 ? NAN : load / limit;
     if (!std::isfinite(index)) {
-        return QStringLiteral("LI = ")
-            + QString::fromUtf8(UndefinedNumberText.data(), qsizetype(UndefinedNumberText.size()));
+        return QStringLiteral("LI = ") + ToQString(UndefinedNumberText);
     }
     return QStringLiteral("LI = ") + DisplayNumber(index, 4, 2);
 }

@@ -10,21 +10,17 @@
 #include "platform/Colors.h"
 #include "platform/Numbers.h"
 #include "platform/PaintBox.h"
+#include "platform/Text.h"
 
 #include <array>
 #include <string_view>
 
 namespace {
 
-QString LabelText(std::string_view label)
-{
-    return QString::fromUtf8(label.data(), qsizetype(label.size()));
-}
-
 // A label of the table, or nothing for an index outside it.
 template <std::size_t N> QString TableLabel(const std::array<std::string_view, N>& table, int index)
 {
-    return index >= 0 && std::size_t(index) < N ? LabelText(table[std::size_t(index)]) : QString();
+    return index >= 0 && std::size_t(index) < N ? ToQString(table[std::size_t(index)]) : QString();
 }
 
 void DrawSeparator(Canvas& canvas, int left, int right, int y)

@@ -4,6 +4,7 @@
 #include "platform/Fonts.h"
 #include "platform/ListBox.h"
 #include "platform/SimpleComboBox.h"
+#include "platform/Text.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -41,7 +42,7 @@ TFreqDlg::TFreqDlg(QWidget* owner)
     cbFreq->setObjectName(QStringLiteral("cbFreq"));
     cbFreq->setItemHeight(13);
     for (std::string_view label : FrequencyLabels)
-        cbFreq->addItem(QString::fromLatin1(label.data(), qsizetype(label.size())));
+        cbFreq->addItem(ToQString(label));
     cbFreq->setGeometry(16, 36, 61, 129);
 
     lbDur = new ListBox(this);

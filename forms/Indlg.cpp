@@ -9,6 +9,7 @@
 #include "platform/Numbers.h"
 #include "platform/Panel.h"
 #include "platform/RadioGroup.h"
+#include "platform/Text.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -81,7 +82,7 @@ QComboBox* CreateList(QWidget* parent, const char* name, int left, int top, int 
 template <size_t N> void AddItems(QComboBox* list, const std::array<std::string_view, N>& labels)
 {
     for (std::string_view label : labels)
-        list->addItem(QString::fromUtf8(label.data(), qsizetype(label.size())));
+        list->addItem(ToQString(label));
 }
 
 void ShowItem(QComboBox* list, int index)
@@ -337,7 +338,7 @@ void TDataDlg::Button1Click()
     const double index = double(LiftTask.LoadKg) / double(LiftTask.Limit);
     const QString indexText = LiftTask.Limit != 0.0f && std::isfinite(index)
         ? DisplayNumber(index, 4, 2)
-        : QString::fromUtf8(UndefinedNumberText.data(), qsizetype(UndefinedNumberText.size()));
+        : ToQString(UndefinedNumberText);
     Panel1->setCaption(
         QStringLiteral("RWL = %1;  LI = %2").arg(DisplayNumber(LiftTask.Limit, 4, 1), indexText));
 }

@@ -6,21 +6,13 @@
 #include "platform/Colors.h"
 #include "platform/Numbers.h"
 #include "platform/Rounding.h"
+#include "platform/Text.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFont>
 
 TPlotGeometry PlotGeometry;
-
-namespace {
-
-QString Text(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
-} // namespace
 
 void DrawFactorCurve(Canvas& canvas, int32_t originX, int32_t originY, int32_t width,
     int32_t height, int32_t kind, float value, bool forPrinter)
@@ -115,9 +107,9 @@ void DrawFactorCurve(Canvas& canvas, int32_t originX, int32_t originY, int32_t w
     }
     canvas.setPenColor(clBlack);
 
-    const QString unit = Text(AxisUnitLabels[kind]);
+    const QString unit = ToQString(AxisUnitLabels[kind]);
     canvas.textOut(ox(centreX - canvas.textWidth(unit) / 2), oy(unitY), unit);
-    const QString maximum = Text(AxisMaximumLabels[kind]);
+    const QString maximum = ToQString(AxisMaximumLabels[kind]);
     const int halfMax = canvas.textWidth(maximum) / 2;
     canvas.textOut(ox((long long)right - halfMax), oy(labelY), maximum);
 
