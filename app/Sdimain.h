@@ -58,6 +58,10 @@ public:
     void TCChange();
     void Exit1Click();
     void UpdateFactorViews();
+    // What leaving the Dialog View does: reads the form into LiftTask and hands the lengths
+    // and the angle to the curve panels. False when a field could not be read (its message
+    // has been shown).
+    bool CarryDialogViewValues();
 
     // The client area: everything below the menu bar.
     QWidget* clientArea() const { return m_client; }
@@ -89,6 +93,10 @@ public:
     // cannot be begun.
     bool PrintFactorSheet(PrinterService& printer, QString& error);
     bool ExportPdf(const QString& fileName, QString& error);
+    // The printing commands print what the form shows: from the Dialog View they first carry
+    // its values and paint, as leaving that tab does. False, after the field's message, when a
+    // field could not be read; nothing is then printed.
+    bool PrepareFactorSheet();
 
     // The screen height that decides between a maximised and a normal first window; tests set
     // it.

@@ -15,6 +15,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QTabBar>
 
 namespace {
 
@@ -81,8 +82,19 @@ bool TForm1::PrintFactorSheet(PrinterService& service, QString& error)
     return true;
 }
 
+bool TForm1::PrepareFactorSheet()
+{
+    if (TC->currentIndex() != 0)
+        return true;
+    const bool read = CarryDialogViewValues();
+    FormPaint();
+    return read;
+}
+
 void TForm1::Print1Click()
 {
+    if (!PrepareFactorSheet())
+        return;
     QPrinter& target = printer();
     target.setPageOrientation(QPageLayout::Landscape);
     QPrintDialog dialog(&target, this);
@@ -97,6 +109,8 @@ void TForm1::Print1Click()
 
 void TForm1::PrintPreview1Click()
 {
+    if (!PrepareFactorSheet())
+        return;
     QPrinter& target = printer();
     target.setPageOrientation(QPageLayout::Landscape);
     QPrintPreviewDialog preview(&target, this);
@@ -125,6 +139,8 @@ bool TForm1::ExportPdf(const QString& fileName, QString& error)
 
 void TForm1::ExportPdf1Click()
 {
+    if (!PrepareFactorSheet())
+        return;
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty())
         folder = QDir::homePath();
