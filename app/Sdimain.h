@@ -12,6 +12,7 @@ class Panel;
 class PaintBox;
 class PrinterService;
 class QAction;
+class QPageLayout;
 class QPrinter;
 class QTabBar;
 class TDataDlg;
@@ -114,6 +115,7 @@ private:
     void ensureActivated();
 
     QPrinter& printer();
+    bool savePdf(const QString& fileName, const QPageLayout& layout, QString& error);
 
     QWidget* m_client = nullptr;
     std::unique_ptr<QPrinter> m_printer;

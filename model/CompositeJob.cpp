@@ -9,6 +9,8 @@
 #include <limits>
 #include <numeric>
 
+CompositeJob CurrentJob;
+
 namespace {
 
 // The frequencies of the table's rows 0..16; row 17 (">15") is 0 in every column.

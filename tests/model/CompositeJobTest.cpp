@@ -1,4 +1,5 @@
 #include "model/CompositeJob.h"
+#include "model/CompositeJobText.h"
 #include "model/LiftTask.h"
 
 #include <gtest/gtest.h>
@@ -249,6 +250,45 @@ TEST(CompositeJob, IndexOfAZeroLimitIsNeverANumber)
         EXPECT_EQ(int(index.kind), int(c.kind));
         EXPECT_EQ(FormatJobIndex(index, 2, ","), c.text);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(CompositeJobText, TablesOfTheWorkedExample)
+{
+    CompositeJob job = WorkedExample;
+    job.Tasks[1].Name = "=HYPERLINK(\"x\")";
+    const std::string text = TabSeparatedText(CompositeJobTables(job, ComputeComposite(job), ","));
+    EXPECT_EQ(text,
+        "Duration (hours)\t<= 8\n"
+        "\n"
+        "Task\tLoad (kg)\tH (cm)\tV (cm)\tD (cm)\tA (deg)\tFrequency (/min)\tCoupling\tFIRWL (kg)"
+        "\tFM\tSTRWL (kg)\tFILI\tSTLI\tRank\n"
+        "A\t10\t40\t30\t60\t0\t2\tFair\t10,57\t0,65\t6,87\t0,95\t1,46\t1\n"
+        "'=HYPERLINK(\"x\")\t8\t50\t110\t40\t30\t1\tGood\t8,68\t0,75\t6,51\t0,92\t1,23\t2\n"
+        "C\t12\t30\t75\t25\t45\t0,5\tPoor\t14,77\t0,81\t11,96\t0,81\t1,00\t3\n"
+        "\n"
+        "Rank\tTask\tFrequency sum (/min)\tFM of sum\tIncrement\n"
+        "1\tA\t2,00\t0,65\t1,46\n"
+        "2\t'=HYPERLINK(\"x\")\t3,00\t0,55\t0,26\n"
+        "3\tC\t3,50\t0,50\t0,15\n"
+        "\n"
+        "CLI\t1,86\n");
+}
+
+TEST(CompositeJobText, CsvQuotesAndNeutralisesFormulas)
+{
+    EXPECT_EQ(CsvText({ { "plain", "a,b", "say \"hi\"", " padded", "two\nlines" }, {}, { "1.5" } }),
+        "plain,\"a,b\",\"say \"\"hi\"\"\",\" padded\",\"two\nlines\"\r\n\r\n1.5\r\n");
+    const struct {
+        const char* name;
+        const char* safe;
+    } names[] = { { "=1+1", "'=1+1" }, { "+SUM(A1)", "'+SUM(A1)" }, { "-2", "'-2" },
+        { "@cmd", "'@cmd" }, { "tab\there", "tab here" }, { "box 2", "box 2" }, { "", "" } };
+    for (const auto& n : names)
+        EXPECT_EQ(SpreadsheetSafeText(n.name), n.safe);
 }
 
 } // namespace
