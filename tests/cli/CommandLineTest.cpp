@@ -205,7 +205,7 @@ TEST_F(ComputeCommand, ComputesAHundredThousandRowsQuickly)
     QElapsedTimer timer;
     timer.start();
     const Outcome run = RunArven({ QStringLiteral("--compute"), table });
-    const qint64 elapsed = timer.elapsed();
+    [[maybe_unused]] const qint64 elapsed = timer.elapsed();
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out.count(QLatin1Char('\n')), 100001);
 #if !defined(__SANITIZE_ADDRESS__)
