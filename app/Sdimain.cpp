@@ -1,5 +1,6 @@
 #include "Sdimain.h"
 
+#include "HelpMenu.h"
 #include "forms/Indlg.h"
 #include "graphics/Viewer.h"
 #include "model/LiftTask.h"
@@ -102,6 +103,7 @@ TForm1::TForm1()
     createControls();
     FormCreate();
     client->onResize = [this] { alignClientChildren(); };
+    CreateHelpMenu(*this); // last, so that Help stays the right-most menu
 
     resize(InitialClientWidth, InitialClientHeight + menuBar()->sizeHint().height());
     if (QScreen* s = screen())
