@@ -3,6 +3,7 @@
 
 #include "app/AppIdentity.h"
 #include "app/Sdimain.h"
+#include "cli/ApplicationIdentity.h"
 #include "graphics/Viewer.h"
 #include "model/LiftTask.h"
 #include "platform/Fonts.h"
@@ -25,8 +26,8 @@ int main(int argc, char* argv[])
              "QT_ENABLE_HIGHDPI_SCALING" })
         qunsetenv(name);
 
+    SetApplicationIdentity();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("ARVEN"));
     InstallFontSubstitutions();
     InstallDesktopIdentity();
 

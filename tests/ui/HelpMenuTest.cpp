@@ -4,6 +4,9 @@
 #include "app/HelpMenu.h"
 #include "app/QuickGuide.h"
 #include "app/Sdimain.h"
+#include "cli/ApplicationIdentity.h"
+
+#include "ArvenVersion.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,12 +73,17 @@ TEST(HelpMenu, F1OpensOneQuickGuideBesideTheWindow)
 
 TEST(HelpMenu, AboutShowsTheVersionLicenceAndQt)
 {
-    const QString previous = QCoreApplication::applicationVersion();
-    QCoreApplication::setApplicationVersion(QStringLiteral("7.3.1"));
+    // The program's own identity, as main sets it: the version comes from the build.
+    const QString organization = QCoreApplication::organizationName();
+    const QString name = QCoreApplication::applicationName();
+    const QString version = QCoreApplication::applicationVersion();
+    SetApplicationIdentity();
     const QString about = AboutText();
-    QCoreApplication::setApplicationVersion(previous);
+    QCoreApplication::setOrganizationName(organization);
+    QCoreApplication::setApplicationName(name);
+    QCoreApplication::setApplicationVersion(version);
 
-    EXPECT_TRUE(about.contains(QLatin1String("ARVEN 7.3.1")));
+    EXPECT_TRUE(about.contains(QLatin1String("ARVEN " ARVEN_VERSION)));
     EXPECT_TRUE(about.contains(QLatin1String(qVersion())));
     EXPECT_TRUE(about.contains(QLatin1String("GNU General Public License, version 3 or later")));
     EXPECT_TRUE(about.contains(QLatin1String("does not replace")));
