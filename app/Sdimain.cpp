@@ -322,12 +322,18 @@ void TForm1::FormPaint()
     m_client->update();
 }
 
+bool TForm1::CarryDialogViewValues()
+{
+    const bool read = DataDlg->ReadValues();
+    UpdateFactorViews();
+    return read;
+}
+
 void TForm1::TCChanging(bool& AllowChange)
 {
     switch (m_currentTab) {
     case 0:
-        DataDlg->ReadValues();
-        UpdateFactorViews();
+        CarryDialogViewValues();
         break;
     case 1:
         DataDlg->ShowValues();
@@ -343,6 +349,10 @@ void TForm1::TCChange()
     const int tab = TC->currentIndex();
     if (tab < 0)
         return;
+    // Showing the Graphic View exposes its areas, and an exposed client area is painted from
+    // a fresh computation. Painted while still hidden, each area renders once, as it appears.
+    if (tab == 1)
+        FormPaint();
     DataDlg->setVisible(tab == 0);
     Panel1->setVisible(tab == 2);
     pEnergy->setVisible(tab == 3);

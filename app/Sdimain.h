@@ -13,6 +13,7 @@ class PaintBox;
 class PrinterService;
 class QAction;
 class QDialog;
+class QPageLayout;
 class QPrinter;
 class QTabBar;
 class TDataDlg;
@@ -59,6 +60,10 @@ public:
     void TCChange();
     void Exit1Click();
     void UpdateFactorViews();
+    // What leaving the Dialog View does: reads the form into LiftTask and hands the lengths
+    // and the angle to the curve panels. False when a field could not be read (its message
+    // has been shown).
+    bool CarryDialogViewValues();
 
     // The client area: everything below the menu bar.
     QWidget* clientArea() const { return m_client; }
@@ -98,6 +103,10 @@ public:
     // cannot be begun.
     bool PrintFactorSheet(PrinterService& printer, QString& error);
     bool ExportPdf(const QString& fileName, QString& error);
+    // The printing commands print what the form shows: from the Dialog View they first carry
+    // its values and paint, as leaving that tab does. False, after the field's message, when a
+    // field could not be read; nothing is then printed.
+    bool PrepareFactorSheet();
 
     // The screen height that decides between a maximised and a normal first window; tests set
     // it.
@@ -117,6 +126,7 @@ private:
     void ensureActivated();
 
     QPrinter& printer();
+    bool savePdf(const QString& fileName, const QPageLayout& layout, QString& error);
 
     QWidget* m_client = nullptr;
     std::unique_ptr<QPrinter> m_printer;

@@ -6,6 +6,7 @@
 #include "forms/loadfrm.h"
 #include "model/LiftTask.h"
 #include "model/PrintMode.h"
+#include "platform/AreaClip.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
 #include "platform/Numbers.h"
@@ -33,6 +34,7 @@ void DrawSeparator(Canvas& canvas, int left, int right, int y)
 
 void TForm1::DrawLoadPanel(Canvas& canvas, int x, int y, int width, int height)
 {
+    const AreaClip clip(canvas, x, y, width, height);
     const int topGap = PrintMode ? height / 8 : 5;
     const int row = (height - topGap) / 12;
     const int indent = width / 10;

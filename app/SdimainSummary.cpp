@@ -4,6 +4,7 @@
 #include "graphics/BoxedText.h"
 #include "model/LiftTask.h"
 #include "model/PrintMode.h"
+#include "platform/AreaClip.h"
 #include "platform/Colors.h"
 #include "platform/Numbers.h"
 #include "platform/PaintBox.h"
@@ -21,6 +22,7 @@ QString Boxed(const char* name, float value)
 
 void TForm1::DrawSummary(Canvas& canvas, int x, int y, int width, int height)
 {
+    const AreaClip clip(canvas, x, y, width, height);
     const int t = PrintMode ? height / 8 : 5;
     const int r = (height - t) / 8;
     const auto row = [&](int k) { return y + t + k * r; };
