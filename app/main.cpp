@@ -1,3 +1,4 @@
+#include "app/AppIdentity.h"
 #include "app/Sdimain.h"
 #include "cli/ApplicationIdentity.h"
 #include "cli/CommandLine.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
     if (request.exitStatus)
         return *request.exitStatus;
     InstallFontSubstitutions();
+    InstallDesktopIdentity();
 
     TForm1 form;
     Form1 = &form;
