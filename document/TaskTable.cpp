@@ -17,6 +17,28 @@ std::string_view Trimmed(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
+// A cell as a message quotes it: on one line, whatever line breaks or control characters a
+// quoted CSV field holds, since each message is one line.
+std::string Quoted(std::string_view cell)
+{
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string quoted = "\"";
+    for (const char c : cell) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n')
+            quoted += "\\n";
+        else if (c == '\r')
+            quoted += "\\r";
+        else if (c == '\t')
+            quoted += "\\t";
+        else if (byte < 0x20 || byte == 0x7f)
+            quoted += std::string("\\x") + Hex[byte >> 4] + Hex[byte & 15];
+        else
+            quoted += c;
+    }
+    return quoted + "\"";
+}
+
 std::string ChoiceList(std::span<const std::string_view> choices)
 {
     std::string list;
@@ -45,7 +67,7 @@ std::string ReadCell(TaskColumn column, std::string_view cell, TaskRow& row)
     const auto choice = [&](std::span<const std::string_view> choices, int& target) {
         const int index = FindChoice(Trimmed(cell), choices);
         if (index < 0)
-            return "\"" + std::string(cell) + "\" is not one of " + ChoiceList(choices);
+            return Quoted(cell) + " is not one of " + ChoiceList(choices);
         target = index;
         return std::string();
     };
@@ -55,10 +77,10 @@ std::string ReadCell(TaskColumn column, std::string_view cell, TaskRow& row)
             return std::string("a number is missing");
         const std::optional<double> value = ParseDecimal(text);
         if (!value)
-            return "\"" + std::string(cell) + "\" is not a number";
+            return Quoted(cell) + " is not a number";
         const std::optional<float> stored = FiniteFloat(*value);
         if (!stored)
-            return "\"" + std::string(cell) + "\" is beyond the range of a 32-bit float";
+            return Quoted(cell) + " is beyond the range of a 32-bit float";
         target = *stored;
         return std::string();
     };
@@ -105,14 +127,14 @@ std::optional<std::vector<TaskColumn>> ReadTaskHeader(
         const int index = FindChoice(name, TaskColumnNames);
         const std::string where = "column " + std::to_string(i + 1) + ": ";
         if (index < 0) {
-            *error = where + "\"" + cells[i] + "\" is not a column name ("
+            *error = where + Quoted(cells[i]) + " is not a column name ("
                 + ChoiceList(TaskColumnNames) + ")";
             return std::nullopt;
         }
         const auto column = TaskColumn(index);
         for (TaskColumn seen : columns) {
             if (seen == column) {
-                *error = where + "\"" + std::string(name) + "\" is named twice";
+                *error = where + Quoted(name) + " is named twice";
                 return std::nullopt;
             }
         }

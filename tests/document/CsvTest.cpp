@@ -96,6 +96,9 @@ TEST(TaskTable, ReadsRowsUnderAnyHeaderAndNamesTheFaultyCell)
         { { "good", "1", "1991", "16", "0" },
             "column 4 (frequency): \"16\" is not one of 0.2, 0.5" },
         { { "good", "1", "1991" }, "3 fields where the header has 5" },
+        // A quoted field's line breaks and control characters stay out of the one-line message.
+        { { "good", "two\nlines\r\t\x01", "1991", "1", "0" },
+            "column 2 (load_kg): \"two\\nlines\\r\\t\\x01\" is not a number" },
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(ReadTaskRow(*columns, c.cells, &error));
