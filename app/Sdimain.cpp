@@ -1,5 +1,6 @@
 #include "Sdimain.h"
 
+#include "CompositeJobWindow.h"
 #include "forms/Indlg.h"
 #include "graphics/Viewer.h"
 #include "model/LiftTask.h"
@@ -99,6 +100,7 @@ TForm1::TForm1()
     setCentralWidget(client);
 
     createMenu();
+    InstallCompositeJobMenu(*this);
     createControls();
     FormCreate();
     client->onResize = [this] { alignClientChildren(); };
