@@ -55,7 +55,7 @@ public:
         if (index.column() != TaskCoupling)
             return QStyledItemDelegate::createEditor(parent, option, index);
         auto* list = new QComboBox(parent);
-        for (const std::string_view name : CouplingNames)
+        for (const std::string_view name : CouplingDisplayNames)
             list->addItem(ToQString(name));
         return list;
     }

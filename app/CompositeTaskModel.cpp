@@ -45,13 +45,13 @@ std::optional<int> CouplingIndexOf(const QVariant& value)
 {
     if (value.typeId() == QMetaType::Int) {
         const int index = value.toInt();
-        if (index >= 0 && index < int(CouplingNames.size()))
+        if (index >= 0 && index < int(CouplingDisplayNames.size()))
             return index;
         return std::nullopt;
     }
     const QString text = value.toString().trimmed();
-    for (int i = 0; i < int(CouplingNames.size()); ++i) {
-        if (text.compare(ToQString(CouplingNames[i]), Qt::CaseInsensitive) == 0)
+    for (int i = 0; i < int(CouplingDisplayNames.size()); ++i) {
+        if (text.compare(ToQString(CouplingDisplayNames[i]), Qt::CaseInsensitive) == 0)
             return i;
     }
     return std::nullopt;

@@ -1,6 +1,7 @@
 #include "Sdimain.h"
 
 #include "CompositeJobWindow.h"
+#include "HelpMenu.h"
 #include "forms/Indlg.h"
 #include "graphics/Viewer.h"
 #include "model/LiftTask.h"
@@ -92,10 +93,7 @@ TForm1::TForm1()
     client->setObjectName(QStringLiteral("client"));
     client->setFont(ArialPixels(13));
     client->setAutoFillBackground(true);
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, ButtonFaceColor());
-    palette.setColor(QPalette::WindowText, clBlack);
-    client->setPalette(palette);
+    UseFormPalette(client);
     m_client = client;
     setCentralWidget(client);
 
@@ -103,7 +101,9 @@ TForm1::TForm1()
     InstallCompositeJobMenu(*this);
     createControls();
     FormCreate();
+    createAccess();
     client->onResize = [this] { alignClientChildren(); };
+    CreateHelpMenu(*this); // last, so that Help stays the right-most menu
 
     resize(InitialClientWidth, InitialClientHeight + menuBar()->sizeHint().height());
     if (QScreen* s = screen())
