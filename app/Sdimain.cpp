@@ -1,11 +1,13 @@
 #include "Sdimain.h"
 
+#include "CompositeJobWindow.h"
 #include "HelpMenu.h"
 #include "forms/Indlg.h"
 #include "graphics/Viewer.h"
 #include "model/LiftTask.h"
 #include "model/PrintMode.h"
 #include "platform/Colors.h"
+#include "platform/FlatTabBar.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
 #include "platform/Rounding.h"
@@ -97,6 +99,7 @@ TForm1::TForm1()
     setCentralWidget(client);
 
     createMenu();
+    InstallCompositeJobMenu(*this);
     createControls();
     FormCreate();
     createAccess();
@@ -136,7 +139,7 @@ void TForm1::createMenu()
 
 void TForm1::createControls()
 {
-    TC = new QTabBar(m_client);
+    TC = new FlatTabBar(m_client);
     TC->setObjectName(QStringLiteral("TC"));
     TC->setDocumentMode(true);
     TC->setDrawBase(false);
