@@ -1,5 +1,6 @@
 #include "Sdimain.h"
 
+#include "SdimainFile.h"
 #include "forms/Indlg.h"
 #include "graphics/Viewer.h"
 #include "model/LiftTask.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 TForm1* Form1 = nullptr;
 
@@ -101,6 +103,7 @@ TForm1::TForm1()
     createMenu();
     createControls();
     FormCreate();
+    createFileCommands();
     client->onResize = [this] { alignClientChildren(); };
 
     resize(InitialClientWidth, InitialClientHeight + menuBar()->sizeHint().height());
@@ -248,6 +251,16 @@ void TForm1::ensureActivated()
         return;
     m_activated = true;
     FormActivate();
+    for (const std::function<void()>& step : std::exchange(m_whenActivated, {}))
+        step();
+}
+
+void TForm1::RunWhenActivated(std::function<void()> step)
+{
+    if (m_activated)
+        step();
+    else
+        m_whenActivated.push_back(std::move(step));
 }
 
 void TForm1::FormActivate()
@@ -322,6 +335,8 @@ void TForm1::FormPaint()
     pbFreq->refresh();
     AsymmetryView->ViewTab->refresh();
     m_client->update();
+    if (Document)
+        Document->refreshModified();
 }
 
 bool TForm1::CarryDialogViewValues()

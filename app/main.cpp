@@ -1,4 +1,5 @@
 #include "app/Sdimain.h"
+#include "app/SdimainFile.h"
 #include "cli/ApplicationIdentity.h"
 #include "cli/CommandLine.h"
 #include "forms/CFfrm.h"
@@ -37,5 +38,7 @@ int main(int argc, char* argv[])
 
     form.show();
     form.activateWindow();
+    if (!request.file.isEmpty())
+        form.RunWhenActivated([&form, file = request.file] { form.Document->openFile(file); });
     return app.exec();
 }
