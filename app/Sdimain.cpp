@@ -1,11 +1,14 @@
 #include "Sdimain.h"
 
+#include "CompositeJobWindow.h"
+#include "HelpMenu.h"
 #include "SdimainFile.h"
 #include "forms/Indlg.h"
 #include "graphics/Viewer.h"
 #include "model/LiftTask.h"
 #include "model/PrintMode.h"
 #include "platform/Colors.h"
+#include "platform/FlatTabBar.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
 #include "platform/Rounding.h"
@@ -93,18 +96,18 @@ TForm1::TForm1()
     client->setObjectName(QStringLiteral("client"));
     client->setFont(ArialPixels(13));
     client->setAutoFillBackground(true);
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, ButtonFaceColor());
-    palette.setColor(QPalette::WindowText, clBlack);
-    client->setPalette(palette);
+    UseFormPalette(client);
     m_client = client;
     setCentralWidget(client);
 
     createMenu();
+    InstallCompositeJobMenu(*this);
     createControls();
     FormCreate();
     createFileCommands();
+    createAccess();
     client->onResize = [this] { alignClientChildren(); };
+    CreateHelpMenu(*this); // last, so that Help stays the right-most menu
 
     resize(InitialClientWidth, InitialClientHeight + menuBar()->sizeHint().height());
     if (QScreen* s = screen())
@@ -139,7 +142,7 @@ void TForm1::createMenu()
 
 void TForm1::createControls()
 {
-    TC = new QTabBar(m_client);
+    TC = new FlatTabBar(m_client);
     TC->setObjectName(QStringLiteral("TC"));
     TC->setDocumentMode(true);
     TC->setDrawBase(false);

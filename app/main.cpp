@@ -1,3 +1,4 @@
+#include "app/AppIdentity.h"
 #include "app/Sdimain.h"
 #include "app/SdimainFile.h"
 #include "cli/ApplicationIdentity.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
     if (request.exitStatus)
         return *request.exitStatus;
     InstallFontSubstitutions();
+    InstallDesktopIdentity();
 
     TForm1 form;
     Form1 = &form;
