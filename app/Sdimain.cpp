@@ -1,6 +1,8 @@
 #include "Sdimain.h"
 
+#include "CompositeJobWindow.h"
 #include "HelpMenu.h"
+#include "SdimainFile.h"
 #include "forms/Indlg.h"
 #include "graphics/Viewer.h"
 #include "model/LiftTask.h"
@@ -23,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 TForm1* Form1 = nullptr;
 
@@ -98,8 +101,10 @@ TForm1::TForm1()
     setCentralWidget(client);
 
     createMenu();
+    InstallCompositeJobMenu(*this);
     createControls();
     FormCreate();
+    createFileCommands();
     createAccess();
     client->onResize = [this] { alignClientChildren(); };
     CreateHelpMenu(*this); // last, so that Help stays the right-most menu
@@ -249,6 +254,16 @@ void TForm1::ensureActivated()
         return;
     m_activated = true;
     FormActivate();
+    for (const std::function<void()>& step : std::exchange(m_whenActivated, {}))
+        step();
+}
+
+void TForm1::RunWhenActivated(std::function<void()> step)
+{
+    if (m_activated)
+        step();
+    else
+        m_whenActivated.push_back(std::move(step));
 }
 
 void TForm1::FormActivate()
@@ -323,6 +338,8 @@ void TForm1::FormPaint()
     pbFreq->refresh();
     AsymmetryView->ViewTab->refresh();
     m_client->update();
+    if (Document)
+        Document->refreshModified();
 }
 
 bool TForm1::CarryDialogViewValues()
