@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
 
@@ -101,9 +102,12 @@ TForm1::TForm1()
     createMenu();
     createControls();
     FormCreate();
+    createTaskCheck();
     client->onResize = [this] { alignClientChildren(); };
 
-    resize(InitialClientWidth, InitialClientHeight + menuBar()->sizeHint().height());
+    // The bars above and below come on top of the client area's own size.
+    resize(InitialClientWidth,
+        InitialClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     if (QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
 }
@@ -322,6 +326,7 @@ void TForm1::FormPaint()
     pbFreq->refresh();
     AsymmetryView->ViewTab->refresh();
     m_client->update();
+    notifyResultsChanged();
 }
 
 bool TForm1::CarryDialogViewValues()

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class Canvas;
 class Panel;
@@ -17,6 +18,8 @@ class QPrinter;
 class QTabBar;
 class TDataDlg;
 class TFactorView;
+class TaskCheckWindow;
+class TaskStatusBar;
 
 // The main window: a tab bar over four views. The Graphic View's seven areas are laid out by
 // FormResize; FormPaint recomputes the model and redraws them.
@@ -99,6 +102,19 @@ public:
     // field could not be read; nothing is then printed.
     bool PrepareFactorSheet();
 
+    // Results changed: every ComputeLimit a view runs (a repaint, the Dialog View's Compute)
+    // ends in notifyResultsChanged, which runs each listener in the order they were added.
+    // LiftTask then holds fresh derived fields.
+    void onResultsChanged(std::function<void()> listener);
+    void notifyResultsChanged();
+
+    // The task check: the status bar under the client area and View > Task Check (F9), a
+    // window made on first use.
+    TaskStatusBar* TaskStatus = nullptr;
+    QAction* TaskCheck1 = nullptr;
+    TaskCheckWindow* TaskCheckWin = nullptr;
+    void TaskCheck1Click();
+
     // The screen height that decides between a maximised and a normal first window; tests set
     // it.
     std::function<int()> ScreenHeight;
@@ -111,6 +127,7 @@ private:
     void createControls();
     void createMenu();
     void createEnergyPanel();
+    void createTaskCheck();
     void alignClientChildren();
     void ensureActivated();
 
@@ -119,6 +136,7 @@ private:
 
     QWidget* m_client = nullptr;
     std::unique_ptr<QPrinter> m_printer;
+    std::vector<std::function<void()>> m_resultsListeners;
     int m_currentTab = -1;
     bool m_activated = false;
     bool m_shown = false;
