@@ -1,10 +1,13 @@
 #include "Sdimain.h"
 
+#include "CompositeJobWindow.h"
+#include "HelpMenu.h"
 #include "forms/Indlg.h"
 #include "graphics/Viewer.h"
 #include "model/LiftTask.h"
 #include "model/PrintMode.h"
 #include "platform/Colors.h"
+#include "platform/FlatTabBar.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
 #include "platform/Rounding.h"
@@ -92,18 +95,18 @@ TForm1::TForm1()
     client->setObjectName(QStringLiteral("client"));
     client->setFont(ArialPixels(13));
     client->setAutoFillBackground(true);
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, ButtonFaceColor());
-    palette.setColor(QPalette::WindowText, clBlack);
-    client->setPalette(palette);
+    UseFormPalette(client);
     m_client = client;
     setCentralWidget(client);
 
     createMenu();
+    InstallCompositeJobMenu(*this);
     createControls();
     FormCreate();
     createTaskCheck();
+    createAccess();
     client->onResize = [this] { alignClientChildren(); };
+    CreateHelpMenu(*this); // last, so that Help stays the right-most menu
 
     // The bars above and below come on top of the client area's own size.
     resize(InitialClientWidth,
@@ -140,7 +143,7 @@ void TForm1::createMenu()
 
 void TForm1::createControls()
 {
-    TC = new QTabBar(m_client);
+    TC = new FlatTabBar(m_client);
     TC->setObjectName(QStringLiteral("TC"));
     TC->setDocumentMode(true);
     TC->setDrawBase(false);

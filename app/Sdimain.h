@@ -13,6 +13,7 @@ class Panel;
 class PaintBox;
 class PrinterService;
 class QAction;
+class QDialog;
 class QPageLayout;
 class QPrinter;
 class QTabBar;
@@ -82,6 +83,14 @@ public:
     void pbSummMouseDown(Qt::MouseButton button, Qt::MouseButtons held,
         Qt::KeyboardModifiers modifiers, int x, int y);
     void pbHistPaint();
+    // The dialog a press at y in the load panel opens (none outside its three bands), and
+    // showing it as that press does.
+    QDialog* LoadPanelDialogAt(int y) const;
+    void ShowLoadPanelDialog(QDialog* dialog);
+    // Whether y in the summary is on its title line, and the guideline switch a press there
+    // makes.
+    bool InSummaryTitleLine(int y) const;
+    void SwitchGuideline();
 
     // The Energy tab.
     void ReadEnergyInputs();
@@ -128,6 +137,8 @@ private:
     void createMenu();
     void createEnergyPanel();
     void createTaskCheck();
+    // Keyboard use, tooltips and what assistive tools read (SdimainAccess.cpp).
+    void createAccess();
     void alignClientChildren();
     void ensureActivated();
 

@@ -67,28 +67,34 @@ void TForm1::pbFreqPaint()
     DrawLoadPanel(pbFreq->canvas(), 0, 0, pbFreq->width(), pbFreq->height());
 }
 
-void TForm1::pbFreqMouseDown(Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers, int, int y)
+QDialog* TForm1::LoadPanelDialogAt(int y) const
 {
-    // A box lower than three rows has no bands, so nothing opens; the views still follow.
+    // A box lower than three rows has no bands, so nothing opens.
     const int band = pbFreq->height() / 3;
-    if (band > 0) {
-        QDialog* dialog = nullptr;
-        switch (y / band) {
-        case 0:
-            dialog = LoadDlg;
-            break;
-        case 1:
-            dialog = FreqDlg;
-            break;
-        case 2:
-            dialog = CFDlg;
-            break;
-        default:
-            break;
-        }
-        if (dialog)
-            dialog->exec();
+    if (band <= 0)
+        return nullptr;
+    switch (y / band) {
+    case 0:
+        return LoadDlg;
+    case 1:
+        return FreqDlg;
+    case 2:
+        return CFDlg;
+    default:
+        return nullptr;
     }
+}
+
+void TForm1::ShowLoadPanelDialog(QDialog* dialog)
+{
+    if (dialog)
+        dialog->exec();
+    // The views follow whether or not a dialog opened.
     UpdateFactorViews();
     FormPaint();
+}
+
+void TForm1::pbFreqMouseDown(Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers, int, int y)
+{
+    ShowLoadPanelDialog(LoadPanelDialogAt(y));
 }

@@ -69,13 +69,22 @@ void TForm1::pbSummPaint()
     DrawSummary(pbSumm->canvas(), 3, 5, pbSumm->width(), pbSumm->height());
 }
 
-void TForm1::pbSummMouseDown(Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers, int, int y)
+bool TForm1::InSummaryTitleLine(int y) const
 {
-    // A press in the title line switches the guideline. The threshold is taken from the main
-    // window's client height, not from the paint box.
-    if (y >= clientArea()->height() / 15)
-        return;
+    // The threshold is taken from the main window's client height, not from the paint box.
+    return y < clientArea()->height() / 15;
+}
+
+void TForm1::SwitchGuideline()
+{
     LiftTask.Model1991 = !LiftTask.Model1991;
     FormResize();
     FormPaint();
+}
+
+void TForm1::pbSummMouseDown(Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers, int, int y)
+{
+    // A press in the title line switches the guideline.
+    if (InSummaryTitleLine(y))
+        SwitchGuideline();
 }

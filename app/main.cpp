@@ -1,4 +1,7 @@
+#include "app/AppIdentity.h"
 #include "app/Sdimain.h"
+#include "cli/ApplicationIdentity.h"
+#include "cli/CommandLine.h"
 #include "forms/CFfrm.h"
 #include "forms/Fregfrm.h"
 #include "forms/loadfrm.h"
@@ -8,9 +11,21 @@
 
 int main(int argc, char* argv[])
 {
+    SetApplicationIdentity();
+    ArvenCommandLine commandLine;
+    // --help, --version and --compute draw nothing: a core application, no display needed.
+    if (!commandLine.needsWindow(ArvenCommandLine::fromArgv(argc, argv))) {
+        QCoreApplication app(argc, argv);
+        return commandLine.runWithoutWindow(QCoreApplication::arguments());
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("ARVEN"));
+    const ArvenCommandLine::WindowRequest request
+        = commandLine.windowRequest(QCoreApplication::arguments());
+    if (request.exitStatus)
+        return *request.exitStatus;
     InstallFontSubstitutions();
+    InstallDesktopIdentity();
 
     TForm1 form;
     Form1 = &form;
