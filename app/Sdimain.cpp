@@ -2,6 +2,7 @@
 
 #include "CompositeJobWindow.h"
 #include "HelpMenu.h"
+#include "SdimainFile.h"
 #include "forms/Indlg.h"
 #include "graphics/Viewer.h"
 #include "model/LiftTask.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 TForm1* Form1 = nullptr;
 
@@ -103,6 +105,7 @@ TForm1::TForm1()
     InstallCompositeJobMenu(*this);
     createControls();
     FormCreate();
+    createFileCommands();
     createTaskCheck();
     createAccess();
     client->onResize = [this] { alignClientChildren(); };
@@ -255,6 +258,16 @@ void TForm1::ensureActivated()
         return;
     m_activated = true;
     FormActivate();
+    for (const std::function<void()>& step : std::exchange(m_whenActivated, {}))
+        step();
+}
+
+void TForm1::RunWhenActivated(std::function<void()> step)
+{
+    if (m_activated)
+        step();
+    else
+        m_whenActivated.push_back(std::move(step));
 }
 
 void TForm1::FormActivate()
@@ -329,6 +342,8 @@ void TForm1::FormPaint()
     pbFreq->refresh();
     AsymmetryView->ViewTab->refresh();
     m_client->update();
+    if (Document)
+        Document->refreshModified();
     notifyResultsChanged();
 }
 

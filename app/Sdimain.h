@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SdimainEnergy.h"
+#include "document/Assessment.h"
 
 #include <QMainWindow>
 
@@ -8,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class AssessmentDocument;
 class Canvas;
 class Panel;
 class PaintBox;
@@ -124,6 +126,21 @@ public:
     TaskCheckWindow* TaskCheckWin = nullptr;
     void TaskCheck1Click();
 
+    // The assessment as data (SdimainFile.cpp). AssessmentInPlace is what the window holds:
+    // LiftTask's inputs, the guideline, the units, the Energy tab and the details; it reads no
+    // field (PrepareFactorSheet first takes what is typed in the Dialog View). ApplyAssessment
+    // puts one in place: LiftTask, the entry form, the Energy tab and the guideline, then the
+    // Graphic View recomputes and repaints as after any edit. ApplyTask does so for the task
+    // and the guideline alone.
+    Assessment AssessmentInPlace() const;
+    void ApplyAssessment(const Assessment& assessment);
+    void ApplyTask(const AssessmentTask& task, bool model1991);
+    // The File menu's assessment commands, the title and the modified mark.
+    AssessmentDocument* Document = nullptr;
+    // Runs the step once start-up has completed (at once if it has): what FormActivate resets
+    // comes before it.
+    void RunWhenActivated(std::function<void()> step);
+
     // The screen height that decides between a maximised and a normal first window; tests set
     // it.
     std::function<int()> ScreenHeight;
@@ -137,6 +154,7 @@ private:
     void createMenu();
     void createEnergyPanel();
     void createTaskCheck();
+    void createFileCommands();
     // Keyboard use, tooltips and what assistive tools read (SdimainAccess.cpp).
     void createAccess();
     void alignClientChildren();
@@ -150,6 +168,7 @@ private:
     std::vector<std::function<void()>> m_resultsListeners;
     int m_currentTab = -1;
     bool m_activated = false;
+    std::vector<std::function<void()>> m_whenActivated;
     bool m_shown = false;
 };
 
