@@ -4,6 +4,7 @@
 #include "graphics/Viewer.h"
 #include "model/LiftTask.h"
 #include "model/PrintMode.h"
+#include "platform/Accessible.h"
 #include "platform/Colors.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
@@ -320,6 +321,7 @@ void TForm1::FormPaint()
     pbFreq->refresh();
     AsymmetryView->ViewTab->refresh();
     m_client->update();
+    AnnounceAreaChanges();
 }
 
 bool TForm1::CarryDialogViewValues()
