@@ -1,11 +1,15 @@
 #include "Sdimain.h"
 
+#include "CompositeJobWindow.h"
+#include "HelpMenu.h"
+#include "SdimainFile.h"
 #include "forms/Indlg.h"
 #include "graphics/Viewer.h"
 #include "model/LiftTask.h"
 #include "model/PrintMode.h"
 #include "platform/Accessible.h"
 #include "platform/Colors.h"
+#include "platform/FlatTabBar.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
 #include "platform/Rounding.h"
@@ -22,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 TForm1* Form1 = nullptr;
 
@@ -97,10 +102,13 @@ TForm1::TForm1()
     setCentralWidget(client);
 
     createMenu();
+    InstallCompositeJobMenu(*this);
     createControls();
     FormCreate();
+    createFileCommands();
     createAccess();
     client->onResize = [this] { alignClientChildren(); };
+    CreateHelpMenu(*this); // last, so that Help stays the right-most menu
 
     resize(InitialClientWidth, InitialClientHeight + menuBar()->sizeHint().height());
     if (QScreen* s = screen())
@@ -135,7 +143,7 @@ void TForm1::createMenu()
 
 void TForm1::createControls()
 {
-    TC = new QTabBar(m_client);
+    TC = new FlatTabBar(m_client);
     TC->setObjectName(QStringLiteral("TC"));
     TC->setDocumentMode(true);
     TC->setDrawBase(false);
@@ -247,6 +255,16 @@ void TForm1::ensureActivated()
         return;
     m_activated = true;
     FormActivate();
+    for (const std::function<void()>& step : std::exchange(m_whenActivated, {}))
+        step();
+}
+
+void TForm1::RunWhenActivated(std::function<void()> step)
+{
+    if (m_activated)
+        step();
+    else
+        m_whenActivated.push_back(std::move(step));
 }
 
 void TForm1::FormActivate()
@@ -321,6 +339,8 @@ void TForm1::FormPaint()
     pbFreq->refresh();
     AsymmetryView->ViewTab->refresh();
     m_client->update();
+    if (Document)
+        Document->refreshModified();
     AnnounceAreaChanges();
 }
 

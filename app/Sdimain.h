@@ -1,12 +1,15 @@
 #pragma once
 
 #include "SdimainEnergy.h"
+#include "document/Assessment.h"
 
 #include <QMainWindow>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
+class AssessmentDocument;
 class Canvas;
 class Panel;
 class PaintBox;
@@ -108,6 +111,21 @@ public:
     // field could not be read; nothing is then printed.
     bool PrepareFactorSheet();
 
+    // The assessment as data (SdimainFile.cpp). AssessmentInPlace is what the window holds:
+    // LiftTask's inputs, the guideline, the units, the Energy tab and the details; it reads no
+    // field (PrepareFactorSheet first takes what is typed in the Dialog View). ApplyAssessment
+    // puts one in place: LiftTask, the entry form, the Energy tab and the guideline, then the
+    // Graphic View recomputes and repaints as after any edit. ApplyTask does so for the task
+    // and the guideline alone.
+    Assessment AssessmentInPlace() const;
+    void ApplyAssessment(const Assessment& assessment);
+    void ApplyTask(const AssessmentTask& task, bool model1991);
+    // The File menu's assessment commands, the title and the modified mark.
+    AssessmentDocument* Document = nullptr;
+    // Runs the step once start-up has completed (at once if it has): what FormActivate resets
+    // comes before it.
+    void RunWhenActivated(std::function<void()> step);
+
     // The screen height that decides between a maximised and a normal first window; tests set
     // it.
     std::function<int()> ScreenHeight;
@@ -120,6 +138,7 @@ private:
     void createControls();
     void createMenu();
     void createEnergyPanel();
+    void createFileCommands();
     // Keyboard use, tooltips and what assistive tools read (SdimainAccess.cpp).
     void createAccess();
     void alignClientChildren();
@@ -132,6 +151,7 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     int m_currentTab = -1;
     bool m_activated = false;
+    std::vector<std::function<void()>> m_whenActivated;
     bool m_shown = false;
 };
 

@@ -302,6 +302,9 @@ void TDataDlg::ShowValues()
     // must not show one that is not in force.
     rgYear->setItemIndex(LiftTask.Model1991 ? 1 : 0);
     showGuideline();
+    // Likewise the units, which an opened assessment brings.
+    rgUnits->setItemIndex(LiftTask.MetricUnits ? 0 : 1);
+    setUnitCaptions();
 }
 
 bool TDataDlg::ReadValues()
