@@ -7,6 +7,7 @@
 #include "graphics/Viewer.h"
 #include "model/LiftTask.h"
 #include "model/PrintMode.h"
+#include "platform/Accessible.h"
 #include "platform/Colors.h"
 #include "platform/FlatTabBar.h"
 #include "platform/PaintBox.h"
@@ -344,6 +345,7 @@ void TForm1::FormPaint()
     m_client->update();
     if (Document)
         Document->refreshModified();
+    AnnounceAreaChanges();
     notifyResultsChanged();
 }
 
