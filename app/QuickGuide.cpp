@@ -27,7 +27,10 @@ TQuickGuide::TQuickGuide(QWidget* parent)
 
 TQuickGuide* ShowQuickGuide(QWidget& mainWindow)
 {
-    auto* guide = mainWindow.findChild<TQuickGuide*>(QString(), Qt::FindDirectChildrenOnly);
+    // The class has no meta-object of its own, so findChild matches any dialog by type: the
+    // name tells the guide from the other windows of the main window.
+    auto* guide = mainWindow.findChild<TQuickGuide*>(
+        QStringLiteral("QuickGuide"), Qt::FindDirectChildrenOnly);
     if (!guide)
         guide = new TQuickGuide(&mainWindow);
     guide->show();

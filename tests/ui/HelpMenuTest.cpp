@@ -71,6 +71,17 @@ TEST(HelpMenu, F1OpensOneQuickGuideBesideTheWindow)
     EXPECT_TRUE(guide->isVisible());
 }
 
+// Found by the monkey: F1 after F9 showed the Task Check window in place of the guide.
+TEST(HelpMenu, F1AfterTheTaskCheckOpensTheGuide)
+{
+    auto form = StartMainWindow();
+    QTest::keyClick(form.get(), Qt::Key_F9);
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    QWidget* guide = form->findChild<QWidget*>(QStringLiteral("QuickGuide"));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isVisible());
+}
+
 TEST(HelpMenu, AboutShowsTheVersionLicenceAndQt)
 {
     // The program's own identity, as main sets it: the version comes from the build.

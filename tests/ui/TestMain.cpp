@@ -21,6 +21,7 @@
 namespace {
 
 std::function<void(QWidget*)> PendingAnswer;
+bool WatchdogPaused = false;
 
 void PollForModal()
 {
@@ -42,7 +43,7 @@ void StartWatchdog()
     timer->setInterval(3000);
     QObject::connect(timer, &QTimer::timeout, [] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || PendingAnswer)
+        if (!modal || PendingAnswer || WatchdogPaused)
             return;
         ADD_FAILURE() << "unexpected modal widget: " << modal->windowTitle().toStdString();
         if (auto* dialog = qobject_cast<QDialog*>(modal))
@@ -64,6 +65,8 @@ QStringList& ShownMessages()
     static QStringList messages;
     return messages;
 }
+
+void PauseModalWatchdog(bool paused) { WatchdogPaused = paused; }
 
 void AnswerNextModal(std::function<void(QWidget* modal)> answer)
 {

@@ -23,6 +23,9 @@ QStringList& ShownMessages();
 // under test). A watchdog fails the test and rejects any modal widget nobody answers.
 void AnswerNextModal(std::function<void(QWidget* modal)> answer);
 
+// A test that answers modal widgets itself (the monkey) keeps the watchdog from rejecting them.
+void PauseModalWatchdog(bool paused);
+
 // Puts every process-wide record back to its state at process start.
 void ResetGlobals();
 
