@@ -13,6 +13,7 @@
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
 #include "platform/Rounding.h"
+#include "platform/ScreenFit.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -110,9 +111,13 @@ TForm1::TForm1()
     client->onResize = [this] { alignClientChildren(); };
     CreateHelpMenu(*this); // last, so that Help stays the right-most menu
 
-    resize(InitialClientWidth, InitialClientHeight + menuBar()->sizeHint().height());
-    if (QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    // A screen too small for the first size (a small one at a large scale) gets a window that
+    // fits it; the layout follows any size.
+    const QSize wanted(InitialClientWidth, InitialClientHeight + menuBar()->sizeHint().height());
+    const QRect place = FirstPlacement(wanted, screen() ? screen()->availableGeometry() : QRect());
+    resize(place.size());
+    if (screen())
+        move(place.topLeft());
 }
 
 TForm1::~TForm1()

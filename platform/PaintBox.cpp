@@ -14,6 +14,19 @@ namespace {
 // standard desktop whatever the screen reports.
 constexpr int LogicalDotsPerMeter = 3780;
 
+// Image pixels per logical pixel: the screen's exact ratio (1.25 at 125 %), so text and lines
+// are drawn at the screen's own resolution instead of stretched; never less than one.
+qreal BackingRatio(const QWidget* box) { return std::max<qreal>(1.0, box->devicePixelRatioF()); }
+
+QSize BackingSize(QSize logical, qreal ratio)
+{
+    // The tolerance keeps a product such as 10 x 1.1 from rounding up a whole pixel.
+    const auto scaled = [ratio](int length) {
+        return int(std::ceil(std::max(0, length) * ratio - 1e-6));
+    };
+    return { scaled(logical.width()), scaled(logical.height()) };
+}
+
 } // namespace
 
 PaintBox::PaintBox(QWidget* parent)
@@ -34,9 +47,8 @@ void PaintBox::refresh()
 
 bool PaintBox::ensureImage()
 {
-    const qreal ratio = std::max<qreal>(1.0, std::round(devicePixelRatioF()));
-    const QSize logical(std::max(0, width()), std::max(0, height()));
-    const QSize device = logical * ratio;
+    const qreal ratio = BackingRatio(this);
+    const QSize device = BackingSize(size(), ratio);
     if (m_image.size() != device || m_image.devicePixelRatio() != ratio) {
         m_canvas.setDevice(nullptr);
         if (device.isEmpty()) {
@@ -108,6 +120,15 @@ void PaintBox::paintEvent(QPaintEvent*)
         painter.drawImage(0, 0, m_image);
 }
 
+bool PaintBox::event(QEvent* event)
+{
+    // On a screen with another ratio the image is drawn again at that ratio.
+    if (event->type() == QEvent::ScreenChangeInternal && isVisible() && !m_image.isNull()
+        && m_image.devicePixelRatio() != BackingRatio(this))
+        render();
+    return QWidget::event(event);
+}
+
 void PaintBox::resizeEvent(QResizeEvent*)
 {
     refresh();
@@ -115,7 +136,7 @@ void PaintBox::resizeEvent(QResizeEvent*)
 
 void PaintBox::showEvent(QShowEvent*)
 {
-    if (m_dirty || m_image.size() != size() * std::max<qreal>(1.0, std::round(devicePixelRatioF())))
+    if (m_dirty || m_image.size() != BackingSize(size(), BackingRatio(this)))
         render();
 }
 
