@@ -106,6 +106,7 @@ CompositeJobWindow::CompositeJobWindow(TForm1* form)
     m_model->onResultChanged = [this] { showResult(); };
     createControls();
     showResult();
+    selectRow(0);
     updateButtons();
     resize(980, 640);
 }
@@ -182,6 +183,7 @@ void CompositeJobWindow::createControls()
     twSteps->setAccessibleName(QStringLiteral("Steps of the composite lifting index"));
     twSteps->setEditTriggers(QAbstractItemView::NoEditTriggers);
     twSteps->verticalHeader()->hide();
+    twSteps->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     QStringList stepHeaders;
     for (const std::string_view header : CompositeStepHeaders)
         stepHeaders << ToQString(header);
@@ -432,6 +434,7 @@ void CompositeJobWindow::Reload()
         cbDuration->setCurrentIndex(CurrentJob.DurationIndex);
     }
     m_model->reload();
+    selectRow(0);
     lStatus->clear();
 }
 
