@@ -22,6 +22,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
 
@@ -107,13 +108,16 @@ TForm1::TForm1()
     createControls();
     FormCreate();
     createFileCommands();
+    createTaskCheck();
     createAccess();
     client->onResize = [this] { alignClientChildren(); };
     CreateHelpMenu(*this); // last, so that Help stays the right-most menu
 
-    // A screen too small for the first size (a small one at a large scale) gets a window that
-    // fits it; the layout follows any size.
-    const QSize wanted(InitialClientWidth, InitialClientHeight + menuBar()->sizeHint().height());
+    // The bars above and below come on top of the client area's own size. A screen too small
+    // for it (a small one at a large scale) gets a window that fits; the layout follows any
+    // size.
+    const QSize wanted(InitialClientWidth,
+        InitialClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     const QRect place = FirstPlacement(wanted, screen() ? screen()->availableGeometry() : QRect());
     resize(place.size());
     if (screen())
@@ -347,6 +351,7 @@ void TForm1::FormPaint()
     if (Document)
         Document->refreshModified();
     AnnounceAreaChanges();
+    notifyResultsChanged();
 }
 
 bool TForm1::CarryDialogViewValues()
