@@ -7,6 +7,7 @@
 #include "graphics/Viewer.h"
 #include "model/LiftTask.h"
 #include "model/PrintMode.h"
+#include "platform/Accessible.h"
 #include "platform/Colors.h"
 #include "platform/FlatTabBar.h"
 #include "platform/PaintBox.h"
@@ -340,6 +341,7 @@ void TForm1::FormPaint()
     m_client->update();
     if (Document)
         Document->refreshModified();
+    AnnounceAreaChanges();
 }
 
 bool TForm1::CarryDialogViewValues()

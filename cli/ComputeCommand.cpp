@@ -1,6 +1,7 @@
 #include "ComputeCommand.h"
 
 #include "document/AssessmentFile.h"
+#include "document/AssessmentJob.h"
 #include "document/Csv.h"
 #include "document/JsonWriter.h"
 #include "document/TaskResult.h"
@@ -112,6 +113,8 @@ std::string AssessmentResultLine(const QString& file, const Assessment& assessme
     w.beginObject();
     w.member("file", file);
     WriteTaskResults(w, assessment.task, assessment.model1991);
+    if (assessment.job)
+        WriteJobResults(w, *assessment.job);
     w.endObject();
     return w.text();
 }
