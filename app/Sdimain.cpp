@@ -21,6 +21,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
 
@@ -106,11 +107,14 @@ TForm1::TForm1()
     createControls();
     FormCreate();
     createFileCommands();
+    createTaskCheck();
     createAccess();
     client->onResize = [this] { alignClientChildren(); };
     CreateHelpMenu(*this); // last, so that Help stays the right-most menu
 
-    resize(InitialClientWidth, InitialClientHeight + menuBar()->sizeHint().height());
+    // The bars above and below come on top of the client area's own size.
+    resize(InitialClientWidth,
+        InitialClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     if (QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
 }
@@ -342,6 +346,7 @@ void TForm1::FormPaint()
     if (Document)
         Document->refreshModified();
     AnnounceAreaChanges();
+    notifyResultsChanged();
 }
 
 bool TForm1::CarryDialogViewValues()
