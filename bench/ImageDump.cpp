@@ -179,7 +179,7 @@ QImage Flushed(QWidget* window)
 void SetClientSize(TForm1& form, QSize size)
 {
     form.resize(size.width(), size.height() + form.menuBar()->height());
-    QTest::qWaitFor([&] { return form.clientArea()->size() == size; }, 2000);
+    (void)QTest::qWaitFor([&] { return form.clientArea()->size() == size; }, 2000);
     if (form.clientArea()->size() != size)
         std::fprintf(stderr, "client area %dx%d instead of %dx%d\n", form.clientArea()->width(),
             form.clientArea()->height(), size.width(), size.height());
@@ -310,7 +310,7 @@ int main(int argc, char** argv)
     CFDlg = &cfDlg;
     form.show();
     form.activateWindow();
-    QTest::qWaitFor([&] { return form.clientArea()->size() == QSize(732, 508); }, 2000);
+    (void)QTest::qWaitFor([&] { return form.clientArea()->size() == QSize(732, 508); }, 2000);
     out.write(QStringLiteral("startup/window"), Flushed(&form));
     DumpTabs(out, form, QStringLiteral("startup/"));
     DumpDialogs(out);
