@@ -321,7 +321,7 @@ void TForm1::FormPaint()
     VerticalView->ViewTab->refresh();
     pbFreq->refresh();
     AsymmetryView->ViewTab->refresh();
-    m_client->update();
+    // Each area sends its own image to the screen; nothing else changed.
 }
 
 void TForm1::TCChanging(bool& AllowChange)

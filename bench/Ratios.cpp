@@ -4,7 +4,7 @@
 // measures a thing and its yardstick back to back; the table gives the ratios' minimum, median
 // and maximum over the rounds.
 //
-// Usage: arven_ratios [ROUNDS]      (scripts/bench.sh builds and runs it)
+// Usage: arven_ratios [ROUNDS [GROUP]]      (scripts/bench.sh builds and runs it)
 #include "AllocationCounter.h"
 
 #include "app/Sdimain.h"
@@ -135,7 +135,7 @@ std::vector<PaintBox*> Boxes(TForm1& form)
         form.VerticalView->ViewTab, form.pbFreq, form.AsymmetryView->ViewTab };
 }
 
-void MeasureScreen(TForm1& form, int rounds)
+void MeasureScreen(TForm1& form, int rounds, bool drags, bool repaints)
 {
     const QSize sizes[] = { { 732, 508 }, { 1920, 1080 }, { 3840, 2160 } };
     for (const QSize& size : sizes) {
@@ -174,7 +174,7 @@ void MeasureScreen(TForm1& form, int rounds)
         for (int i = 0; i < 50; ++i)
             dragStep(i);
         Row& drag = AddRow("drag step, " + name, "us", "XOR of the strips", 10, false);
-        for (int r = 0; r < rounds; ++r) {
+        for (int r = 0; r < (drags ? rounds : 0); ++r) {
             drag.thing.push_back(MedianMicroseconds(200, dragStep));
             drag.yardstick.push_back(MedianMicroseconds(200, xorStrips));
         }
@@ -212,7 +212,7 @@ void MeasureScreen(TForm1& form, int rounds)
         }
         Row& full = AddRow("repaint flushed, " + name, "us", "bare fill + blit",
             size.width() < 1000 ? 4.0 : 1.5, true);
-        for (int r = 0; r < rounds; ++r) {
+        for (int r = 0; r < (repaints ? rounds : 0); ++r) {
             full.thing.push_back(MedianMicroseconds(iterations, repaint));
             full.yardstick.push_back(MedianMicroseconds(iterations, bareRepaint));
         }
@@ -446,8 +446,14 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("ARVEN"));
     InstallFontSubstitutions();
 
-    MeasureStartup(rounds);
-    MeasureComputeLimit(rounds);
+    // A second argument picks one group: startup, model, allocations,
+    // screen (drag and repaint) or printing.
+    const QByteArray only = argc > 2 ? QByteArray(argv[2]) : QByteArray();
+    const auto wanted = [&](const char* group) { return only.isEmpty() || only == group; };
+    if (wanted("startup"))
+        MeasureStartup(rounds);
+    if (wanted("model"))
+        MeasureComputeLimit(rounds);
     {
         TForm1 form;
         Form1 = &form;
@@ -455,9 +461,13 @@ int main(int argc, char** argv)
         form.show();
         (void)QTest::qWaitFor([&] { return form.clientArea()->size() == QSize(732, 508); }, 2000);
         Settle();
-        MeasureAllocations(form, rounds);
-        MeasureScreen(form, rounds);
-        MeasurePrinting(form, rounds);
+        if (wanted("allocations"))
+            MeasureAllocations(form, rounds);
+        if (wanted("screen") || wanted("drag") || wanted("repaint"))
+            MeasureScreen(form, rounds, wanted("screen") || only == "drag",
+                wanted("screen") || only == "repaint");
+        if (wanted("printing"))
+            MeasurePrinting(form, rounds);
         Form1 = nullptr;
     }
     PrintTable();
