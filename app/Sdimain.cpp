@@ -1,10 +1,14 @@
 #include "Sdimain.h"
 
+#include "CompositeJobWindow.h"
+#include "HelpMenu.h"
+#include "SdimainFile.h"
 #include "forms/Indlg.h"
 #include "graphics/Viewer.h"
 #include "model/LiftTask.h"
 #include "model/PrintMode.h"
 #include "platform/Colors.h"
+#include "platform/FlatTabBar.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
 #include "platform/Rounding.h"
@@ -21,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 TForm1* Form1 = nullptr;
 
@@ -91,17 +96,18 @@ TForm1::TForm1()
     client->setObjectName(QStringLiteral("client"));
     client->setFont(ArialPixels(13));
     client->setAutoFillBackground(true);
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, ButtonFaceColor());
-    palette.setColor(QPalette::WindowText, clBlack);
-    client->setPalette(palette);
+    UseFormPalette(client);
     m_client = client;
     setCentralWidget(client);
 
     createMenu();
+    InstallCompositeJobMenu(*this);
     createControls();
     FormCreate();
+    createFileCommands();
+    createAccess();
     client->onResize = [this] { alignClientChildren(); };
+    CreateHelpMenu(*this); // last, so that Help stays the right-most menu
 
     resize(InitialClientWidth, InitialClientHeight + menuBar()->sizeHint().height());
     if (QScreen* s = screen())
@@ -136,7 +142,7 @@ void TForm1::createMenu()
 
 void TForm1::createControls()
 {
-    TC = new QTabBar(m_client);
+    TC = new FlatTabBar(m_client);
     TC->setObjectName(QStringLiteral("TC"));
     TC->setDocumentMode(true);
     TC->setDrawBase(false);
@@ -248,6 +254,16 @@ void TForm1::ensureActivated()
         return;
     m_activated = true;
     FormActivate();
+    for (const std::function<void()>& step : std::exchange(m_whenActivated, {}))
+        step();
+}
+
+void TForm1::RunWhenActivated(std::function<void()> step)
+{
+    if (m_activated)
+        step();
+    else
+        m_whenActivated.push_back(std::move(step));
 }
 
 void TForm1::FormActivate()
@@ -322,14 +338,22 @@ void TForm1::FormPaint()
     pbFreq->refresh();
     AsymmetryView->ViewTab->refresh();
     // Each area sends its own image to the screen; nothing else changed.
+    if (Document)
+        Document->refreshModified();
+}
+
+bool TForm1::CarryDialogViewValues()
+{
+    const bool read = DataDlg->ReadValues();
+    UpdateFactorViews();
+    return read;
 }
 
 void TForm1::TCChanging(bool& AllowChange)
 {
     switch (m_currentTab) {
     case 0:
-        DataDlg->ReadValues();
-        UpdateFactorViews();
+        CarryDialogViewValues();
         break;
     case 1:
         DataDlg->ShowValues();
@@ -345,6 +369,10 @@ void TForm1::TCChange()
     const int tab = TC->currentIndex();
     if (tab < 0)
         return;
+    // Showing the Graphic View exposes its areas, and an exposed client area is painted from
+    // a fresh computation. Painted while still hidden, each area renders once, as it appears.
+    if (tab == 1)
+        FormPaint();
     DataDlg->setVisible(tab == 0);
     Panel1->setVisible(tab == 2);
     pEnergy->setVisible(tab == 3);

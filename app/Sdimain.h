@@ -1,17 +1,22 @@
 #pragma once
 
 #include "SdimainEnergy.h"
+#include "document/Assessment.h"
 
 #include <QMainWindow>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
+class AssessmentDocument;
 class Canvas;
 class Panel;
 class PaintBox;
 class PrinterService;
 class QAction;
+class QDialog;
+class QPageLayout;
 class QPrinter;
 class QTabBar;
 class TDataDlg;
@@ -58,6 +63,10 @@ public:
     void TCChange();
     void Exit1Click();
     void UpdateFactorViews();
+    // What leaving the Dialog View does: reads the form into LiftTask and hands the lengths
+    // and the angle to the curve panels. False when a field could not be read (its message
+    // has been shown).
+    bool CarryDialogViewValues();
 
     // The client area: everything below the menu bar.
     QWidget* clientArea() const { return m_client; }
@@ -74,6 +83,14 @@ public:
     void pbSummMouseDown(Qt::MouseButton button, Qt::MouseButtons held,
         Qt::KeyboardModifiers modifiers, int x, int y);
     void pbHistPaint();
+    // The dialog a press at y in the load panel opens (none outside its three bands), and
+    // showing it as that press does.
+    QDialog* LoadPanelDialogAt(int y) const;
+    void ShowLoadPanelDialog(QDialog* dialog);
+    // Whether y in the summary is on its title line, and the guideline switch a press there
+    // makes.
+    bool InSummaryTitleLine(int y) const;
+    void SwitchGuideline();
 
     // The Energy tab.
     void ReadEnergyInputs();
@@ -89,6 +106,25 @@ public:
     // cannot be begun.
     bool PrintFactorSheet(PrinterService& printer, QString& error);
     bool ExportPdf(const QString& fileName, QString& error);
+    // The printing commands print what the form shows: from the Dialog View they first carry
+    // its values and paint, as leaving that tab does. False, after the field's message, when a
+    // field could not be read; nothing is then printed.
+    bool PrepareFactorSheet();
+
+    // The assessment as data (SdimainFile.cpp). AssessmentInPlace is what the window holds:
+    // LiftTask's inputs, the guideline, the units, the Energy tab and the details; it reads no
+    // field (PrepareFactorSheet first takes what is typed in the Dialog View). ApplyAssessment
+    // puts one in place: LiftTask, the entry form, the Energy tab and the guideline, then the
+    // Graphic View recomputes and repaints as after any edit. ApplyTask does so for the task
+    // and the guideline alone.
+    Assessment AssessmentInPlace() const;
+    void ApplyAssessment(const Assessment& assessment);
+    void ApplyTask(const AssessmentTask& task, bool model1991);
+    // The File menu's assessment commands, the title and the modified mark.
+    AssessmentDocument* Document = nullptr;
+    // Runs the step once start-up has completed (at once if it has): what FormActivate resets
+    // comes before it.
+    void RunWhenActivated(std::function<void()> step);
 
     // The screen height that decides between a maximised and a normal first window; tests set
     // it.
@@ -102,15 +138,20 @@ private:
     void createControls();
     void createMenu();
     void createEnergyPanel();
+    void createFileCommands();
+    // Keyboard use, tooltips and what assistive tools read (SdimainAccess.cpp).
+    void createAccess();
     void alignClientChildren();
     void ensureActivated();
 
     QPrinter& printer();
+    bool savePdf(const QString& fileName, const QPageLayout& layout, QString& error);
 
     QWidget* m_client = nullptr;
     std::unique_ptr<QPrinter> m_printer;
     int m_currentTab = -1;
     bool m_activated = false;
+    std::vector<std::function<void()>> m_whenActivated;
     bool m_shown = false;
 };
 

@@ -5,6 +5,7 @@
 #include "model/Decimal.h"
 #include "model/LiftTask.h"
 #include "model/PrintMode.h"
+#include "platform/AreaClip.h"
 #include "platform/Colors.h"
 #include "platform/Numbers.h"
 #include "platform/PaintBox.h"
@@ -45,6 +46,7 @@ QString LiftingIndexText(double load, double limit)
 
 void TForm1::DrawLimitChart(Canvas& canvas, int x, int y, int width, int height)
 {
+    const AreaClip clip(canvas, x, y, width, height);
     const QColor entryBrush = canvas.brushColor();
     const int u = height / 11;
     const int q = width / 4;

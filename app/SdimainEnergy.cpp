@@ -16,6 +16,7 @@
 #include <QRadioButton>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -142,11 +143,20 @@ void TForm1::createEnergyPanel()
     e.Label11->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     e.eT = CreateEdit(e.GroupBox2, "eT", 328, 20, 45, 24);
 
+    // Assistive tools name each field by its own label, not by the group around it.
+    const std::pair<QLabel*, QWidget*> buddies[] = { { e.Label2, e.pResult }, { e.Label1, e.eBM },
+        { e.Label4, e.eLoad }, { e.Label9, e.eHl }, { e.Label3, e.eHh }, { e.Label5, e.eHorMov },
+        { e.Label6, e.eHorforce }, { e.Label7, e.eSpeed }, { e.Label8, e.eGrade },
+        { e.Label11, e.eT } };
+    for (const auto& [label, field] : buddies)
+        label->setBuddy(field);
+    e.pResult->setAccessibleDescription(
+        e.Label2->text() + QStringLiteral(", ") + e.Label10->text());
+
     // The parameters first, the walking data before the lift and push/pull data, then the
     // activity that computes the estimate from them.
-    QWidget* chain[]
-        = { e.eBM, e.rgSex->button(0), e.rgSex->button(1), e.eSpeed, e.eGrade, e.eT,
-              e.eLoad, e.eHl, e.RadioButton1, e.RadioButton2, e.eHh, e.eHorMov, e.eHorforce };
+    QWidget* chain[] = { e.eBM, e.rgSex->button(0), e.rgSex->button(1), e.eSpeed, e.eGrade, e.eT,
+        e.eLoad, e.eHl, e.RadioButton1, e.RadioButton2, e.eHh, e.eHorMov, e.eHorforce };
     QWidget* previous = nullptr;
     for (QWidget* next : chain) {
         if (previous)
@@ -180,7 +190,6 @@ void TForm1::rgTypeClick()
 {
     ReadEnergyInputs();
     // Activities without a formula leave the last estimate on display.
-    if (const std::optional<double> rate
-        = EstimateEnergy(Energy.rgType->itemIndex(), EnergyInputs))
+    if (const std::optional<double> rate = EstimateEnergy(Energy.rgType->itemIndex(), EnergyInputs))
         Energy.pResult->setCaption(DisplayNumber(*rate, 0, 2));
 }

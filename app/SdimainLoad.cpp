@@ -6,6 +6,7 @@
 #include "forms/loadfrm.h"
 #include "model/LiftTask.h"
 #include "model/PrintMode.h"
+#include "platform/AreaClip.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
 #include "platform/Numbers.h"
@@ -33,6 +34,7 @@ void DrawSeparator(Canvas& canvas, int left, int right, int y)
 
 void TForm1::DrawLoadPanel(Canvas& canvas, int x, int y, int width, int height)
 {
+    const AreaClip clip(canvas, x, y, width, height);
     const int topGap = PrintMode ? height / 8 : 5;
     const int row = (height - topGap) / 12;
     const int indent = width / 10;
@@ -65,28 +67,34 @@ void TForm1::pbFreqPaint()
     DrawLoadPanel(pbFreq->canvas(), 0, 0, pbFreq->width(), pbFreq->height());
 }
 
-void TForm1::pbFreqMouseDown(Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers, int, int y)
+QDialog* TForm1::LoadPanelDialogAt(int y) const
 {
-    // A box lower than three rows has no bands, so nothing opens; the views still follow.
+    // A box lower than three rows has no bands, so nothing opens.
     const int band = pbFreq->height() / 3;
-    if (band > 0) {
-        QDialog* dialog = nullptr;
-        switch (y / band) {
-        case 0:
-            dialog = LoadDlg;
-            break;
-        case 1:
-            dialog = FreqDlg;
-            break;
-        case 2:
-            dialog = CFDlg;
-            break;
-        default:
-            break;
-        }
-        if (dialog)
-            dialog->exec();
+    if (band <= 0)
+        return nullptr;
+    switch (y / band) {
+    case 0:
+        return LoadDlg;
+    case 1:
+        return FreqDlg;
+    case 2:
+        return CFDlg;
+    default:
+        return nullptr;
     }
+}
+
+void TForm1::ShowLoadPanelDialog(QDialog* dialog)
+{
+    if (dialog)
+        dialog->exec();
+    // The views follow whether or not a dialog opened.
     UpdateFactorViews();
     FormPaint();
+}
+
+void TForm1::pbFreqMouseDown(Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers, int, int y)
+{
+    ShowLoadPanelDialog(LoadPanelDialogAt(y));
 }

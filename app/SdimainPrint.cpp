@@ -6,6 +6,7 @@
 #include "graphics/Viewer.h"
 #include "model/PrintMode.h"
 #include "platform/MessageBox.h"
+#include "platform/PdfFile.h"
 #include "platform/Printer.h"
 #include "platform/Rounding.h"
 
@@ -15,6 +16,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QTabBar>
 
 namespace {
 
@@ -81,22 +83,42 @@ bool TForm1::PrintFactorSheet(PrinterService& service, QString& error)
     return true;
 }
 
+bool TForm1::PrepareFactorSheet()
+{
+    if (TC->currentIndex() != 0)
+        return true;
+    const bool read = CarryDialogViewValues();
+    FormPaint();
+    return read;
+}
+
 void TForm1::Print1Click()
 {
+    if (!PrepareFactorSheet())
+        return;
     QPrinter& target = printer();
     target.setPageOrientation(QPageLayout::Landscape);
     QPrintDialog dialog(&target, this);
     dialog.setWindowTitle(tr("Print Factor Sheet"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    QtPrinterService service(target);
     QString error;
+    // Printing to a file is an export: written atomically, and never reported as written when
+    // it was not.
+    if (target.outputFormat() == QPrinter::PdfFormat && !target.outputFileName().isEmpty()) {
+        if (!savePdf(WithPdfSuffix(target.outputFileName()), target.pageLayout(), error))
+            ShowMessage(tr("The factor sheet was not printed. %1").arg(error));
+        return;
+    }
+    QtPrinterService service(target);
     if (!PrintFactorSheet(service, error))
         ShowMessage(tr("The factor sheet was not printed. %1").arg(error));
 }
 
 void TForm1::PrintPreview1Click()
 {
+    if (!PrepareFactorSheet())
+        return;
     QPrinter& target = printer();
     target.setPageOrientation(QPageLayout::Landscape);
     QPrintPreviewDialog preview(&target, this);
@@ -111,27 +133,39 @@ void TForm1::PrintPreview1Click()
         ShowMessage(tr("The preview could not be drawn. %1").arg(error));
 }
 
+bool TForm1::savePdf(const QString& fileName, const QPageLayout& layout, QString& error)
+{
+    const PdfSettings settings { layout, SheetDpi, QStringLiteral("ARVEN factor sheet"),
+        QStringLiteral("ARVEN") };
+    return SavePdf(fileName, settings,
+        [this](PrinterService& service, QString& reason) { return PrintFactorSheet(service, reason); },
+        error);
+}
+
 bool TForm1::ExportPdf(const QString& fileName, QString& error)
 {
+    // The page of a PDF printer at its defaults, as the print dialog starts with it.
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setResolution(SheetDpi);
-    pdf.setOutputFileName(fileName);
-    pdf.setCreator(QStringLiteral("ARVEN"));
-    pdf.setDocName(QStringLiteral("ARVEN factor sheet"));
-    QtPrinterService service(pdf);
-    return PrintFactorSheet(service, error);
+    return savePdf(fileName, pdf.pageLayout(), error);
 }
 
 void TForm1::ExportPdf1Click()
 {
+    if (!PrepareFactorSheet())
+        return;
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty())
         folder = QDir::homePath();
-    const QString fileName = QFileDialog::getSaveFileName(this, tr("Export PDF"),
-        QDir(folder).filePath(QStringLiteral("arven-factor-sheet.pdf")), tr("PDF files (*.pdf)"));
-    if (fileName.isEmpty())
+    QFileDialog dialog(this, tr("Export PDF"), folder, tr("PDF files (*.pdf)"));
+    dialog.setObjectName(QStringLiteral("ExportPdfDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(QDir(folder).filePath(QStringLiteral("arven-factor-sheet.pdf")));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    // A native dialog may not add the suffix itself.
+    const QString fileName = WithPdfSuffix(dialog.selectedFiles().constFirst());
     QString error;
     if (!ExportPdf(fileName, error))
         ShowMessage(tr("The factor sheet was not exported. %1").arg(error));

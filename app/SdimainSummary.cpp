@@ -4,6 +4,7 @@
 #include "graphics/BoxedText.h"
 #include "model/LiftTask.h"
 #include "model/PrintMode.h"
+#include "platform/AreaClip.h"
 #include "platform/Colors.h"
 #include "platform/Numbers.h"
 #include "platform/PaintBox.h"
@@ -21,6 +22,7 @@ QString Boxed(const char* name, float value)
 
 void TForm1::DrawSummary(Canvas& canvas, int x, int y, int width, int height)
 {
+    const AreaClip clip(canvas, x, y, width, height);
     const int t = PrintMode ? height / 8 : 5;
     const int r = (height - t) / 8;
     const auto row = [&](int k) { return y + t + k * r; };
@@ -67,13 +69,22 @@ void TForm1::pbSummPaint()
     DrawSummary(pbSumm->canvas(), 3, 5, pbSumm->width(), pbSumm->height());
 }
 
-void TForm1::pbSummMouseDown(Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers, int, int y)
+bool TForm1::InSummaryTitleLine(int y) const
 {
-    // A press in the title line switches the guideline. The threshold is taken from the main
-    // window's client height, not from the paint box.
-    if (y >= clientArea()->height() / 15)
-        return;
+    // The threshold is taken from the main window's client height, not from the paint box.
+    return y < clientArea()->height() / 15;
+}
+
+void TForm1::SwitchGuideline()
+{
     LiftTask.Model1991 = !LiftTask.Model1991;
     FormResize();
     FormPaint();
+}
+
+void TForm1::pbSummMouseDown(Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers, int, int y)
+{
+    // A press in the title line switches the guideline.
+    if (InSummaryTitleLine(y))
+        SwitchGuideline();
 }

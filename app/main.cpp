@@ -1,4 +1,8 @@
+#include "app/AppIdentity.h"
 #include "app/Sdimain.h"
+#include "app/SdimainFile.h"
+#include "cli/ApplicationIdentity.h"
+#include "cli/CommandLine.h"
 #include "forms/CFfrm.h"
 #include "forms/Fregfrm.h"
 #include "forms/loadfrm.h"
@@ -8,9 +12,21 @@
 
 int main(int argc, char* argv[])
 {
+    SetApplicationIdentity();
+    ArvenCommandLine commandLine;
+    // --help, --version and --compute draw nothing: a core application, no display needed.
+    if (!commandLine.needsWindow(ArvenCommandLine::fromArgv(argc, argv))) {
+        QCoreApplication app(argc, argv);
+        return commandLine.runWithoutWindow(QCoreApplication::arguments());
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("ARVEN"));
+    const ArvenCommandLine::WindowRequest request
+        = commandLine.windowRequest(QCoreApplication::arguments());
+    if (request.exitStatus)
+        return *request.exitStatus;
     InstallFontSubstitutions();
+    InstallDesktopIdentity();
 
     TForm1 form;
     Form1 = &form;
@@ -24,5 +40,7 @@ int main(int argc, char* argv[])
 
     form.show();
     form.activateWindow();
+    if (!request.file.isEmpty())
+        form.RunWhenActivated([&form, file = request.file] { form.Document->openFile(file); });
     return app.exec();
 }

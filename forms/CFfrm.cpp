@@ -29,6 +29,9 @@ TCFDlg::TCFDlg(QWidget* owner)
     // The descriptions are read whole, not cut short, whatever font stands in for this one.
     lbCF->setFont(CondensedToFit(listFont, items, lbCF->textRoom()));
 
+    // The list has no label; the dialog's caption names it.
+    lbCF->setAccessibleName(windowTitle());
+
     OKBtn = createOkButton(QRect(104, 68, 53, 25), [this] { OKBtnClick(); });
     CancelBtn = createCancelButton(QRect(167, 68, 55, 25));
 

@@ -7,6 +7,7 @@
 #include "platform/Text.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 TFreqDlg* FreqDlg = nullptr;
@@ -51,6 +52,15 @@ TFreqDlg::TFreqDlg(QWidget* owner)
     for (const char* item : { "  <= 8", "  <= 2", "  <= 1" })
         lbDur->addItem(QString::fromLatin1(item));
     lbDur->setGeometry(112, 36, 45, 49);
+
+    // The lists are named by their labels for assistive tools. A list view takes no name from
+    // its buddy, and the simple combo's field and list are not the label's siblings, so they
+    // are named directly too.
+    Label2->setBuddy(cbFreq);
+    cbFreq->edit()->setAccessibleName(Label2->text());
+    cbFreq->list()->setAccessibleName(Label2->text());
+    Label1->setBuddy(lbDur);
+    lbDur->setAccessibleName(Label1->text());
 
     OKBtn = createOkButton(QRect(111, 108, 50, 25), [this] { OKBtnClick(); });
     CancelBtn = createCancelButton(QRect(111, 140, 50, 25));

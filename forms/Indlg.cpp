@@ -137,12 +137,7 @@ TDataDlg::TDataDlg(QWidget* owner)
     font.setBold(true);
     setFont(font);
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ButtonFaceColor());
-    palette.setColor(QPalette::WindowText, clBlack);
-    palette.setColor(QPalette::Text, clBlack);
-    palette.setColor(QPalette::ButtonText, clBlack);
-    setPalette(palette);
+    UseFormPalette(this);
 
     createControls();
     setTabOrderOfControls();
@@ -225,6 +220,18 @@ void TDataDlg::createControls()
     Button1->setAutoDefault(true);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
+    // Each field is named by its label for assistive tools. The captions keep their text, so
+    // they carry no mnemonic.
+    lHor->setBuddy(eH);
+    lVert->setBuddy(eV);
+    lDist->setBuddy(eD);
+    Label4->setBuddy(eA);
+    Label5->setBuddy(cbFreq);
+    Label6->setBuddy(cbDur);
+    Label7->setBuddy(cbCF);
+    lLoad->setBuddy(eL);
+    Descr->setAccessibleName(QStringLiteral("Help"));
+
     onFocus(eH, &TDataDlg::eHEnter);
     onFocus(eV, &TDataDlg::eVEnter);
     onFocus(eD, &TDataDlg::eDEnter);
@@ -295,6 +302,9 @@ void TDataDlg::ShowValues()
     // must not show one that is not in force.
     rgYear->setItemIndex(LiftTask.Model1991 ? 1 : 0);
     showGuideline();
+    // Likewise the units, which an opened assessment brings.
+    rgUnits->setItemIndex(LiftTask.MetricUnits ? 0 : 1);
+    setUnitCaptions();
 }
 
 bool TDataDlg::ReadValues()

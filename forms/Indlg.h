@@ -42,7 +42,7 @@ public:
     Panel* Panel1 = nullptr; // the result panel
     QPushButton* Button1 = nullptr;
 
-    // Fills the lists and edit boxes from LiftTask, and shows the guideline in force.
+    // Fills the lists and edit boxes from LiftTask, and shows the guideline and units in force.
     void ShowValues();
     // Reads the lists and the edit boxes into LiftTask; stops at the first unreadable field
     // with its message and returns false.

@@ -38,6 +38,7 @@ TLoadDlg::TLoadDlg(QWidget* owner)
     eLoad = new QLineEdit(this);
     eLoad->setObjectName(QStringLiteral("eLoad"));
     eLoad->setGeometry(92, 16, 73, 21);
+    prompt->setBuddy(eLoad);
 
     OKBtn = createOkButton(QRect(27, 60, 58, 25), [this] { OKBtnClick(); });
     CancelBtn = createCancelButton(QRect(95, 60, 58, 25));

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QEvent>
 #include <QFont>
 
 TPlotGeometry PlotGeometry;
@@ -179,9 +180,42 @@ void TViewTab::grabCursor(int x)
     drawDragLine(m_geometry.CursorX);
 }
 
-void TViewTab::ViewTabMouseDown(Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers, int x,
-    int y)
+bool TViewTab::event(QEvent* event)
 {
+    // A modal window, another active window, a focus change or a hidden panel take the mouse
+    // away: the release of a drag would never arrive here.
+    switch (event->type()) {
+    case QEvent::WindowBlocked:
+    case QEvent::WindowDeactivate:
+    case QEvent::FocusOut:
+    case QEvent::Hide:
+    case QEvent::UngrabMouse:
+        CancelDrag();
+        break;
+    default:
+        break;
+    }
+    return PaintBox::event(event);
+}
+
+void TViewTab::CancelDrag()
+{
+    if (!m_dragging)
+        return;
+    m_dragging = false;
+    Canvas& c = canvas();
+    c.setPenMode(PenMode::Copy);
+    c.setPenColor(clBlack);
+    c.setPenWidth(1);
+    refresh();
+}
+
+void TViewTab::ViewTabMouseDown(Qt::MouseButton button, Qt::MouseButtons held,
+    Qt::KeyboardModifiers, int x, int y)
+{
+    // A press with no other button held means the drag's own release was lost.
+    if (m_dragging && held == button)
+        CancelDrag();
     if (!isBlue(x, y))
         return;
     // The scans stay inside the area: pixels outside it never read as blue.

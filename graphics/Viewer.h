@@ -55,11 +55,14 @@ public:
         Qt::KeyboardModifiers modifiers, int x, int y);
 
     bool dragging() const { return m_dragging; }
+    // Ends a drag whose release will not arrive, storing nothing, and repaints the area.
+    void CancelDrag();
     // The geometry of this area's own last drawing and its drag line; a drag uses this, never
     // the geometry another panel or the printed sheet left in PlotGeometry.
     const TPlotGeometry& plotGeometry() const { return m_geometry; }
 
 protected:
+    bool event(QEvent* event) override;
     void paint() override;
     void mouseDown(Qt::MouseButton button, Qt::MouseButtons held, Qt::KeyboardModifiers modifiers,
         int x, int y) override;

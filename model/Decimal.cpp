@@ -118,3 +118,22 @@ std::string FormatFixed(double value, int width, int decimals, std::string_view 
         digits.insert(0, size_t(width - shown), ' ');
     return digits;
 }
+
+std::string FormatShortest(double value, std::string_view decimalSeparator)
+{
+    if (!std::isfinite(value))
+        return std::string(UndefinedNumberText);
+    char buffer[64];
+    const double magnitude = std::fabs(value);
+    const auto format = magnitude == 0 || (magnitude >= 1e-6 && magnitude < 1e15)
+        ? std::chars_format::fixed
+        : std::chars_format::scientific;
+    const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, format);
+    if (ec != std::errc())
+        return std::string(UndefinedNumberText);
+    std::string digits(buffer, ptr);
+    const size_t point = digits.find('.');
+    if (point != std::string::npos)
+        digits.replace(point, 1, decimalSeparator);
+    return digits;
+}

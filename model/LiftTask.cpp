@@ -1,8 +1,7 @@
 #include "LiftTask.h"
 
 #include "FloatConv.h"
-
-#include <cmath>
+#include "Multipliers.h"
 
 TLiftTask LiftTask {};
 
@@ -34,20 +33,6 @@ const float FrequencyMultiplierTable[FrequencyCount][2 * DurationCount] = {
 };
 // clang-format on
 
-namespace {
-
-constexpr double ReferenceHeight = 75.0; // cm
-constexpr double AsymmetrySlope = 0.0032; // per degree
-
-struct ModelConstants {
-    float HConst, DConst, DCoef, VCoef, VPlotLow, VPlotHigh, LoadConstant;
-};
-
-constexpr ModelConstants Constants1991 { 25.0f, 0.82f, 4.5f, 0.003f, 0.775f, 0.625f, 23.0f };
-constexpr ModelConstants Constants1981 { 15.0f, 0.7f, 7.5f, 0.004f, 0.7f, 0.5f, 40.0f };
-
-} // namespace
-
 void InitLiftTask()
 {
     LiftTask.H = 25;
@@ -65,7 +50,7 @@ void InitLiftTask()
 void ComputeLimit()
 {
     TLiftTask& t = LiftTask;
-    const ModelConstants& c = t.Model1991 ? Constants1991 : Constants1981;
+    const TModelConstants& c = t.Model1991 ? Constants1991 : Constants1981;
     t.HConst = c.HConst;
     t.DConst = c.DConst;
     t.DCoef = c.DCoef;
@@ -74,30 +59,16 @@ void ComputeLimit()
     t.VPlotHigh = c.VPlotHigh;
     t.LoadConstant = c.LoadConstant;
 
-    // Each multiplier is worked out in double and rounded once, when stored.
-    const double h = t.H;
     const double v = t.V;
-    const double d = t.D;
-    t.HM = h < t.HConst ? 1.0f : static_cast<float>(double(t.HConst) / h);
-    t.VM = static_cast<float>(1.0 - double(t.VCoef) * std::fabs(v - ReferenceHeight));
-    const double flatDistance = double(t.DCoef) / (1.0 - double(t.DConst));
-    t.DM = flatDistance > d ? 1.0f : static_cast<float>(double(t.DConst) + double(t.DCoef) / d);
+    t.HM = HorizontalMultiplier(c, t.H);
+    t.VM = VerticalMultiplier(c, v);
+    t.DM = DistanceMultiplier(c, t.D);
 
     if (t.Model1991) {
-        t.AM = static_cast<float>(1.0 - AsymmetrySlope * double(t.A));
-        const int column = 2 * t.DurationIndex + (v >= ReferenceHeight ? 1 : 0);
-        t.FM = FrequencyMultiplierTable[t.FrequencyIndex][column];
-        switch (t.CouplingIndex) {
-        case 1:
-            t.CM = v < ReferenceHeight ? 0.95f : 1.0f;
-            break;
-        case 2:
-            t.CM = 0.9f;
-            break;
-        default:
-            t.CM = 1.0f;
-            break;
-        }
+        t.AM = AsymmetryMultiplier1991(t.A);
+        t.FM = FrequencyMultiplierTable[t.FrequencyIndex][FrequencyColumn(
+            t.DurationIndex, AtOrAboveReferenceHeight(v))];
+        t.CM = CouplingMultiplier1991(t.CouplingIndex, v);
     } else {
         t.AM = 1.0f;
         t.CM = 1.0f;

@@ -13,8 +13,16 @@ inline const QColor clMaroon { 128, 0, 0 };
 inline const QColor clSilver { 192, 192, 192 };
 inline const QColor clGray { 128, 128, 128 };
 
-// The system's button-face colour, the background of forms and panels.
+class QWidget;
+
+// The button face of the standard light desktop palette: the background of forms, panels and
+// drawn areas. It is fixed, so a dark system palette never puts black text on a dark face.
 QColor ButtonFaceColor();
+
+// Gives a form (and every control in it) the fixed light colours: button face, black text,
+// white edit fields. Highlight and the rest follow the system, as do menus and standard
+// dialogs, which are windows of their own and do not inherit this palette.
+void UseFormPalette(QWidget* form);
 
 inline bool SameRgb(const QColor& a, const QColor& b)
 {

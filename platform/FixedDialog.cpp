@@ -18,10 +18,7 @@ FixedDialog::FixedDialog(const QString& caption, int clientWidth, int clientHeig
     formFont.setPixelSize(11);
     setFont(formFont);
 
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ButtonFaceColor());
-    palette.setColor(QPalette::WindowText, clBlack);
-    setPalette(palette);
+    UseFormPalette(this);
     setAutoFillBackground(true);
 }
 

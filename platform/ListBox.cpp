@@ -54,6 +54,9 @@ void ListBox::setItemIndex(int row)
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(
     const QModelIndex& index, const QEvent* event) const
 {
+    // A click beside the items (the strip under the last one) selects nothing and clears nothing.
+    if (!index.isValid())
+        return QItemSelectionModel::NoUpdate;
     QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
     if (index.isValid()
         && (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))

@@ -1,5 +1,6 @@
 #include "Panel.h"
 
+#include "Accessible.h"
 #include "Colors.h"
 
 #include <QPainter>
@@ -29,6 +30,7 @@ Panel::Panel(QWidget* parent)
     : QWidget(parent)
     , m_color(ButtonFaceColor())
 {
+    InstallAccessibleInterfaces();
     updateMargins();
 }
 
@@ -64,8 +66,11 @@ void Panel::updateMargins()
 
 void Panel::setCaption(const QString& caption)
 {
+    const bool changed = caption != m_caption;
     m_caption = caption;
     update();
+    if (changed)
+        AnnounceNameChange(this);
 }
 
 void Panel::setColor(const QColor& color)

@@ -5,11 +5,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
 
-QtPrinterService::QtPrinterService(QPrinter& printer)
-    : m_printer(printer)
+QtPrinterService::QtPrinterService(QPagedPaintDevice& device)
+    : m_device(device)
+    , m_printer(dynamic_cast<QPrinter*>(&device))
 {
 }
 
@@ -20,39 +22,43 @@ QtPrinterService::~QtPrinterService()
 
 void QtPrinterService::setOrientation(PageOrientation orientation)
 {
-    m_printer.setPageOrientation(orientation == PageOrientation::Landscape
+    m_device.setPageOrientation(orientation == PageOrientation::Landscape
             ? QPageLayout::Landscape
             : QPageLayout::Portrait);
 }
 
 PageOrientation QtPrinterService::orientation() const
 {
-    return m_printer.pageLayout().orientation() == QPageLayout::Landscape
+    return m_device.pageLayout().orientation() == QPageLayout::Landscape
         ? PageOrientation::Landscape
         : PageOrientation::Portrait;
 }
 
 int QtPrinterService::pageWidth() const
 {
-    return m_printer.width();
+    return m_device.width();
 }
 
 int QtPrinterService::pageHeight() const
 {
-    return m_printer.height();
+    return m_device.height();
 }
 
 bool QtPrinterService::beginDocument(QString& error)
 {
     abortDocument();
-    if (m_printer.outputFormat() == QPrinter::NativeFormat && !m_printer.isValid()) {
+    if (m_printer && m_printer->outputFormat() == QPrinter::NativeFormat && !m_printer->isValid()) {
         error = QStringLiteral("No printer is available.");
         return false;
     }
     m_painter = std::make_unique<QPainter>();
-    if (!m_painter->begin(&m_printer)) {
+    if (!m_painter->begin(&m_device)) {
         m_painter.reset();
-        const QString file = m_printer.outputFileName();
+        if (!m_printer) {
+            error = QStringLiteral("The PDF document could not be started.");
+            return false;
+        }
+        const QString file = m_printer->outputFileName();
         if (!file.isEmpty()) {
             const QFileInfo info(file);
             error = QStringLiteral("The file \"%1\" cannot be written: ").arg(file)
@@ -60,11 +66,11 @@ bool QtPrinterService::beginDocument(QString& error)
                                               : QStringLiteral("its folder does not exist."));
         } else {
             error = QStringLiteral("The printer \"%1\" could not start the document.")
-                        .arg(m_printer.printerName());
+                        .arg(m_printer->printerName());
         }
         return false;
     }
-    m_canvas = std::make_unique<PainterCanvas>(m_painter.get(), m_printer.resolution());
+    m_canvas = std::make_unique<PainterCanvas>(m_painter.get(), m_device.logicalDpiY());
     return true;
 }
 
@@ -87,7 +93,8 @@ void QtPrinterService::abortDocument()
 {
     m_canvas.reset();
     if (m_painter) {
-        m_printer.abort();
+        if (m_printer)
+            m_printer->abort();
         m_painter->end();
         m_painter.reset();
     }

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
 
@@ -32,10 +33,10 @@ public:
     virtual void abortDocument() = 0;
 };
 
-// A QPrinter: a real printer, a PDF file, or the page of a print preview.
+// A QPrinter (a real printer, a PDF file, or the page of a print preview) or a QPdfWriter.
 class QtPrinterService : public PrinterService {
 public:
-    explicit QtPrinterService(QPrinter& printer);
+    explicit QtPrinterService(QPagedPaintDevice& device);
     ~QtPrinterService() override;
 
     void setOrientation(PageOrientation orientation) override;
@@ -48,7 +49,8 @@ public:
     void abortDocument() override;
 
 private:
-    QPrinter& m_printer;
+    QPagedPaintDevice& m_device;
+    QPrinter* m_printer = nullptr; // the device, when it is a printer
     std::unique_ptr<QPainter> m_painter;
     std::unique_ptr<PainterCanvas> m_canvas;
 };

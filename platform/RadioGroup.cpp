@@ -20,9 +20,12 @@ RadioGroup::RadioGroup(
         auto* button = new QRadioButton(items[i], this);
         m_group->addButton(button, i);
         m_buttons.push_back(button);
+        // Mouse, Space and the arrow keys all press before they click.
+        connect(button, &QAbstractButton::pressed, this, [this] { m_indexAtPress = itemIndex(); });
     }
-    connect(m_group, &QButtonGroup::idClicked, this, [this](int) {
-        if (onClick)
+    connect(m_group, &QButtonGroup::idClicked, this, [this](int id) {
+        // A click on the item already selected changes nothing and raises no click event.
+        if (id != m_indexAtPress && onClick)
             onClick();
     });
     // Items are named after the group ("rgTypeItem0"), so tests and focus chains find them.

@@ -11,7 +11,8 @@ class QRadioButton;
 
 // A radio group as the form library has it: a captioned box (classic frame) whose items are
 // laid out in columns, a selected item index (-1 for none) and a click event raised by the user
-// only (mouse or arrow keys), never by setItemIndex.
+// only (mouse or keys) when the selection changes: never by setItemIndex, nor by a click on the
+// item that is already selected.
 class RadioGroup : public QGroupBox {
 public:
     RadioGroup(
@@ -34,4 +35,5 @@ private:
     QButtonGroup* m_group = nullptr;
     std::vector<QRadioButton*> m_buttons;
     int m_columns = 1;
+    int m_indexAtPress = -1;
 };

@@ -7,6 +7,9 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
+    xvfb xdotool imagemagick poppler-utils
+    clang libclang-rt-14-dev
+    desktop-file-utils appstream shared-mime-info dpkg-dev file
 )
 
 missing=()

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds ARVEN and runs every test (offscreen: no display needed). Set ARVEN_WERROR=1 to treat
-# compiler warnings as errors, ARVEN_PRESET=asan for the sanitizer build.
+# Installs what is missing, builds ARVEN and runs every test (offscreen: no display needed).
+# Set ARVEN_WERROR=1 to treat compiler warnings as errors, ARVEN_PRESET=asan for the sanitizer
+# build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/setup.sh
 preset=${ARVEN_PRESET:-default}
 werror=OFF
 [ "${ARVEN_WERROR:-0}" = 1 ] && werror=ON

@@ -116,4 +116,32 @@ TEST(FormatFixed, PrintfFixedPointWithExplicitSeparator)
     }
 }
 
+// Field texts that the reader must give back exactly.
+TEST(FormatShortest, ReadsBackAsTheSameValue)
+{
+    const struct {
+        double value;
+        const char* separator;
+        const char* text;
+    } cases[] = {
+        { 0.1, ".", "0.1" },
+        { 12, ".", "12" },
+        { 100000, ".", "100000" },
+        { -3.5, ",", "-3,5" },
+        { 0, ".", "0" },
+        { 1e-7, ".", "1e-07" },
+        { 1e300, ".", "1e+300" },
+        { INFINITY, ".", "n/a" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FormatShortest(c.value, c.separator), c.text);
+        if (std::string_view(c.separator) == "." && std::isfinite(c.value)) {
+            EXPECT_EQ(ParseDecimal(FormatShortest(c.value, ".")), c.value);
+        }
+    }
+    for (const double value : { 1.0 / 3, 2.0 / 3 * 1e14, 0.30000000000000004, 4.9e-324 })
+        EXPECT_EQ(ParseDecimal(FormatShortest(value, ".")), value);
+}
+
 } // namespace

@@ -213,6 +213,7 @@ TEST_F(EnergyTab, ShowsTheEstimateOfTheSelectedActivity)
             edit(name)->setText(QStringLiteral("0"));
         for (const auto& [name, text] : c.fields)
             type(name, text);
+        select("Lift"); // so that the activity is a new choice, not a click on the selected one
         select(c.activity);
         EXPECT_EQ(shown(), c.shown);
     }
@@ -271,7 +272,11 @@ TEST_F(EnergyTab, EditingChangesNothingUntilAnActivityIsSelectedAgain)
     EXPECT_EQ(shown(), "1.68");
     EXPECT_EQ(edit("eBM")->text(), "80");
 
-    // Selecting the selected activity again computes anew.
+    // A click on the selected activity is no new choice and computes nothing; choosing it
+    // again after another one computes anew.
+    select("Standing");
+    EXPECT_EQ(shown(), "1.68");
+    select("Sitting");
     select("Standing");
     EXPECT_EQ(shown(), "1.92");
 }
@@ -293,6 +298,7 @@ TEST_F(EnergyTab, ShowsTheRegionalDecimalSeparatorButReadsOnlyThePoint)
     EXPECT_EQ(shown(), "1,68");
 
     type("eBM", "100000");
+    select("Sitting");
     select("Standing");
     EXPECT_EQ(shown(), "2400,00");
 

@@ -1,0 +1,37 @@
+#include "QuickGuide.h"
+
+#include <QBoxLayout>
+#include <QDialogButtonBox>
+#include <QTextBrowser>
+
+TQuickGuide::TQuickGuide(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("QuickGuide"));
+    setWindowTitle(tr("ARVEN Quick Guide"));
+    setSizeGripEnabled(true);
+
+    Text = new QTextBrowser(this);
+    Text->setObjectName(QStringLiteral("QuickGuideText"));
+    Text->setOpenExternalLinks(false);
+    Text->setSource(QUrl(QStringLiteral("qrc:/quickguide.html")));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Text);
+    layout->addWidget(buttons);
+    resize(680, 620);
+}
+
+TQuickGuide* ShowQuickGuide(QWidget& mainWindow)
+{
+    auto* guide = mainWindow.findChild<TQuickGuide*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!guide)
+        guide = new TQuickGuide(&mainWindow);
+    guide->show();
+    guide->raise();
+    guide->activateWindow();
+    return guide;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDialog>
+
+class QTextBrowser;
+
+// The Quick Guide: how to use each view, what the inputs mean and how to measure them, how to
+// read the results, and where the equations stop applying. A window of its own beside the main
+// window, not modal.
+class TQuickGuide : public QDialog {
+public:
+    explicit TQuickGuide(QWidget* parent);
+
+    QTextBrowser* Text = nullptr;
+};
+
+// Shows the main window's one Quick Guide, creating it on first use, and brings it to the front.
+TQuickGuide* ShowQuickGuide(QWidget& mainWindow);

@@ -1,0 +1,109 @@
+#include "CommandLine.h"
+
+#include "ComputeCommand.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+void Print(FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+}
+
+} // namespace
+
+ArvenCommandLine::ArvenCommandLine()
+    : m_help({ QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?") },
+        QStringLiteral("Displays help on commandline options."))
+    , m_helpAll(QStringLiteral("help-all"),
+          QStringLiteral("Displays help, including generic Qt options."))
+    , m_version({ QStringLiteral("v"), QStringLiteral("version") },
+          QStringLiteral("Displays version information."))
+    , m_compute(QStringLiteral("compute"),
+          QStringLiteral("Computes the files given, without a window, and prints one JSON line "
+                         "per assessment file (- reads one from standard input) and CSV for a "
+                         ".csv table of tasks."))
+{
+    m_parser.setApplicationDescription(
+        QStringLiteral("Assesses a manual lifting task by the 1981 lifting guideline (AL, MPL) "
+                       "or the 1991 revised lifting equation (RWL, LI)."));
+    m_parser.addOption(m_help);
+    m_parser.addOption(m_helpAll);
+    m_parser.addOption(m_version);
+    m_parser.addOption(m_compute);
+    m_parser.addPositionalArgument(QStringLiteral("file"),
+        QStringLiteral("An assessment (.arven) to open; with --compute, the assessments and "
+                       ".csv tables to compute."),
+        QStringLiteral("[file...]"));
+}
+
+QStringList ArvenCommandLine::fromArgv(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+bool ArvenCommandLine::needsWindow(const QStringList& arguments)
+{
+    if (!m_parser.parse(arguments)) {
+        // The GUI application takes options of its own (-platform, -style, ...) that only it
+        // knows; any other error is reported without a window.
+        for (const QString& argument : arguments.mid(1)) {
+            if (argument == QLatin1String("--"))
+                break;
+            if (argument.size() > 1 && argument.startsWith(QLatin1Char('-'))
+                && !argument.startsWith(QLatin1String("--")))
+                return true;
+        }
+        return false;
+    }
+    return !(m_parser.isSet(m_help) || m_parser.isSet(m_helpAll) || m_parser.isSet(m_version)
+        || m_parser.isSet(m_compute));
+}
+
+int ArvenCommandLine::usageError(const QString& message) const
+{
+    Print(stderr,
+        QStringLiteral("%1: %2\nTry \"%1 --help\" for more information.\n")
+            .arg(QStringLiteral("arven"), message));
+    return 2;
+}
+
+int ArvenCommandLine::runWithoutWindow(const QStringList& arguments)
+{
+    if (!m_parser.parse(arguments))
+        return usageError(m_parser.errorText());
+    if (m_parser.isSet(m_helpAll))
+        m_parser.process(arguments); // prints Qt's options too, and exits
+    if (m_parser.isSet(m_help)) {
+        Print(stdout, m_parser.helpText());
+        return 0;
+    }
+    if (m_parser.isSet(m_version)) {
+        Print(stdout,
+            QStringLiteral("%1 %2\n").arg(
+                QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    const QStringList files = m_parser.positionalArguments();
+    if (files.isEmpty())
+        return usageError(
+            QStringLiteral("--compute needs at least one file (- for standard input)"));
+    return RunCompute(files, stdout, stderr);
+}
+
+ArvenCommandLine::WindowRequest ArvenCommandLine::windowRequest(const QStringList& arguments)
+{
+    if (!m_parser.parse(arguments))
+        return { QString(), usageError(m_parser.errorText()) };
+    const QStringList files = m_parser.positionalArguments();
+    if (files.size() > 1)
+        return { QString(), usageError(QStringLiteral("only one file can be opened at a time")) };
+    return { files.value(0), std::nullopt };
+}

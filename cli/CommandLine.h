@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <optional>
+
+// The program's arguments: --help, --version and --compute FILE... run without a window (and
+// need no display); otherwise an optional assessment file is opened in the window.
+class ArvenCommandLine {
+public:
+    ArvenCommandLine();
+
+    // Decided before any application object exists, so the modes without a window never
+    // create a GUI application.
+    bool needsWindow(const QStringList& arguments);
+    // With the core application: prints help, the version or the results; the exit status.
+    int runWithoutWindow(const QStringList& arguments);
+    // With the GUI application (which has taken its own options): the file to open, if any,
+    // or an exit status when the arguments are wrong.
+    struct WindowRequest {
+        QString file;
+        std::optional<int> exitStatus;
+    };
+    WindowRequest windowRequest(const QStringList& arguments);
+
+    static QStringList fromArgv(int argc, char** argv);
+
+private:
+    int usageError(const QString& message) const;
+
+    QCommandLineParser m_parser;
+    QCommandLineOption m_help;
+    QCommandLineOption m_helpAll;
+    QCommandLineOption m_version;
+    QCommandLineOption m_compute;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+struct Assessment;
+struct AssessmentTask;
+class JsonWriter;
+
+// Computes each file named: an assessment file ("-" for standard input) gives one JSON line,
+// a .csv table of tasks gives CSV. Results go to out, faults to err, one line each; the other
+// files and rows are still computed. The exit status is 1 if anything failed, else 0.
+int RunCompute(const QStringList& files, FILE* out, FILE* err);
+
+// The results of one task as members of the object being written: the guideline, the task as
+// in the file, the multipliers, the limit, the lifting index and, under 1981, the MPL.
+void WriteTaskResults(JsonWriter& writer, const AssessmentTask& task, bool model1991);
+
+// One assessment's result line, without the line break.
+std::string AssessmentResultLine(const QString& file, const Assessment& assessment);
+
+// Computes a CSV table of tasks into out: the input columns followed by the multipliers, the
+// limit and the lifting index. A bad row is left out and reported in err ("file: line N,
+// column M (h_cm): ..."); false if any row or the header failed.
+bool ComputeTaskTable(
+    const QString& file, std::string_view text, std::string& out, std::string& err);

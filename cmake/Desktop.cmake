@@ -1,0 +1,45 @@
+# The program on the desktop: one application id for the desktop file, the icons, the AppStream
+# data, the MIME type of assessment files and the running program; the install rules.
+
+set(ARVEN_APP_ID org.arven.Arven)
+set(ARVEN_MIME_TYPE application/x-arven)
+set(ARVEN_RELEASE_DATE 2026-12-22)
+# Where the program is published; docs/screenshot.png is expected there as screenshot.png.
+set(ARVEN_WEB_URL "https://arven.example.org" CACHE STRING "Where the program is published")
+set(ARVEN_SCREENSHOT_URL "${ARVEN_WEB_URL}/screenshot.png")
+
+set(arven_icon_sizes 16 22 24 32 48 64 128 256)
+set(arven_icon_pngs)
+foreach(size IN LISTS arven_icon_sizes)
+    list(APPEND arven_icon_pngs
+        ${PROJECT_SOURCE_DIR}/data/icons/hicolor/${size}x${size}/apps/${ARVEN_APP_ID}.png)
+endforeach()
+
+# The window icon and the Quick Guide travel inside the program.
+target_compile_definitions(arven_ui PRIVATE ARVEN_APP_ID="${ARVEN_APP_ID}")
+qt_add_resources(arven_ui arven_data
+    PREFIX /
+    BASE ${PROJECT_SOURCE_DIR}/data
+    FILES ${PROJECT_SOURCE_DIR}/data/quickguide.html
+        ${arven_icon_pngs})
+
+set(arven_data_dir ${PROJECT_BINARY_DIR}/data)
+configure_file(data/org.arven.Arven.desktop.in ${arven_data_dir}/${ARVEN_APP_ID}.desktop @ONLY)
+configure_file(data/org.arven.Arven.metainfo.xml.in ${arven_data_dir}/${ARVEN_APP_ID}.metainfo.xml
+    @ONLY)
+configure_file(data/org.arven.Arven.mime.xml.in ${arven_data_dir}/${ARVEN_APP_ID}.xml @ONLY)
+
+install(TARGETS arven RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${arven_data_dir}/${ARVEN_APP_ID}.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${arven_data_dir}/${ARVEN_APP_ID}.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${arven_data_dir}/${ARVEN_APP_ID}.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+install(FILES data/icons/${ARVEN_APP_ID}.svg
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(size IN LISTS arven_icon_sizes)
+    install(FILES data/icons/hicolor/${size}x${size}/apps/${ARVEN_APP_ID}.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(FILES data/copyright README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/arven)

@@ -1,0 +1,28 @@
+#include "TaskResult.h"
+
+#include "Assessment.h"
+
+#include <cmath>
+
+TLiftTask ComputedLiftTask(const AssessmentTask& task, bool model1991)
+{
+    const TLiftTask saved = LiftTask;
+    LiftTask = TLiftTask {};
+    InitLiftTask();
+    PutTaskInto(task, LiftTask);
+    LiftTask.Model1991 = model1991;
+    ComputeLimit();
+    const TLiftTask computed = LiftTask;
+    LiftTask = saved;
+    return computed;
+}
+
+std::optional<double> LiftingIndex(const TLiftTask& computed)
+{
+    if (computed.Limit == 0.0f)
+        return std::nullopt;
+    const double index = double(computed.LoadKg) / double(computed.Limit);
+    if (!std::isfinite(index))
+        return std::nullopt;
+    return index;
+}

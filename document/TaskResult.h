@@ -1,0 +1,14 @@
+#pragma once
+
+#include "model/LiftTask.h"
+
+#include <optional>
+
+struct AssessmentTask;
+
+// The lift record computed for a task, by ComputeLimit as the Graphic View computes it. The
+// program's own LiftTask is left as it was.
+TLiftTask ComputedLiftTask(const AssessmentTask& task, bool model1991);
+
+// Load / limit, or nothing where that is undefined (a zero limit, an infinite quotient).
+std::optional<double> LiftingIndex(const TLiftTask& computed);

@@ -1,0 +1,142 @@
+#include "TaskTable.h"
+
+#include "model/Decimal.h"
+#include "model/FloatConv.h"
+#include "model/LiftTask.h"
+
+#include <span>
+
+namespace {
+
+std::string_view Trimmed(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    const size_t last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+std::string ChoiceList(std::span<const std::string_view> choices)
+{
+    std::string list;
+    for (std::string_view choice : choices) {
+        if (!list.empty())
+            list += ", ";
+        list += choice;
+    }
+    return list;
+}
+
+int FindChoice(std::string_view text, std::span<const std::string_view> choices)
+{
+    for (size_t i = 0; i < choices.size(); ++i) {
+        if (choices[i] == text)
+            return int(i);
+    }
+    return -1;
+}
+
+constexpr std::array<std::string_view, 2> GuidelineChoices = { "1981", "1991" };
+
+// The reason a cell is not a value of its column, or empty when it is.
+std::string ReadCell(TaskColumn column, std::string_view cell, TaskRow& row)
+{
+    const auto choice = [&](std::span<const std::string_view> choices, int& target) {
+        const int index = FindChoice(Trimmed(cell), choices);
+        if (index < 0)
+            return "\"" + std::string(cell) + "\" is not one of " + ChoiceList(choices);
+        target = index;
+        return std::string();
+    };
+    const auto number = [&](float& target) {
+        const std::string_view text = Trimmed(cell);
+        if (text.empty())
+            return std::string("a number is missing");
+        const std::optional<double> value = ParseDecimal(text);
+        if (!value)
+            return "\"" + std::string(cell) + "\" is not a number";
+        const std::optional<float> stored = FiniteFloat(*value);
+        if (!stored)
+            return "\"" + std::string(cell) + "\" is beyond the range of a 32-bit float";
+        target = *stored;
+        return std::string();
+    };
+
+    AssessmentTask& task = row.task;
+    switch (column) {
+    case TaskColumn::Name:
+        row.name = cell;
+        return {};
+    case TaskColumn::Guideline: {
+        int index = 1;
+        std::string error = choice(GuidelineChoices, index);
+        row.model1991 = index == 1;
+        return error;
+    }
+    case TaskColumn::LoadKg:
+        return number(task.loadKg);
+    case TaskColumn::H:
+        return number(task.hCm);
+    case TaskColumn::V:
+        return number(task.vCm);
+    case TaskColumn::D:
+        return number(task.dCm);
+    case TaskColumn::A:
+        return number(task.aDeg);
+    case TaskColumn::Frequency:
+        return choice(FrequencyLabels, task.frequency);
+    case TaskColumn::Duration:
+        return choice(DurationLabels, task.duration);
+    case TaskColumn::Coupling:
+        return choice(CouplingNames, task.coupling);
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<std::vector<TaskColumn>> ReadTaskHeader(
+    const std::vector<std::string>& cells, std::string* error)
+{
+    std::vector<TaskColumn> columns;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const std::string_view name = Trimmed(cells[i]);
+        const int index = FindChoice(name, TaskColumnNames);
+        const std::string where = "column " + std::to_string(i + 1) + ": ";
+        if (index < 0) {
+            *error = where + "\"" + cells[i] + "\" is not a column name ("
+                + ChoiceList(TaskColumnNames) + ")";
+            return std::nullopt;
+        }
+        const auto column = TaskColumn(index);
+        for (TaskColumn seen : columns) {
+            if (seen == column) {
+                *error = where + "\"" + std::string(name) + "\" is named twice";
+                return std::nullopt;
+            }
+        }
+        columns.push_back(column);
+    }
+    return columns;
+}
+
+std::optional<TaskRow> ReadTaskRow(const std::vector<TaskColumn>& columns,
+    const std::vector<std::string>& cells, std::string* error)
+{
+    if (cells.size() != columns.size()) {
+        *error = std::to_string(cells.size()) + " fields where the header has "
+            + std::to_string(columns.size());
+        return std::nullopt;
+    }
+    TaskRow row;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const std::string reason = ReadCell(columns[i], cells[i], row);
+        if (!reason.empty()) {
+            *error = "column " + std::to_string(i + 1) + " ("
+                + std::string(TaskColumnNames[size_t(columns[i])]) + "): " + reason;
+            return std::nullopt;
+        }
+    }
+    return row;
+}

@@ -1,0 +1,260 @@
+#include "CompositeJob.h"
+
+#include "Decimal.h"
+#include "FloatConv.h"
+#include "LiftTask.h"
+#include "Multipliers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <system_error>
+#include <utility>
+
+CompositeJob CurrentJob;
+
+namespace {
+
+// The frequencies of the table's rows 0..16; row 17 (">15") is 0 in every column.
+constexpr int RowCount = FrequencyCount - 1;
+constexpr double RowFrequency[RowCount]
+    = { 0.2, 0.5, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15 };
+
+double TableValue(int row, int column) { return double(FrequencyMultiplierTable[row][column]); }
+
+// A higher index ranks first; not sustainable above every number, undefined below.
+bool RanksBefore(const JobIndex& a, const JobIndex& b)
+{
+    const auto order = [](const JobIndex& x) {
+        switch (x.kind) {
+        case JobIndex::Kind::NotSustainable:
+            return 2;
+        case JobIndex::Kind::Number:
+            return 1;
+        default:
+            return 0;
+        }
+    };
+    if (order(a) != order(b))
+        return order(a) > order(b);
+    return a.isNumber() && a.value > b.value;
+}
+
+// FILI x (1 / FM(sum) - 1 / FM(previous sum)), where the bracket is >= 0 or infinite. No added
+// frequency adds nothing; a zero FM of the sum makes any positive load not sustainable.
+JobIndex StepIncrement(const JobIndex& fili, double fmSum, double previousFmSum)
+{
+    if (fili.kind == JobIndex::Kind::Undefined)
+        return JobIndex::Undefined();
+    double bracket = std::numeric_limits<double>::infinity();
+    if (fmSum > 0) {
+        // The sums only grow, so the previous FM is at least this one; only a negative
+        // frequency, which a job never holds, could break that.
+        if (!(previousFmSum >= fmSum))
+            return JobIndex::Undefined();
+        bracket = 1.0 / fmSum - 1.0 / previousFmSum;
+    }
+    if (bracket == 0)
+        return JobIndex::Number(0);
+    if (fili.kind == JobIndex::Kind::NotSustainable)
+        return JobIndex::NotSustainable();
+    if (fili.value == 0)
+        return JobIndex::Number(0);
+    if (std::isinf(bracket))
+        return fili.value > 0 ? JobIndex::NotSustainable() : JobIndex::Undefined();
+    return JobIndex::Number(fili.value * bracket);
+}
+
+JobIndex Sum(const JobIndex& a, const JobIndex& b)
+{
+    if (a.kind == JobIndex::Kind::Undefined || b.kind == JobIndex::Kind::Undefined)
+        return JobIndex::Undefined();
+    if (!a.isNumber() || !b.isNumber())
+        return JobIndex::NotSustainable();
+    return JobIndex::Number(a.value + b.value);
+}
+
+} // namespace
+
+JobIndex JobIndex::Number(double value)
+{
+    if (std::isfinite(value))
+        return { Kind::Number, value };
+    return value > 0 ? NotSustainable() : Undefined();
+}
+
+JobIndex JobIndex::Ratio(double load, double limit)
+{
+    if (!std::isfinite(load) || !std::isfinite(limit))
+        return Undefined();
+    if (limit == 0)
+        return load > 0 ? NotSustainable() : Undefined();
+    return Number(load / limit);
+}
+
+bool JobIndex::exceedsOne() const
+{
+    return kind == Kind::NotSustainable || (kind == Kind::Number && value > 1);
+}
+
+std::string FormatJobIndex(const JobIndex& index, int decimals, std::string_view decimalSeparator)
+{
+    switch (index.kind) {
+    case JobIndex::Kind::Number:
+        return FormatFixed(index.value, 0, decimals, decimalSeparator);
+    case JobIndex::Kind::NotSustainable:
+        return std::string(NotSustainableText);
+    default:
+        return std::string(UndefinedNumberText);
+    }
+}
+
+double InterpolatedFrequencyMultiplier(
+    double frequency, int durationIndex, bool atOrAboveReferenceHeight)
+{
+    const int column = FrequencyColumn(durationIndex, atOrAboveReferenceHeight);
+    if (std::isnan(frequency) || frequency > RowFrequency[RowCount - 1])
+        return 0;
+    if (frequency <= RowFrequency[0])
+        return TableValue(0, column);
+    // The last row at or below the frequency; the one above it exists, as frequency <= 15.
+    int row = 0;
+    while (row + 1 < RowCount && RowFrequency[row + 1] <= frequency)
+        ++row;
+    if (RowFrequency[row] == frequency)
+        return TableValue(row, column);
+    const double share
+        = (frequency - RowFrequency[row]) / (RowFrequency[row + 1] - RowFrequency[row]);
+    const double low = TableValue(row, column);
+    return low + share * (TableValue(row + 1, column) - low);
+}
+
+double FrequencyOfIndex(int frequencyIndex)
+{
+    if (frequencyIndex <= 0)
+        return RowFrequency[0];
+    if (frequencyIndex >= RowCount)
+        return RowFrequency[RowCount - 1] + 1;
+    return RowFrequency[frequencyIndex];
+}
+
+int NearestFrequencyIndex(double frequency)
+{
+    if (!(frequency > RowFrequency[0]))
+        return 0;
+    if (frequency > RowFrequency[RowCount - 1])
+        return FrequencyCount - 1;
+    int nearest = 0;
+    for (int row = 1; row < RowCount; ++row) {
+        if (std::fabs(RowFrequency[row] - frequency)
+            <= std::fabs(RowFrequency[nearest] - frequency))
+            nearest = row;
+    }
+    return nearest;
+}
+
+namespace {
+
+// The decimal a float was typed as (40.3f gives 40.3, not 40.299999237...).
+double FloatAsDecimal(float value)
+{
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    double decimal = value;
+    if (ec == std::errc())
+        std::from_chars(buffer, end, decimal);
+    return decimal;
+}
+
+} // namespace
+
+CompositeTask TaskOfLiftTask(const TLiftTask& lift, std::string name)
+{
+    CompositeTask task;
+    task.Name = std::move(name);
+    task.LoadKg = FloatAsDecimal(lift.LoadKg);
+    task.H = FloatAsDecimal(lift.H);
+    task.V = FloatAsDecimal(lift.V);
+    task.D = FloatAsDecimal(lift.D);
+    task.A = FloatAsDecimal(lift.A);
+    task.Frequency = FrequencyOfIndex(lift.FrequencyIndex);
+    task.CouplingIndex = lift.CouplingIndex;
+    return task;
+}
+
+void PutTaskIntoLiftTask(const CompositeTask& task, int durationIndex, TLiftTask& lift)
+{
+    lift.LoadKg = RoundToFloat(task.LoadKg);
+    lift.H = RoundToFloat(task.H);
+    lift.V = RoundToFloat(task.V);
+    lift.D = RoundToFloat(task.D);
+    lift.A = RoundToFloat(task.A);
+    lift.FrequencyIndex = NearestFrequencyIndex(task.Frequency);
+    lift.DurationIndex = std::clamp(durationIndex, 0, DurationCount - 1);
+    lift.CouplingIndex = std::clamp(task.CouplingIndex, 0, CouplingCount - 1);
+}
+
+void TakeTaskFromLiftTask(const TLiftTask& lift, CompositeTask& task)
+{
+    const auto take = [](float held, double& value) {
+        if (RoundToFloat(value) != held)
+            value = FloatAsDecimal(held);
+    };
+    take(lift.LoadKg, task.LoadKg);
+    take(lift.H, task.H);
+    take(lift.V, task.V);
+    take(lift.D, task.D);
+    take(lift.A, task.A);
+    if (NearestFrequencyIndex(task.Frequency) != lift.FrequencyIndex)
+        task.Frequency = FrequencyOfIndex(lift.FrequencyIndex);
+    task.CouplingIndex = lift.CouplingIndex;
+}
+
+CompositeResult ComputeComposite(const CompositeJob& job)
+{
+    const TModelConstants& c = Constants1991;
+    CompositeResult result;
+    result.Tasks.reserve(job.Tasks.size());
+    for (const CompositeTask& task : job.Tasks) {
+        CompositeTaskResult r;
+        r.FIRWL = double(c.LoadConstant) * HorizontalMultiplier(c, task.H)
+            * VerticalMultiplier(c, task.V) * DistanceMultiplier(c, task.D)
+            * AsymmetryMultiplier1991(task.A) * CouplingMultiplier1991(task.CouplingIndex, task.V);
+        r.FM = InterpolatedFrequencyMultiplier(
+            task.Frequency, job.DurationIndex, AtOrAboveReferenceHeight(task.V));
+        r.STRWL = r.FIRWL * r.FM;
+        r.FILI = JobIndex::Ratio(task.LoadKg, r.FIRWL);
+        r.STLI = JobIndex::Ratio(task.LoadKg, r.STRWL);
+        result.Tasks.push_back(r);
+    }
+
+    std::vector<std::size_t> order(job.Tasks.size());
+    std::iota(order.begin(), order.end(), std::size_t { 0 });
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return RanksBefore(result.Tasks[a].STLI, result.Tasks[b].STLI);
+    });
+
+    bool allHigh = true;
+    double frequencySum = 0;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const std::size_t i = order[k];
+        const CompositeTask& task = job.Tasks[i];
+        CompositeTaskResult& r = result.Tasks[i];
+        r.Rank = int(k) + 1;
+
+        CompositeStep step;
+        step.Rank = r.Rank;
+        step.Task = i;
+        frequencySum += task.Frequency;
+        allHigh = allHigh && AtOrAboveReferenceHeight(task.V);
+        step.FrequencySum = frequencySum;
+        step.FMSum = InterpolatedFrequencyMultiplier(frequencySum, job.DurationIndex, allHigh);
+        step.Increment
+            = k == 0 ? r.STLI : StepIncrement(r.FILI, step.FMSum, result.Steps.back().FMSum);
+        result.CLI = k == 0 ? step.Increment : Sum(result.CLI, step.Increment);
+        result.Steps.push_back(step);
+    }
+    return result;
+}

@@ -1,0 +1,170 @@
+#include "CompositeJobText.h"
+
+#include "Decimal.h"
+#include "LiftTask.h"
+
+const std::array<std::string_view, CompositeTaskColumnCount> CompositeTaskHeaders
+    = { "Task", "Load (kg)", "H (cm)", "V (cm)", "D (cm)", "A (deg)", "Frequency (/min)",
+          "Coupling", "FIRWL (kg)", "FM", "STRWL (kg)", "FILI", "STLI", "Rank" };
+
+const std::array<std::string_view, CompositeStepColumnCount> CompositeStepHeaders
+    = { "Rank", "Task", "Frequency sum (/min)", "FM of sum", "Increment" };
+
+const std::array<std::string_view, 3> CouplingDisplayNames = { "Good", "Fair", "Poor" };
+
+namespace {
+
+constexpr int Decimals = 2;
+
+std::string CouplingName(int index)
+{
+    return index >= 0 && index < int(CouplingDisplayNames.size())
+        ? std::string(CouplingDisplayNames[index])
+        : std::string(UndefinedNumberText);
+}
+
+} // namespace
+
+std::string CompositeTaskCell(const CompositeJob& job, const CompositeResult& result,
+    std::size_t task, int column, std::string_view decimalSeparator)
+{
+    const CompositeTask& t = job.Tasks.at(task);
+    const CompositeTaskResult& r = result.Tasks.at(task);
+    const auto input = [&](double value) { return FormatShortest(value, decimalSeparator); };
+    const auto limit
+        = [&](double value) { return FormatFixed(value, 0, Decimals, decimalSeparator); };
+    switch (column) {
+    case TaskName:
+        return t.Name;
+    case TaskLoad:
+        return input(t.LoadKg);
+    case TaskH:
+        return input(t.H);
+    case TaskV:
+        return input(t.V);
+    case TaskD:
+        return input(t.D);
+    case TaskA:
+        return input(t.A);
+    case TaskFrequency:
+        return input(t.Frequency);
+    case TaskCoupling:
+        return CouplingName(t.CouplingIndex);
+    case TaskFIRWL:
+        return limit(r.FIRWL);
+    case TaskFM:
+        return limit(r.FM);
+    case TaskSTRWL:
+        return limit(r.STRWL);
+    case TaskFILI:
+        return FormatJobIndex(r.FILI, Decimals, decimalSeparator);
+    case TaskSTLI:
+        return FormatJobIndex(r.STLI, Decimals, decimalSeparator);
+    case TaskRank:
+        return std::to_string(r.Rank);
+    default:
+        return {};
+    }
+}
+
+std::string CompositeStepCell(const CompositeJob& job, const CompositeResult& result,
+    std::size_t step, int column, std::string_view decimalSeparator)
+{
+    const CompositeStep& s = result.Steps.at(step);
+    switch (column) {
+    case StepRank:
+        return std::to_string(s.Rank);
+    case StepTask:
+        return job.Tasks.at(s.Task).Name;
+    case StepFrequencySum:
+        return FormatFixed(s.FrequencySum, 0, Decimals, decimalSeparator);
+    case StepFMSum:
+        return FormatFixed(s.FMSum, 0, Decimals, decimalSeparator);
+    case StepIncrement:
+        return FormatJobIndex(s.Increment, Decimals, decimalSeparator);
+    default:
+        return {};
+    }
+}
+
+TextTable CompositeJobTables(
+    const CompositeJob& job, const CompositeResult& result, std::string_view decimalSeparator)
+{
+    TextTable table;
+    const bool knownDuration = job.DurationIndex >= 0 && job.DurationIndex < DurationCount;
+    table.push_back({ "Duration (hours)",
+        std::string(knownDuration ? DurationLabels[job.DurationIndex] : UndefinedNumberText) });
+    table.emplace_back();
+
+    table.emplace_back(CompositeTaskHeaders.begin(), CompositeTaskHeaders.end());
+    for (std::size_t i = 0; i < job.Tasks.size(); ++i) {
+        std::vector<std::string>& row = table.emplace_back();
+        for (int column = 0; column < CompositeTaskColumnCount; ++column)
+            row.push_back(CompositeTaskCell(job, result, i, column, decimalSeparator));
+        row[TaskName] = SpreadsheetSafeText(row[TaskName]);
+    }
+    table.emplace_back();
+
+    table.emplace_back(CompositeStepHeaders.begin(), CompositeStepHeaders.end());
+    for (std::size_t k = 0; k < result.Steps.size(); ++k) {
+        std::vector<std::string>& row = table.emplace_back();
+        for (int column = 0; column < CompositeStepColumnCount; ++column)
+            row.push_back(CompositeStepCell(job, result, k, column, decimalSeparator));
+        row[StepTask] = SpreadsheetSafeText(row[StepTask]);
+    }
+    table.emplace_back();
+
+    table.push_back({ "CLI", FormatJobIndex(result.CLI, Decimals, decimalSeparator) });
+    return table;
+}
+
+std::string SpreadsheetSafeText(std::string_view text)
+{
+    std::string safe;
+    if (!text.empty() && std::string_view("=+-@").find(text.front()) != std::string_view::npos)
+        safe += '\'';
+    for (const char c : text)
+        safe += c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
+    return safe;
+}
+
+std::string TabSeparatedText(const TextTable& table)
+{
+    std::string text;
+    for (const auto& row : table) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (i > 0)
+                text += '\t';
+            text += row[i];
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+std::string CsvText(const TextTable& table)
+{
+    std::string text;
+    for (const auto& row : table) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (i > 0)
+                text += ',';
+            const std::string& cell = row[i];
+            const bool quoted = cell.find_first_of(",\"\r\n") != std::string::npos
+                || (!cell.empty() && (cell.front() == ' ' || cell.back() == ' '));
+            if (!quoted) {
+                text += cell;
+                continue;
+            }
+            text += '"';
+            for (const char c : cell) {
+                if (c == '"')
+                    text += '"';
+                text += c;
+            }
+            text += '"';
+        }
+        text += "\r\n";
+    }
+    return text;
+}

@@ -1,0 +1,646 @@
+#include "TaskCheck.h"
+
+#include "Decimal.h"
+#include "FloatConv.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr double CmPerInch = 2.54;
+constexpr double LbPerKg = 2.2;
+constexpr double ReferenceHeight = 75.0; // cm
+constexpr double AsymmetrySlope = 0.0032; // per degree
+
+// The ranges each guideline was made for (cm, degrees). The 1981 guideline bounds the travel by
+// 200 cm - V instead of a constant.
+struct GuidelineRange {
+    double hMin, hMax, vMax, dMin, dMax, aMax;
+};
+constexpr GuidelineRange Range1991 { 25, 63, 175, 25, 175, 135 };
+constexpr GuidelineRange Range1981 { 15, 80, 175, 25, 0, 0 };
+constexpr double TopOfLift1981 = 200; // cm
+
+// A number as short as it reads: at most `decimals` decimals, trailing zeros dropped.
+std::string Short(double value, int decimals, std::string_view separator)
+{
+    std::string text = FormatFixed(value, 0, decimals, separator);
+    const size_t point = text.rfind(separator);
+    if (point != std::string::npos && decimals > 0 && std::isfinite(value)) {
+        while (text.size() > point + separator.size() && text.back() == '0')
+            text.pop_back();
+        if (text.size() == point + separator.size())
+            text.erase(point);
+    }
+    if (text == "-0")
+        text = "0";
+    return text;
+}
+
+// Like Short, with as many more decimals as it takes not to read as the reference value
+// (63.004 beside 63 reads "63.004", not "63").
+std::string Distinct(double value, double reference, std::string_view separator)
+{
+    for (int decimals = 2; decimals < 6; ++decimals) {
+        std::string text = Short(value, decimals, separator);
+        if (value == reference || text != Short(reference, decimals, separator))
+            return text;
+    }
+    return Short(value, 6, separator);
+}
+
+template <size_t N> std::string Label(const std::array<std::string_view, N>& labels, int32_t index)
+{
+    return index >= 0 && size_t(index) < N ? std::string(labels[size_t(index)]) : std::string("?");
+}
+
+std::string_view CouplingName(int32_t index)
+{
+    switch (index) {
+    case 1:
+        return "Fair";
+    case 2:
+        return "Poor";
+    default:
+        return "Good";
+    }
+}
+
+// Turns values into the user's words: units, separator, guideline.
+class Words {
+public:
+    Words(const TLiftTask& task, bool metric, std::string_view separator)
+        : m_task(task)
+        , m_metric(metric)
+        , m_separator(separator)
+    {
+    }
+
+    bool revised() const { return m_task.Model1991; }
+    const TLiftTask& task() const { return m_task; }
+
+    std::string length(double cm, double reference) const
+    {
+        return Distinct(inUnits(cm), inUnits(reference), m_separator) + lengthUnit();
+    }
+    std::string length(double cm) const { return length(cm, cm); }
+    std::string lengthUnit() const { return m_metric ? " cm" : " in"; }
+    double inUnits(double cm) const { return m_metric ? cm : cm / CmPerInch; }
+    double loadInUnits(double kg) const { return m_metric ? kg : kg * LbPerKg; }
+    std::string loadUnit() const { return m_metric ? " kg" : " lb"; }
+
+    std::string load(double kg) const
+    {
+        return FormatFixed(loadInUnits(kg), 0, 1, m_separator) + loadUnit();
+    }
+    // One decimal, rounded down: a load this heavy is still within the limit.
+    std::string loadAtMost(double kg) const
+    {
+        return FormatFixed(std::floor(loadInUnits(kg) * 10.0) / 10.0, 0, 1, m_separator)
+            + loadUnit();
+    }
+    std::string angle(double degrees, double reference) const
+    {
+        return Distinct(degrees, reference, m_separator) + " deg";
+    }
+    std::string angle(double degrees) const { return angle(degrees, degrees); }
+    std::string multiplier(double value) const { return FormatFixed(value, 0, 2, m_separator); }
+    // A lifting index at two decimals, or more where two would read as the threshold
+    // it is compared with (1.001 is not "1.00").
+    std::string index(double value, double threshold) const
+    {
+        int decimals = 2;
+        while (decimals < 6 && value != threshold
+            && FormatFixed(value, 0, decimals, m_separator)
+                == FormatFixed(threshold, 0, decimals, m_separator))
+            ++decimals;
+        return FormatFixed(value, 0, decimals, m_separator);
+    }
+    std::string number(double value, int decimals) const
+    {
+        return Short(value, decimals, m_separator);
+    }
+
+    std::string limitName() const { return revised() ? "RWL" : "AL"; }
+    std::string frequency() const
+    {
+        const std::string label = Label(FrequencyLabels, m_task.FrequencyIndex);
+        return label + (label == "1" ? " lift/min" : " lifts/min");
+    }
+    std::string duration() const { return Label(DurationLabels, m_task.DurationIndex) + " hours"; }
+
+private:
+    const TLiftTask& m_task;
+    bool m_metric;
+    std::string_view m_separator;
+};
+
+void Add(TaskCheck& check, std::string_view code, FindingSeverity severity, std::string message)
+{
+    check.findings.push_back({ code, severity, std::move(message) });
+}
+
+// "beyond 63 cm (H = 70 cm)".
+std::string Beyond(
+    const Words& w, std::string_view name, double value, double threshold, bool angle = false)
+{
+    const std::string limit = angle ? w.number(threshold, 2) + " degrees" : w.length(threshold);
+    const std::string input = angle ? w.angle(value, threshold) : w.length(value, threshold);
+    return "Beyond " + limit + " (" + std::string(name) + " = " + input + ")";
+}
+
+std::string ForReference(const Words& w, std::string_view multiplier, double value)
+{
+    return "the computed " + std::string(multiplier) + " (" + w.multiplier(value)
+        + ") is shown for reference only.";
+}
+
+void CheckLocation(TaskCheck& check, const Words& w, const GuidelineRange& r)
+{
+    const TLiftTask& t = w.task();
+    const bool revised = w.revised();
+    const std::string outside = " the task lies outside the 1981 guideline's range; ";
+
+    if (t.H < r.hMin)
+        Add(check, "H_BELOW_MIN", FindingSeverity::Info,
+            "Hands closer than " + w.length(r.hMin) + " (H = " + w.length(t.H, r.hMin)
+                + ") are taken as " + w.length(r.hMin) + ": HM stays 1.");
+    else if (t.H > r.hMax)
+        Add(check, "H_ABOVE_MAX", FindingSeverity::Limit,
+            Beyond(w, "H", t.H, r.hMax)
+                + (revised ? " the equation sets HM to 0: the object is too far to lift safely "
+                             "at all; the curve's "
+                            + w.number(w.inUnits(t.HConst), 2) + "/H value (" + w.multiplier(t.HM)
+                            + ") is shown for reference only."
+                           : outside + ForReference(w, "HM", t.HM)));
+
+    if (t.V < 0)
+        Add(check, "V_BELOW_FLOOR", FindingSeverity::Warning,
+            "The hands (V = " + w.length(t.V, 0) + ") are below the floor level the "
+                + (revised ? "equation" : "guideline") + " assumes.");
+    else if (t.V > r.vMax)
+        Add(check, "V_ABOVE_MAX", FindingSeverity::Limit,
+            Beyond(w, "V", t.V, r.vMax) + (revised ? " the equation sets VM to 0; " : outside)
+                + ForReference(w, "VM", t.VM));
+
+    const double dMax = revised ? r.dMax : TopOfLift1981 - double(t.V);
+    if (t.D < r.dMin)
+        Add(check, "D_BELOW_MIN", FindingSeverity::Info,
+            "Travel under " + w.length(r.dMin) + " (D = " + w.length(t.D, r.dMin) + ") is taken as "
+                + w.length(r.dMin) + ": DM stays 1.");
+    else if (double(t.D) > dMax)
+        Add(check, "D_ABOVE_MAX", FindingSeverity::Limit,
+            revised ? Beyond(w, "D", t.D, dMax) + " the equation sets DM to 0; "
+                    + ForReference(w, "DM", t.DM)
+                    : "D = " + w.length(t.D, dMax) + " is beyond " + w.length(TopOfLift1981)
+                    + " - V = " + w.length(dMax) + ": the lift would end above "
+                    + w.length(TopOfLift1981) + " and" + outside + ForReference(w, "DM", t.DM));
+
+    if (!revised)
+        return;
+    if (t.A < 0)
+        Add(check, "A_NEGATIVE", FindingSeverity::Warning,
+            "The angle is a magnitude: enter it without a sign (A = " + w.angle(t.A, 0)
+                + " makes AM " + w.multiplier(t.AM) + ", more than 1).");
+    else if (t.A > r.aMax)
+        Add(check, "A_ABOVE_MAX", FindingSeverity::Limit,
+            Beyond(w, "A", t.A, r.aMax, true) + " the equation sets AM to 0; "
+                + ForReference(w, "AM", t.AM));
+}
+
+void CheckFrequency(TaskCheck& check, const Words& w)
+{
+    const TLiftTask& t = w.task();
+    const bool high = double(t.V) >= ReferenceHeight;
+    if (w.revised()) {
+        if (t.FM == 0.0f)
+            Add(check, "FM_ZERO", FindingSeverity::Limit,
+                "This frequency cannot be sustained for this duration (" + w.frequency() + " for "
+                    + w.duration() + " with the hands " + (high ? "at or above " : "below ")
+                    + w.length(ReferenceHeight) + "): the table's zero cell gives FM = 0.");
+        return;
+    }
+    if (t.FM <= 0.0f) {
+        // The 1981 guideline's maximum frequency, as the limit computation takes it.
+        double maxFrequency = double(t.V) > ReferenceHeight ? 18.0 : 15.0;
+        if (t.DurationIndex == 0)
+            maxFrequency -= 3.0;
+        Add(check, "F_AT_MAX", FindingSeverity::Limit,
+            "The frequency (" + w.frequency() + ") reaches the guideline's maximum of "
+                + w.number(maxFrequency, 0) + " lifts/min for this height and duration ("
+                + w.duration() + "): FM is " + w.multiplier(t.FM) + " and the AL is 0 or less.");
+    }
+}
+
+void CheckLoad(TaskCheck& check, const Words& w)
+{
+    const TLiftTask& t = w.task();
+    if (t.LoadKg < 0)
+        Add(check, "LOAD_NEGATIVE", FindingSeverity::Warning,
+            "A negative load (" + w.load(t.LoadKg) + ") has no meaning.");
+    if (!(t.Limit > 0)) {
+        Add(check, "LIMIT_ZERO", FindingSeverity::Limit,
+            w.limitName() + " = " + w.load(t.Limit)
+                + ": no load may be lifted under these conditions.");
+        return;
+    }
+    const double load = t.LoadKg;
+    const double limit = t.Limit;
+    if (w.revised()) {
+        const double li = load / limit;
+        if (li > 3)
+            Add(check, "LI_ABOVE_3", FindingSeverity::Limit,
+                "LI = " + w.index(li, 3)
+                    + ": the lifting index exceeds 3: high risk for most "
+                      "workers.");
+        else if (li > 1)
+            Add(check, "LI_ABOVE_1", FindingSeverity::Warning,
+                "LI = " + w.index(li, 1) + ": the load (" + w.load(load)
+                    + ") exceeds the recommended weight limit (" + w.load(limit)
+                    + "): increased risk for some workers.");
+        return;
+    }
+    const double mpl = 3.0 * limit;
+    if (load > mpl)
+        Add(check, "LOAD_ABOVE_MPL", FindingSeverity::Limit,
+            "The load (" + w.load(load) + ") exceeds the MPL (" + w.load(mpl)
+                + " = 3 AL): unacceptable; engineering controls are called for.");
+    else if (load > limit)
+        Add(check, "LOAD_ABOVE_AL", FindingSeverity::Warning,
+            "The load (" + w.load(load) + ") exceeds the AL (" + w.load(limit)
+                + "): administrative controls are called for.");
+}
+
+struct Multiplier {
+    LiftFactor factor;
+    std::string_view name;
+    float value;
+};
+
+float MultiplierOf(const TLiftTask& t, LiftFactor factor)
+{
+    switch (factor) {
+    case LiftFactor::H:
+        return t.HM;
+    case LiftFactor::V:
+        return t.VM;
+    case LiftFactor::D:
+        return t.DM;
+    case LiftFactor::A:
+        return t.AM;
+    case LiftFactor::F:
+        return t.FM;
+    case LiftFactor::C:
+        return t.CM;
+    }
+    return 1;
+}
+
+// The multipliers of the guideline in force, in the order that breaks ties.
+std::vector<Multiplier> MultipliersOf(const TLiftTask& t)
+{
+    std::vector<Multiplier> list { { LiftFactor::H, "HM", t.HM }, { LiftFactor::V, "VM", t.VM },
+        { LiftFactor::D, "DM", t.DM } };
+    if (t.Model1991)
+        list.push_back({ LiftFactor::A, "AM", t.AM });
+    list.push_back({ LiftFactor::F, "FM", t.FM });
+    if (t.Model1991)
+        list.push_back({ LiftFactor::C, "CM", t.CM });
+    return list;
+}
+
+LimitingFactor FindLimiting(const Words& w)
+{
+    const TLiftTask& t = w.task();
+    const std::vector<Multiplier> list = MultipliersOf(t);
+    Multiplier least = list.front();
+    for (const Multiplier& m : list)
+        if (m.value < least.value)
+            least = m;
+
+    LimitingFactor limiting;
+    limiting.factor = least.factor;
+    limiting.multiplier = least.name;
+    limiting.value = least.value;
+    std::string_view preposition = " at ";
+    switch (least.factor) {
+    case LiftFactor::H:
+        limiting.input = "H = " + w.length(t.H);
+        break;
+    case LiftFactor::V:
+        limiting.input = "V = " + w.length(t.V);
+        break;
+    case LiftFactor::D:
+        limiting.input = "D = " + w.length(t.D);
+        break;
+    case LiftFactor::A:
+        limiting.input = "A = " + w.angle(t.A);
+        break;
+    case LiftFactor::F:
+        limiting.input = w.frequency() + " for " + w.duration();
+        break;
+    case LiftFactor::C:
+        limiting.input = std::string(CouplingName(t.CouplingIndex)) + " coupling";
+        preposition = " with ";
+        break;
+    }
+    limiting.text = std::string(least.name) + " = " + w.multiplier(least.value)
+        + std::string(preposition) + limiting.input;
+    return limiting;
+}
+
+// The product of the load constant and every multiplier but one.
+double OthersProduct(const TLiftTask& t, LiftFactor skip)
+{
+    double product = t.LoadConstant;
+    for (const Multiplier& m : MultipliersOf(t))
+        if (m.factor != skip)
+            product *= m.value;
+    return product;
+}
+
+bool WithinLimit(const TLiftTask& t) { return double(t.LoadKg) <= double(t.Limit); }
+
+float InputOf(const TLiftTask& t, LiftFactor factor)
+{
+    switch (factor) {
+    case LiftFactor::V:
+        return t.V;
+    case LiftFactor::D:
+        return t.D;
+    case LiftFactor::A:
+        return t.A;
+    default:
+        return t.H;
+    }
+}
+
+float& InputOf(TLiftTask& t, LiftFactor factor)
+{
+    switch (factor) {
+    case LiftFactor::V:
+        return t.V;
+    case LiftFactor::D:
+        return t.D;
+    case LiftFactor::A:
+        return t.A;
+    default:
+        return t.H;
+    }
+}
+
+TLiftTask WithInput(const TLiftTask& t, LiftFactor factor, float value)
+{
+    TLiftTask copy = t;
+    InputOf(copy, factor) = value;
+    return ComputedCopy(copy);
+}
+
+// One side of a multiplier's formula, over which the input maps one to one to the multiplier,
+// and the other multipliers stay as they are.
+struct Branch {
+    float probe; // an input on this side, to learn the other multipliers there
+    double nearEnd; // the side's end toward the ideal input
+    double farEnd; // the end of the range the guideline covers
+    double (*solve)(const TLiftTask& t, double multiplier);
+};
+
+double SolveH(const TLiftTask& t, double m) { return double(t.HConst) / m; }
+double SolveVBelow(const TLiftTask& t, double m)
+{
+    return ReferenceHeight - (1.0 - m) / double(t.VCoef);
+}
+double SolveVAbove(const TLiftTask& t, double m)
+{
+    return ReferenceHeight + (1.0 - m) / double(t.VCoef);
+}
+double SolveD(const TLiftTask& t, double m) { return double(t.DCoef) / (m - double(t.DConst)); }
+double SolveA(const TLiftTask&, double m) { return (1.0 - m) / AsymmetrySlope; }
+
+struct Candidate {
+    float value;
+    bool atRangeEnd;
+};
+
+// The input on this branch that brings the load within the limit, checked by recomputing; an
+// answer that the rounding to float leaves a hair over the limit moves toward the ideal input.
+std::optional<Candidate> SolveBranch(
+    const TLiftTask& t, LiftFactor factor, const Branch& branch, float ideal)
+{
+    const TLiftTask there = WithInput(t, factor, branch.probe);
+    const double others = OthersProduct(there, factor);
+    if (!(others > 0) || !std::isfinite(others))
+        return std::nullopt;
+    const double needed = double(t.LoadKg) / others;
+    if (!(needed <= 1.0))
+        return std::nullopt;
+    double raw = branch.solve(there, needed);
+    if (!std::isfinite(raw))
+        return std::nullopt;
+    // Past the far end the guideline no longer applies, and the end itself does better than
+    // needed; past the near end is only rounding.
+    const bool rising = branch.farEnd > branch.nearEnd;
+    const bool atRangeEnd = rising ? raw > branch.farEnd : raw < branch.farEnd;
+    if (atRangeEnd)
+        raw = branch.farEnd;
+    else if (rising ? raw < branch.nearEnd : raw > branch.nearEnd)
+        raw = branch.nearEnd;
+    float value = RoundToFloat(raw);
+    for (int step = 0; step < 64; ++step) {
+        if (WithinLimit(WithInput(t, factor, value)))
+            return Candidate { value, atRangeEnd };
+        if (value == ideal)
+            break;
+        value = std::nextafter(value, ideal);
+    }
+    return std::nullopt;
+}
+
+struct FactorRules {
+    LiftFactor factor;
+    std::string_view name; // "H"
+    std::string_view multiplier; // "HM"
+    float ideal; // where the multiplier is 1
+    std::vector<Branch> branches;
+};
+
+class Reach {
+public:
+    explicit Reach(const Words& w)
+        : m_w(w)
+        , m_t(w.task())
+    {
+    }
+
+    ReachValue solve(const FactorRules& rules) const
+    {
+        const float current = InputOf(m_t, rules.factor);
+        std::optional<Candidate> best;
+        for (const Branch& branch : rules.branches) {
+            const std::optional<Candidate> c = SolveBranch(m_t, rules.factor, branch, rules.ideal);
+            if (c
+                && (!best
+                    || std::fabs(double(c->value) - current)
+                        < std::fabs(double(best->value) - current)))
+                best = c;
+        }
+        ReachValue reach;
+        if (!best) {
+            reach.text = "not reachable by this factor alone";
+            reach.explanation = unreachable(rules);
+            return reach;
+        }
+        reach.value = best->value;
+        reach.text = std::string(rules.name) + " = " + shown(rules, best->value);
+        const TLiftTask after = WithInput(m_t, rules.factor, best->value);
+        reach.explanation = best->atRangeEnd
+            ? reach.text + ", the end of the range the " + guideline() + " covers, gives "
+                + outcome(after) + "."
+            : reach.text + " would " + goal() + " with everything else unchanged.";
+        return reach;
+    }
+
+    ReachValue load() const
+    {
+        ReachValue reach;
+        if (!(m_t.Limit > 0)) {
+            reach.text = "not reachable by this factor alone";
+            reach.explanation = "The " + m_w.limitName() + " is 0 or less: no load is within it.";
+            return reach;
+        }
+        reach.value = m_t.Limit;
+        reach.text = "load = " + m_w.loadAtMost(m_t.Limit);
+        reach.explanation = "A load of " + m_w.loadAtMost(m_t.Limit) + ", the " + m_w.limitName()
+            + " itself, would " + (m_w.revised() ? "bring LI to 1." : "meet the AL.");
+        return reach;
+    }
+
+    ReachValue notAFactor() const
+    {
+        ReachValue reach;
+        reach.text = "not reachable by this factor alone";
+        reach.explanation = "The 1981 guideline has no asymmetry factor.";
+        return reach;
+    }
+
+private:
+    std::string guideline() const { return m_w.revised() ? "equation" : "guideline"; }
+    std::string goal() const
+    {
+        return m_w.revised() ? "bring LI to 1" : "raise the AL to the load";
+    }
+    std::string outcome(const TLiftTask& t) const
+    {
+        if (!(t.Limit > 0))
+            return m_w.limitName() + " = " + m_w.load(t.Limit);
+        return m_w.revised() ? "LI = " + m_w.index(double(t.LoadKg) / double(t.Limit), 1)
+                             : "AL = " + m_w.load(t.Limit);
+    }
+
+    // Rounded at one decimal toward the ideal input, so that the value read is on the safe side.
+    std::string shown(const FactorRules& rules, float value) const
+    {
+        const bool angle = rules.factor == LiftFactor::A;
+        const double inUnits = angle ? double(value) : m_w.inUnits(value);
+        const double ideal = angle ? double(rules.ideal) : m_w.inUnits(rules.ideal);
+        const double tenths = inUnits * 10.0;
+        const double rounded = (ideal < inUnits ? std::floor(tenths) : std::ceil(tenths)) / 10.0;
+        return m_w.number(rounded, 1) + (angle ? " deg" : m_w.lengthUnit());
+    }
+
+    std::string unreachable(const FactorRules& rules) const
+    {
+        const std::string name(rules.name);
+        const std::string multiplier(rules.multiplier);
+        if (MultiplierOf(m_t, rules.factor) >= 1.0f)
+            return multiplier + " is already 1: " + name + " alone cannot " + goal() + ".";
+        const TLiftTask best = WithInput(m_t, rules.factor, rules.ideal);
+        if (!(best.Limit > 0))
+            return "The other multipliers leave no limit above 0: " + name + " alone cannot "
+                + goal() + ".";
+        const std::string ideal
+            = rules.factor == LiftFactor::A ? m_w.angle(rules.ideal) : m_w.length(rules.ideal);
+        return "Even at " + name + " = " + ideal + ", where " + multiplier + " is 1, "
+            + outcome(best) + ": " + name + " alone cannot " + goal() + ".";
+    }
+
+    const Words& m_w;
+    const TLiftTask& m_t;
+};
+
+std::optional<ReachLimit> FindReach(const Words& w)
+{
+    const TLiftTask& t = w.task();
+    if (!(t.LoadKg > 0) || WithinLimit(t))
+        return std::nullopt;
+    const GuidelineRange& r = t.Model1991 ? Range1991 : Range1981;
+    const double dMax = t.Model1991 ? r.dMax : std::max(r.dMin, TopOfLift1981 - double(t.V));
+    // Below 75 cm and above it the frequency and coupling multipliers may differ; each side is
+    // solved with its own.
+    const float belowReference = std::nextafter(float(ReferenceHeight), 0.0f);
+    const float aboveReference = std::nextafter(float(ReferenceHeight), 1000.0f);
+
+    const Reach reach(w);
+    ReachLimit result;
+    result.h = reach.solve(
+        { LiftFactor::H, "H", "HM", t.HConst, { { t.H, double(t.HConst), r.hMax, SolveH } } });
+    result.v = reach.solve({ LiftFactor::V, "V", "VM", float(ReferenceHeight),
+        { { belowReference, double(belowReference), 0.0, SolveVBelow },
+            { aboveReference, double(aboveReference), r.vMax, SolveVAbove } } });
+    result.d = reach.solve(
+        { LiftFactor::D, "D", "DM", float(r.dMin), { { t.D, r.dMin, dMax, SolveD } } });
+    result.a = t.Model1991
+        ? reach.solve({ LiftFactor::A, "A", "AM", 0.0f, { { t.A, 0.0, r.aMax, SolveA } } })
+        : reach.notAFactor();
+    result.load = reach.load();
+    return result;
+}
+
+} // namespace
+
+std::string_view SeverityName(FindingSeverity severity)
+{
+    switch (severity) {
+    case FindingSeverity::Warning:
+        return "warning";
+    case FindingSeverity::Limit:
+        return "limit";
+    default:
+        return "info";
+    }
+}
+
+const TaskFinding* TaskCheck::mostSevere() const
+{
+    const TaskFinding* most = nullptr;
+    for (const TaskFinding& finding : findings)
+        if (!most || finding.severity > most->severity)
+            most = &finding;
+    return most;
+}
+
+TLiftTask ComputedCopy(const TLiftTask& task)
+{
+    const TLiftTask saved = LiftTask;
+    LiftTask = task;
+    ComputeLimit();
+    const TLiftTask computed = LiftTask;
+    LiftTask = saved;
+    return computed;
+}
+
+TaskCheck CheckTask(const TLiftTask& task, bool metricUnits, std::string_view decimalSeparator)
+{
+    const TLiftTask t = ComputedCopy(task);
+    const Words w(t, metricUnits, decimalSeparator);
+    TaskCheck check;
+    CheckLocation(check, w, t.Model1991 ? Range1991 : Range1981);
+    CheckFrequency(check, w);
+    CheckLoad(check, w);
+    check.limiting = FindLimiting(w);
+    check.toReachLimit = FindReach(w);
+    return check;
+}

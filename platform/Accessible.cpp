@@ -1,0 +1,161 @@
+#include "Accessible.h"
+
+#include "Panel.h"
+
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QPointer>
+
+#include <vector>
+
+namespace {
+
+struct Described {
+    QPointer<Panel> widget;
+    AccessibleArea area;
+    QString announced;
+    double announcedValue = 0;
+};
+
+std::function<void(QAccessibleEvent*)>& Observer()
+{
+    static std::function<void(QAccessibleEvent*)> observer;
+    return observer;
+}
+
+void Send(QAccessibleEvent& event)
+{
+    if (Observer())
+        Observer()(&event);
+    QAccessible::updateAccessibility(&event);
+}
+
+std::vector<Described>& DescribedAreas()
+{
+    static std::vector<Described> areas;
+    return areas;
+}
+
+const Described* FindDescribed(const QObject* object)
+{
+    for (const Described& d : DescribedAreas())
+        if (d.widget == object)
+            return &d;
+    return nullptr;
+}
+
+// A panel reads as its caption; one without a caption is a plain pane. A described panel
+// reads as its description says, asked afresh each time, so it never matters whether the
+// interface was made before the description was given.
+class PanelInterface : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit PanelInterface(Panel* panel)
+        : QAccessibleWidget(panel, QAccessible::StaticText)
+    {
+    }
+
+    QAccessible::Role role() const override
+    {
+        if (const Described* d = described())
+            return d->area.role;
+        return panel()->caption().isEmpty() ? QAccessible::Pane : QAccessible::StaticText;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const Described* d = described();
+        if (d && t == QAccessible::Name && d->area.name)
+            return d->area.name();
+        if (d && t == QAccessible::Description && d->area.description)
+            return d->area.description();
+        if (!d && t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return panel()->caption();
+        return QAccessibleWidget::text(t);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        const Described* d = described();
+        if (type == QAccessible::ValueInterface && d && d->area.value)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override
+    {
+        const Described* d = described();
+        return d && d->area.value ? QVariant(d->area.value()) : QVariant();
+    }
+    // The value is set through the area's own keys, which store it as the mouse does.
+    void setCurrentValue(const QVariant&) override { }
+    QVariant maximumValue() const override
+    {
+        const Described* d = described();
+        return d ? QVariant(d->area.maximum) : QVariant();
+    }
+    QVariant minimumValue() const override
+    {
+        const Described* d = described();
+        return d ? QVariant(d->area.minimum) : QVariant();
+    }
+    QVariant minimumStepSize() const override { return QVariant(); }
+
+private:
+    Panel* panel() const { return static_cast<Panel*>(widget()); }
+    const Described* described() const { return FindDescribed(object()); }
+};
+
+QAccessibleInterface* ProgramInterfaces(const QString&, QObject* object)
+{
+    if (auto* panel = dynamic_cast<Panel*>(object))
+        return new PanelInterface(panel);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibleInterfaces()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(ProgramInterfaces);
+}
+
+void DescribeArea(Panel* area, AccessibleArea description)
+{
+    std::vector<Described>& areas = DescribedAreas();
+    std::erase_if(areas, [area](const Described& d) { return !d.widget || d.widget == area; });
+    areas.push_back({ area, std::move(description), {}, 0 });
+}
+
+void AnnounceAreaChanges()
+{
+    for (Described& d : DescribedAreas()) {
+        if (!d.widget)
+            continue;
+        const QString now = d.area.description ? d.area.description() : QString();
+        if (now != d.announced) {
+            d.announced = now;
+            QAccessibleEvent event(d.widget.data(), QAccessible::DescriptionChanged);
+            Send(event);
+        }
+        if (d.area.value && d.area.value() != d.announcedValue) {
+            d.announcedValue = d.area.value();
+            QAccessibleValueChangeEvent event(d.widget.data(), d.announcedValue);
+            Send(event);
+        }
+    }
+}
+
+void AnnounceNameChange(QWidget* widget)
+{
+    QAccessibleEvent event(widget, QAccessible::NameChanged);
+    Send(event);
+}
+
+void ObserveAccessibleEvents(std::function<void(QAccessibleEvent*)> observer)
+{
+    Observer() = std::move(observer);
+}

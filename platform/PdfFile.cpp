@@ -1,0 +1,54 @@
+#include "PdfFile.h"
+
+#include "Printer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace {
+
+QString CannotWrite(const QString& fileName, const QString& reason)
+{
+    return QStringLiteral("The file \"%1\" cannot be written: %2.")
+        .arg(QDir::toNativeSeparators(fileName), reason);
+}
+
+} // namespace
+
+bool SavePdf(
+    const QString& fileName, const PdfSettings& settings, const PrintJob& job, QString& error)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = CannotWrite(fileName,
+            QFileInfo(fileName).absoluteDir().exists() ? file.errorString()
+                                                       : QStringLiteral("its folder does not exist"));
+        return false;
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(settings.dpi);
+        writer.setPageLayout(settings.layout);
+        writer.setTitle(settings.title);
+        writer.setCreator(settings.creator);
+        QtPrinterService printer(writer);
+        if (!job(printer, error))
+            return false; // the temporary file is discarded, the target untouched
+    }
+    // The writer has written the whole document; commit checks that every write and the close
+    // succeeded before the file replaces the target.
+    if (!file.commit()) {
+        error = CannotWrite(fileName, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+QString WithPdfSuffix(const QString& fileName)
+{
+    if (fileName.isEmpty() || !QFileInfo(fileName).suffix().isEmpty())
+        return fileName;
+    return fileName + QStringLiteral(".pdf");
+}

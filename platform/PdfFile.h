@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPageLayout>
+#include <QString>
+
+#include <functional>
+
+class PrinterService;
+
+// Draws a document on a printer; false, with the reason, when it could not.
+using PrintJob = std::function<bool(PrinterService& printer, QString& error)>;
+
+struct PdfSettings {
+    QPageLayout layout;
+    int dpi = 300;
+    QString title;
+    QString creator;
+};
+
+// Saves the job's document as a PDF file, atomically: it is written into a temporary file beside
+// the target, every write and the close are checked, and only then does it replace the target.
+// On failure the error names the file and the reason, and an existing file is left as it was.
+bool SavePdf(const QString& fileName, const PdfSettings& settings, const PrintJob& job,
+    QString& error);
+
+// The name with ".pdf" added when it has no extension of its own.
+QString WithPdfSuffix(const QString& fileName);

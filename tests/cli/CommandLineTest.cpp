@@ -1,0 +1,276 @@
+#include "ArvenVersion.h"
+#include "document/AssessmentFile.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The program as a script runs it: no X server, no platform chosen.
+Outcome RunArven(const QStringList& arguments, const QByteArray& input = {})
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+        environment.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ARVEN_EXE), arguments);
+    if (!process.waitForStarted(10000))
+        return {};
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << "arven did not finish";
+    }
+    Outcome run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+class ComputeCommand : public testing::Test {
+protected:
+    QString save(const char* name, const Assessment& assessment)
+    {
+        const QString file = m_dir.filePath(QString::fromLatin1(name));
+        QString error;
+        EXPECT_TRUE(SaveAssessmentFile(file, assessment, &error)) << error.toStdString();
+        return file;
+    }
+    QString write(const char* name, const QByteArray& text)
+    {
+        const QString file = m_dir.filePath(QString::fromLatin1(name));
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        return file;
+    }
+    static QJsonObject Line(const QString& line)
+    {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(line.toUtf8(), &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << line.toStdString();
+        return document.object();
+    }
+    QTemporaryDir m_dir;
+};
+
+TEST(CommandLine, PrintsItsVersionAndHelpWithoutADisplay)
+{
+    const Outcome version = RunArven({ QStringLiteral("--version") });
+    EXPECT_EQ(version.exitCode, 0) << version.err.toStdString();
+    EXPECT_EQ(version.out, QStringLiteral("ARVEN " ARVEN_VERSION "\n"));
+    EXPECT_EQ(version.err, QString());
+
+    const Outcome help = RunArven({ QStringLiteral("--help") });
+    EXPECT_EQ(help.exitCode, 0) << help.err.toStdString();
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--compute")));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--version")));
+
+    const Outcome wrong = RunArven({ QStringLiteral("--frobnicate") });
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_TRUE(wrong.err.startsWith(QStringLiteral("arven: Unknown option 'frobnicate'.")))
+        << wrong.err.toStdString();
+
+    const Outcome nothing = RunArven({ QStringLiteral("--compute") });
+    EXPECT_EQ(nothing.exitCode, 2);
+    EXPECT_TRUE(nothing.err.contains(QStringLiteral("needs at least one file")));
+}
+
+TEST_F(ComputeCommand, PrintsOneJsonLinePerAssessmentAndGoesOnPastAFault)
+{
+    Assessment revised;
+    revised.task.loadKg = 23;
+    revised.task.hCm = 50;
+    Assessment old;
+    old.model1991 = false;
+    old.task.loadKg = 10;
+    const QString first = save("revised.arven", revised);
+    const QString broken = write("broken.arven", "{\"format\": \"arven-assessment\"}");
+    const QString second = save("old.arven", old);
+
+    const Outcome run = RunArven({ QStringLiteral("--compute"), first, broken, second });
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, broken + QStringLiteral(": field \"version\" is missing\n"));
+    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+
+    // H = 50 halves HM: 23 * 0.5 * 0.88 kg.
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("{\"file\": \"%1\", \"guideline\": \"1991\", "
+                                                   "\"task\": {\"load_kg\": 23, \"h_cm\": 50,")
+                                        .arg(first)))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(
+        QStringLiteral("\"multipliers\": {\"HM\": 0.5, \"VM\": 1, \"DM\": 1, "
+                       "\"AM\": 1, \"FM\": 0.88, \"CM\": 1}, \"limit_kg\": 10.12, ")))
+        << lines[0].toStdString();
+    const QJsonObject r = Line(lines[0]);
+    EXPECT_NEAR(r[QStringLiteral("lifting_index")].toDouble(), 23 / 10.12, 1e-6);
+    EXPECT_FALSE(r.contains(QStringLiteral("mpl_kg")));
+
+    const QJsonObject o = Line(lines[1]);
+    EXPECT_EQ(o[QStringLiteral("guideline")].toString(), QStringLiteral("1981"));
+    // H = 25 is beyond the 1981 guideline's 15 cm: HM = 0.6, AL = 24 kg, MPL = 72 kg.
+    EXPECT_EQ(float(o[QStringLiteral("multipliers")][QStringLiteral("HM")].toDouble()), 0.6f);
+    EXPECT_EQ(o[QStringLiteral("limit_kg")].toDouble(), 24.0);
+    EXPECT_EQ(o[QStringLiteral("mpl_kg")].toDouble(), 72.0);
+    EXPECT_EQ(float(o[QStringLiteral("lifting_index")].toDouble()), 10.0f / 24.0f);
+}
+
+TEST_F(ComputeCommand, ReadsAnAssessmentFromStandardInputAndGivesNullForAnUndefinedIndex)
+{
+    Assessment a;
+    a.task.frequency = 17; // ">15": FM and the limit are 0
+    a.task.loadKg = 5;
+    const Outcome run
+        = RunArven({ QStringLiteral("--compute"), QStringLiteral("-") }, AssessmentToJson(a));
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject r = Line(run.out.trimmed());
+    EXPECT_EQ(r[QStringLiteral("file")].toString(), QStringLiteral("-"));
+    EXPECT_EQ(r[QStringLiteral("limit_kg")].toDouble(), 0.0);
+    EXPECT_TRUE(r[QStringLiteral("lifting_index")].isNull());
+
+    const Outcome bad = RunArven({ QStringLiteral("--compute"), QStringLiteral("-") }, "not json");
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_TRUE(bad.err.startsWith(QStringLiteral("-: is not JSON ("))) << bad.err.toStdString();
+    EXPECT_EQ(bad.out, QString());
+}
+
+// The worked example of a job of three lifts: CLI 1.86, each step shown.
+TEST_F(ComputeCommand, AddsTheCompositeJobWithItsSteps)
+{
+    Assessment a;
+    a.job = CompositeJob { 0,
+        { { "A", 10, 40, 30, 60, 0, 2, 1 }, { "B", 8, 50, 110, 40, 30, 1, 0 },
+            { "C", 12, 30, 75, 25, 45, 0.5, 2 } } };
+    Assessment beyond;
+    beyond.job = CompositeJob { 2,
+        { { "often", 5, 25, 75, 25, 0, 10, 0 }, { "heavy", 15, 25, 75, 25, 0, 6, 0 } } };
+    const Outcome run = RunArven({ QStringLiteral("--compute"), save("job.arven", a),
+        save("beyond.arven", beyond), save("none.arven", Assessment {}) });
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+
+    const QJsonObject job = Line(lines[0])[QStringLiteral("job")].toObject();
+    EXPECT_EQ(job[QStringLiteral("duration")].toString(), QStringLiteral("<= 8"));
+    EXPECT_NEAR(job[QStringLiteral("cli")].toDouble(), 1.86, 0.005);
+    EXPECT_FALSE(job[QStringLiteral("not_sustainable")].toBool(true));
+    const QJsonArray tasks = job[QStringLiteral("tasks")].toArray();
+    ASSERT_EQ(tasks.size(), 3);
+    const QJsonObject b = tasks[1].toObject();
+    EXPECT_EQ(b[QStringLiteral("name")].toString(), QStringLiteral("B"));
+    EXPECT_NEAR(b[QStringLiteral("firwl_kg")].toDouble(), 8.68, 0.005);
+    EXPECT_NEAR(b[QStringLiteral("fm")].toDouble(), 0.75, 1e-6);
+    EXPECT_NEAR(b[QStringLiteral("stli")].toDouble(), 1.23, 0.005);
+    EXPECT_EQ(b[QStringLiteral("rank")].toInt(), 2);
+    const QJsonArray steps = job[QStringLiteral("steps")].toArray();
+    ASSERT_EQ(steps.size(), 3);
+    const QJsonObject c = steps[2].toObject();
+    EXPECT_EQ(c[QStringLiteral("rank")].toInt(), 3);
+    EXPECT_EQ(c[QStringLiteral("name")].toString(), QStringLiteral("C"));
+    EXPECT_EQ(c[QStringLiteral("frequency_sum")].toDouble(), 3.5);
+    EXPECT_NEAR(c[QStringLiteral("fm_sum")].toDouble(), 0.50, 1e-6);
+    EXPECT_NEAR(c[QStringLiteral("increment")].toDouble(), 0.15, 0.005);
+
+    // 16 lifts a minute in all: the second step and the job are not sustainable.
+    const QJsonObject over = Line(lines[1])[QStringLiteral("job")].toObject();
+    EXPECT_TRUE(over[QStringLiteral("cli")].isNull());
+    EXPECT_TRUE(over[QStringLiteral("not_sustainable")].toBool());
+    const QJsonObject second = over[QStringLiteral("steps")].toArray()[1].toObject();
+    EXPECT_TRUE(second[QStringLiteral("increment")].isNull());
+    EXPECT_TRUE(second[QStringLiteral("not_sustainable")].toBool());
+    const QJsonObject first = over[QStringLiteral("tasks")].toArray()[0].toObject();
+    EXPECT_FALSE(first[QStringLiteral("not_sustainable")].toBool(true));
+
+    EXPECT_FALSE(Line(lines[2]).contains(QStringLiteral("job")));
+}
+
+TEST_F(ComputeCommand, ComputesACsvTableAndReportsBadRowsByLineAndColumn)
+{
+    const QString table = write("tasks.csv",
+        "name,guideline,h_cm,load_kg,frequency\r\n"
+        "\"box, small\",1991,50,23,1\r\n"
+        "shelf,1991,abc,5,1\r\n"
+        "\r\n"
+        "floor,1981,25,10,1\r\n"
+        "short,1991\r\n");
+    const Outcome run = RunArven({ QStringLiteral("--compute"), table });
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out,
+        QStringLiteral(
+            "name,guideline,h_cm,load_kg,frequency,HM,VM,DM,AM,FM,CM,limit_kg,lifting_index\n"
+            "\"box, small\",1991,50,23,1,0.5,1,1,1,0.88,1,10.12,2.2727273\n"
+            "floor,1981,25,10,1,0.6,1,1,1,1,1,24,0.41666666\n"));
+    EXPECT_EQ(run.err,
+        table + QStringLiteral(": line 3, column 3 (h_cm): \"abc\" is not a number\n") + table
+            + QStringLiteral(": line 6, 2 fields where the header has 5\n"));
+}
+
+TEST_F(ComputeCommand, TreatsAnEmptyTableAsAFaultAndAHeaderAloneAsNoRows)
+{
+    const QString empty = write("empty.csv", "");
+    const QString header = write("header.csv", "h_cm,v_cm\n");
+    const QString unknown = write("unknown.csv", "h_cm,height\n1,2\n");
+
+    const Outcome emptyRun = RunArven({ QStringLiteral("--compute"), empty });
+    EXPECT_EQ(emptyRun.exitCode, 1);
+    EXPECT_EQ(emptyRun.out, QString());
+    EXPECT_EQ(emptyRun.err, empty + QStringLiteral(": is empty (no header row)\n"));
+
+    const Outcome headerRun = RunArven({ QStringLiteral("--compute"), header });
+    EXPECT_EQ(headerRun.exitCode, 0) << headerRun.err.toStdString();
+    EXPECT_EQ(
+        headerRun.out, QStringLiteral("h_cm,v_cm,HM,VM,DM,AM,FM,CM,limit_kg,lifting_index\n"));
+
+    const Outcome unknownRun = RunArven({ QStringLiteral("--compute"), unknown });
+    EXPECT_EQ(unknownRun.exitCode, 1);
+    EXPECT_TRUE(unknownRun.err.startsWith(
+        unknown + QStringLiteral(": line 1, column 2: \"height\" is not a column name")))
+        << unknownRun.err.toStdString();
+}
+
+TEST_F(ComputeCommand, ComputesAHundredThousandRowsQuickly)
+{
+    QByteArray text = "name,h_cm,v_cm,d_cm,a_deg,load_kg,frequency,duration,coupling\n";
+    for (int i = 0; i < 100000; ++i)
+        text += "task" + QByteArray::number(i) + ',' + QByteArray::number(20 + i % 40) + ",60,"
+            + QByteArray::number(10 + i % 100) + ",30,12.5,2,<= 8,fair\n";
+    const QString table = write("many.csv", text);
+    QElapsedTimer timer;
+    timer.start();
+    const Outcome run = RunArven({ QStringLiteral("--compute"), table });
+    [[maybe_unused]] const qint64 elapsed = timer.elapsed();
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out.count(QLatin1Char('\n')), 100001);
+#if !defined(__SANITIZE_ADDRESS__)
+    // Alone it takes about 0.3 s; the bound leaves room for the rest of the suite running
+    // beside it on a loaded 2-core machine.
+    EXPECT_LT(elapsed, 3000) << "ms for 100 000 rows, start-up included";
+#endif
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    QCoreApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
