@@ -7,6 +7,7 @@
 #include "graphics/Viewer.h"
 #include "model/LiftTask.h"
 #include "model/PrintMode.h"
+#include "platform/Accessible.h"
 #include "platform/Colors.h"
 #include "platform/FlatTabBar.h"
 #include "platform/PaintBox.h"
@@ -20,6 +21,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
 
@@ -105,11 +107,14 @@ TForm1::TForm1()
     createControls();
     FormCreate();
     createFileCommands();
+    createTaskCheck();
     createAccess();
     client->onResize = [this] { alignClientChildren(); };
     CreateHelpMenu(*this); // last, so that Help stays the right-most menu
 
-    resize(InitialClientWidth, InitialClientHeight + menuBar()->sizeHint().height());
+    // The bars above and below come on top of the client area's own size.
+    resize(InitialClientWidth,
+        InitialClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     if (QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
 }
@@ -340,6 +345,8 @@ void TForm1::FormPaint()
     // Each area sends its own image to the screen; nothing else changed.
     if (Document)
         Document->refreshModified();
+    AnnounceAreaChanges();
+    notifyResultsChanged();
 }
 
 bool TForm1::CarryDialogViewValues()

@@ -21,6 +21,8 @@ class QPrinter;
 class QTabBar;
 class TDataDlg;
 class TFactorView;
+class TaskCheckWindow;
+class TaskStatusBar;
 
 // The main window: a tab bar over four views. The Graphic View's seven areas are laid out by
 // FormResize; FormPaint recomputes the model and redraws them.
@@ -111,6 +113,19 @@ public:
     // field could not be read; nothing is then printed.
     bool PrepareFactorSheet();
 
+    // Results changed: every ComputeLimit a view runs (a repaint, the Dialog View's Compute)
+    // ends in notifyResultsChanged, which runs each listener in the order they were added.
+    // LiftTask then holds fresh derived fields.
+    void onResultsChanged(std::function<void()> listener);
+    void notifyResultsChanged();
+
+    // The task check: the status bar under the client area and View > Task Check (F9), a
+    // window made on first use.
+    TaskStatusBar* TaskStatus = nullptr;
+    QAction* TaskCheck1 = nullptr;
+    TaskCheckWindow* TaskCheckWin = nullptr;
+    void TaskCheck1Click();
+
     // The assessment as data (SdimainFile.cpp). AssessmentInPlace is what the window holds:
     // LiftTask's inputs, the guideline, the units, the Energy tab and the details; it reads no
     // field (PrepareFactorSheet first takes what is typed in the Dialog View). ApplyAssessment
@@ -138,6 +153,7 @@ private:
     void createControls();
     void createMenu();
     void createEnergyPanel();
+    void createTaskCheck();
     void createFileCommands();
     // Keyboard use, tooltips and what assistive tools read (SdimainAccess.cpp).
     void createAccess();
@@ -149,6 +165,7 @@ private:
 
     QWidget* m_client = nullptr;
     std::unique_ptr<QPrinter> m_printer;
+    std::vector<std::function<void()>> m_resultsListeners;
     int m_currentTab = -1;
     bool m_activated = false;
     std::vector<std::function<void()>> m_whenActivated;

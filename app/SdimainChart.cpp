@@ -1,6 +1,7 @@
 // The limit chart of the main window.
 #include "Sdimain.h"
 
+#include "AreaTexts.h"
 #include "graphics/BoxedText.h"
 #include "model/Decimal.h"
 #include "model/LiftTask.h"
@@ -33,13 +34,7 @@ int ClampLevel(int level, int top, int bottom) { return std::clamp(level, top, b
 
 QString LiftingIndexText(double load, double limit)
 {
-    // A zero limit (every zero entry of the frequency table gives one) has no lifting index;
-    // the box shows the marker that the entry form shows for it.
-    const double index = limit == 0.0 ? NAN : load / limit;
-    if (!std::isfinite(index)) {
-        return QStringLiteral("LI = ") + ToQString(UndefinedNumberText);
-    }
-    return QStringLiteral("LI = ") + DisplayNumber(index, 4, 2);
+    return QStringLiteral("LI = ") + LiftingIndexNumber(load, limit);
 }
 
 } // namespace

@@ -351,6 +351,39 @@ void TDataDlg::Button1Click()
         : ToQString(UndefinedNumberText);
     Panel1->setCaption(
         QStringLiteral("RWL = %1;  LI = %2").arg(DisplayNumber(LiftTask.Limit, 4, 1), indexText));
+    if (OnComputed)
+        OnComputed();
+}
+
+TLiftTask TDataDlg::TypedValues(QStringList* unreadable) const
+{
+    TLiftTask task = LiftTask;
+    ReadItem(cbDur, task.DurationIndex);
+    ReadItem(cbFreq, task.FrequencyIndex);
+    ReadItem(cbCF, task.CouplingIndex);
+    const double length = task.MetricUnits ? 1.0 : CmPerInch;
+    const double weight = task.MetricUnits ? 1.0 : LbPerKg;
+    const struct {
+        const QLineEdit* edit;
+        float& target;
+        double multiplier;
+        double divisor;
+        const char* name;
+    } fields[] = {
+        { eH, task.H, length, 1.0, "Horizontal" },
+        { eV, task.V, length, 1.0, "Vertical" },
+        { eD, task.D, length, 1.0, "Distance" },
+        { eA, task.A, 1.0, 1.0, "Asymmetry" },
+        { eL, task.LoadKg, 1.0, weight, "Load" },
+    };
+    for (const auto& field : fields) {
+        if (const std::optional<float> value
+            = FieldValue(field.edit, field.multiplier, field.divisor))
+            field.target = *value;
+        else if (unreadable)
+            unreadable->append(QString::fromLatin1(field.name));
+    }
+    return task;
 }
 
 void TDataDlg::rgUnitsClick()

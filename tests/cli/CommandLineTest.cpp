@@ -202,6 +202,57 @@ TEST_F(ComputeCommand, AddsTheCompositeJobWithItsSteps)
     EXPECT_FALSE(Line(lines[2]).contains(QStringLiteral("job")));
 }
 
+TEST_F(ComputeCommand, AddsTheFindingsTheLimitingFactorAndWhatReachesTheLimit)
+{
+    Assessment far;
+    far.task.hCm = 70;
+    far.task.loadKg = 30;
+    Assessment closer;
+    closer.task.hCm = 50;
+    closer.task.loadKg = 15;
+    closer.metricUnits = false;
+    const Outcome run = RunArven({ QStringLiteral("--compute"), save("far.arven", far),
+        save("closer.arven", closer), save("within.arven", Assessment {}) });
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+
+    const QJsonObject f = Line(lines[0]);
+    const QJsonArray findings = f[QStringLiteral("findings")].toArray();
+    ASSERT_EQ(findings.size(), 2);
+    const QJsonObject h = findings[0].toObject();
+    EXPECT_EQ(h[QStringLiteral("code")].toString(), QStringLiteral("H_ABOVE_MAX"));
+    EXPECT_EQ(h[QStringLiteral("severity")].toString(), QStringLiteral("limit"));
+    EXPECT_TRUE(h[QStringLiteral("message")].toString().startsWith(
+        QStringLiteral("Beyond 63 cm (H = 70 cm) the equation sets HM to 0")));
+    EXPECT_EQ(findings[1].toObject()[QStringLiteral("code")].toString(), QStringLiteral("LI_ABOVE_3"));
+    const QJsonObject limiting = f[QStringLiteral("limiting")].toObject();
+    EXPECT_EQ(limiting[QStringLiteral("multiplier")].toString(), QStringLiteral("HM"));
+    EXPECT_EQ(float(limiting[QStringLiteral("value")].toDouble()), 25.0f / 70.0f);
+    EXPECT_EQ(limiting[QStringLiteral("input")].toString(), QStringLiteral("H = 70 cm"));
+    const QJsonObject reach = f[QStringLiteral("to_reach_limit")].toObject();
+    for (const char* key : { "h_cm", "v_cm", "d_cm", "a_deg" })
+        EXPECT_TRUE(reach[QLatin1String(key)].isNull()) << key;
+    EXPECT_EQ(reach[QStringLiteral("load_kg")].toDouble(), f[QStringLiteral("limit_kg")].toDouble());
+
+    // The messages follow the assessment's units; the values stay metric.
+    const QJsonObject c = Line(lines[1]);
+    EXPECT_TRUE(c[QStringLiteral("findings")].toArray()[0].toObject()[QStringLiteral("message")]
+                    .toString()
+                    .contains(QStringLiteral("lb")));
+    EXPECT_EQ(c[QStringLiteral("limiting")].toObject()[QStringLiteral("input")].toString(),
+        QStringLiteral("H = 19.69 in"));
+    EXPECT_NEAR(c[QStringLiteral("to_reach_limit")].toObject()[QStringLiteral("h_cm")].toDouble(),
+        33.73, 0.01);
+
+    const QJsonObject w = Line(lines[2]);
+    EXPECT_TRUE(w[QStringLiteral("findings")].toArray().isEmpty());
+    EXPECT_EQ(w[QStringLiteral("limiting")].toObject()[QStringLiteral("multiplier")].toString(),
+        QStringLiteral("FM"));
+    EXPECT_TRUE(w.contains(QStringLiteral("to_reach_limit")));
+    EXPECT_TRUE(w[QStringLiteral("to_reach_limit")].isNull());
+}
+
 TEST_F(ComputeCommand, ComputesACsvTableAndReportsBadRowsByLineAndColumn)
 {
     const QString table = write("tasks.csv",
