@@ -2,6 +2,7 @@
 // window, and the File menu's commands around them.
 #include "SdimainFile.h"
 
+#include "CompositeJobWindow.h"
 #include "DetailsDialog.h"
 #include "Sdimain.h"
 #include "document/AssessmentFile.h"
@@ -84,6 +85,7 @@ Assessment TForm1::AssessmentInPlace() const
     a.energy.walkGrade = e.eGrade->text();
     a.energy.walkTime = e.eT->text();
     a.energy.activity = e.rgType->itemIndex();
+    a.job = JobInPlace();
     return a;
 }
 
@@ -113,6 +115,7 @@ void TForm1::ApplyAssessment(const Assessment& a)
     // The entry form's result belongs to the assessment it was computed for.
     DataDlg->Panel1->setCaption(QStringLiteral("RWL & LI"));
     DataDlg->Panel1->setFontColor(clBlack);
+    ApplyJob(*this, a.job);
     ApplyTask(a.task, a.model1991);
 }
 
