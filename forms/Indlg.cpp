@@ -14,6 +14,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -85,9 +86,12 @@ template <size_t N> void AddItems(QComboBox* list, const std::array<std::string_
         list->addItem(ToQString(label));
 }
 
+// Selects the item and shows its text, also over a text typed since it was selected.
 void ShowItem(QComboBox* list, int index)
 {
-    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+    const int item = index >= 0 && index < list->count() ? index : -1;
+    list->setCurrentIndex(item);
+    list->setEditText(item >= 0 ? list->itemText(item) : QString());
 }
 
 // The item the list's text names: the current item while the text is still its text, else
@@ -101,11 +105,25 @@ int SelectedItem(const QComboBox* list)
     return list->findText(text, Qt::MatchFixedString);
 }
 
-void ReadItem(const QComboBox* list, int32_t& index)
+// Stores the item the list's text names; a text that names none is ignored, and the field
+// shows the item in force again, so the form never shows a value it does not use.
+void ReadItem(QComboBox* list, int32_t& index)
 {
     const int item = SelectedItem(list);
     if (item >= 0 && item < list->count())
         index = item;
+    ShowItem(list, index);
+}
+
+// On leaving a list: a typed text that names no item gives way to the list's current item (the
+// one a read would use when the text names it), else to the stored one.
+void ShowItemInForce(QComboBox* list, int32_t stored)
+{
+    int item = SelectedItem(list);
+    if (item < 0)
+        item = list->currentIndex() >= 0 ? list->currentIndex() : stored;
+    if (item >= 0 && item < list->count() && list->currentText() != list->itemText(item))
+        ShowItem(list, item);
 }
 
 // The field's number, scaled into stored units, or nothing when the text is not a number or
@@ -258,6 +276,14 @@ void TDataDlg::onFocus(QWidget* control, void (TDataDlg::*handler)())
 
 bool TDataDlg::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        const std::pair<QComboBox*, int32_t> lists[] = { { cbDur, LiftTask.DurationIndex },
+            { cbCF, LiftTask.CouplingIndex }, { cbFreq, LiftTask.FrequencyIndex } };
+        for (const auto& [list, stored] : lists)
+            if (watched == list)
+                ShowItemInForce(list, stored);
+    }
     if (event->type() == QEvent::FocusIn) {
         for (const auto& [control, handler] : m_enterHandlers) {
             if (control == watched) {
