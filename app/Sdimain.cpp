@@ -1,5 +1,6 @@
 #include "Sdimain.h"
 
+#include "CompositeJobWindow.h"
 #include "HelpMenu.h"
 #include "forms/Indlg.h"
 #include "graphics/Viewer.h"
@@ -98,6 +99,7 @@ TForm1::TForm1()
     setCentralWidget(client);
 
     createMenu();
+    InstallCompositeJobMenu(*this);
     createControls();
     FormCreate();
     createAccess();

@@ -1,13 +1,17 @@
 #include "CompositeJob.h"
 
 #include "Decimal.h"
+#include "FloatConv.h"
 #include "LiftTask.h"
 #include "Multipliers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <system_error>
+#include <utility>
 
 CompositeJob CurrentJob;
 
@@ -149,6 +153,63 @@ int NearestFrequencyIndex(double frequency)
             nearest = row;
     }
     return nearest;
+}
+
+namespace {
+
+// The decimal a float was typed as (40.3f gives 40.3, not 40.299999237...).
+double FloatAsDecimal(float value)
+{
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    double decimal = value;
+    if (ec == std::errc())
+        std::from_chars(buffer, end, decimal);
+    return decimal;
+}
+
+} // namespace
+
+CompositeTask TaskOfLiftTask(const TLiftTask& lift, std::string name)
+{
+    CompositeTask task;
+    task.Name = std::move(name);
+    task.LoadKg = FloatAsDecimal(lift.LoadKg);
+    task.H = FloatAsDecimal(lift.H);
+    task.V = FloatAsDecimal(lift.V);
+    task.D = FloatAsDecimal(lift.D);
+    task.A = FloatAsDecimal(lift.A);
+    task.Frequency = FrequencyOfIndex(lift.FrequencyIndex);
+    task.CouplingIndex = lift.CouplingIndex;
+    return task;
+}
+
+void PutTaskIntoLiftTask(const CompositeTask& task, int durationIndex, TLiftTask& lift)
+{
+    lift.LoadKg = RoundToFloat(task.LoadKg);
+    lift.H = RoundToFloat(task.H);
+    lift.V = RoundToFloat(task.V);
+    lift.D = RoundToFloat(task.D);
+    lift.A = RoundToFloat(task.A);
+    lift.FrequencyIndex = NearestFrequencyIndex(task.Frequency);
+    lift.DurationIndex = std::clamp(durationIndex, 0, DurationCount - 1);
+    lift.CouplingIndex = std::clamp(task.CouplingIndex, 0, CouplingCount - 1);
+}
+
+void TakeTaskFromLiftTask(const TLiftTask& lift, CompositeTask& task)
+{
+    const auto take = [](float held, double& value) {
+        if (RoundToFloat(value) != held)
+            value = FloatAsDecimal(held);
+    };
+    take(lift.LoadKg, task.LoadKg);
+    take(lift.H, task.H);
+    take(lift.V, task.V);
+    take(lift.D, task.D);
+    take(lift.A, task.A);
+    if (NearestFrequencyIndex(task.Frequency) != lift.FrequencyIndex)
+        task.Frequency = FrequencyOfIndex(lift.FrequencyIndex);
+    task.CouplingIndex = lift.CouplingIndex;
 }
 
 CompositeResult ComputeComposite(const CompositeJob& job)

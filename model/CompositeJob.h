@@ -88,6 +88,17 @@ CompositeResult ComputeComposite(const CompositeJob& job);
 double InterpolatedFrequencyMultiplier(
     double frequency, int durationIndex, bool atOrAboveReferenceHeight);
 
+struct TLiftTask;
+
+// The main window's task as a task of the job, with its list frequency in lifts per minute.
+CompositeTask TaskOfLiftTask(const TLiftTask& lift, std::string name);
+// Puts a task and the job's duration into the main window's record; a frequency between the
+// list's entries goes in as the nearest entry.
+void PutTaskIntoLiftTask(const CompositeTask& task, int durationIndex, TLiftTask& lift);
+// Takes the main window's inputs back into a task. A value the main window still holds as it
+// was put in keeps the task's own, finer value (the record holds floats and list frequencies).
+void TakeTaskFromLiftTask(const TLiftTask& lift, CompositeTask& task);
+
 // The frequency in lifts/min of an entry of FrequencyLabels; ">15" counts as 16.
 double FrequencyOfIndex(int frequencyIndex);
 // The entry of FrequencyLabels nearest to a frequency (a tie goes to the higher one).

@@ -10,7 +10,7 @@ const std::array<std::string_view, CompositeTaskColumnCount> CompositeTaskHeader
 const std::array<std::string_view, CompositeStepColumnCount> CompositeStepHeaders
     = { "Rank", "Task", "Frequency sum (/min)", "FM of sum", "Increment" };
 
-const std::array<std::string_view, 3> CouplingNames = { "Good", "Fair", "Poor" };
+const std::array<std::string_view, 3> CouplingDisplayNames = { "Good", "Fair", "Poor" };
 
 namespace {
 
@@ -18,8 +18,9 @@ constexpr int Decimals = 2;
 
 std::string CouplingName(int index)
 {
-    return index >= 0 && index < int(CouplingNames.size()) ? std::string(CouplingNames[index])
-                                                           : std::string(UndefinedNumberText);
+    return index >= 0 && index < int(CouplingDisplayNames.size())
+        ? std::string(CouplingDisplayNames[index])
+        : std::string(UndefinedNumberText);
 }
 
 } // namespace

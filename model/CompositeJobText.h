@@ -41,7 +41,7 @@ enum CompositeStepColumn {
 
 extern const std::array<std::string_view, CompositeTaskColumnCount> CompositeTaskHeaders;
 extern const std::array<std::string_view, CompositeStepColumnCount> CompositeStepHeaders;
-extern const std::array<std::string_view, 3> CouplingNames; // "Good", "Fair", "Poor"
+extern const std::array<std::string_view, 3> CouplingDisplayNames; // "Good", "Fair", "Poor"
 
 // One cell, numbers with the given decimal separator: inputs as the shortest text that reads
 // back exactly, limits and indices with two decimals.

@@ -205,11 +205,13 @@ TEST_F(ComputeCommand, ComputesAHundredThousandRowsQuickly)
     QElapsedTimer timer;
     timer.start();
     const Outcome run = RunArven({ QStringLiteral("--compute"), table });
-    const qint64 elapsed = timer.elapsed();
+    [[maybe_unused]] const qint64 elapsed = timer.elapsed();
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out.count(QLatin1Char('\n')), 100001);
 #if !defined(__SANITIZE_ADDRESS__)
-    EXPECT_LT(elapsed, 1000) << "ms for 100 000 rows, start-up included";
+    // Alone it takes about 0.3 s; the bound leaves room for the rest of the suite running
+    // beside it on a loaded 2-core machine.
+    EXPECT_LT(elapsed, 3000) << "ms for 100 000 rows, start-up included";
 #endif
 }
 

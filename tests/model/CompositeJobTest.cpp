@@ -292,3 +292,39 @@ TEST(CompositeJobText, CsvQuotesAndNeutralisesFormulas)
 }
 
 } // namespace
+
+namespace {
+
+// Edit in the main window and take back: what the main window did not change keeps the task's
+// own value, what it changed comes back as typed there.
+TEST(CompositeJob, TaskThroughTheMainWindow)
+{
+    const CompositeTask task { "shelf", 12.3456789, 40.25, 110, 40, 30, 3.5, Fair };
+    TLiftTask lift {};
+    PutTaskIntoLiftTask(task, Hours2, lift);
+    EXPECT_EQ(lift.LoadKg, 12.3456789f);
+    EXPECT_EQ(lift.FrequencyIndex, 5); // 3.5 lifts/min shows as the list's "4"
+    EXPECT_EQ(lift.DurationIndex, Hours2);
+    EXPECT_EQ(lift.CouplingIndex, Fair);
+
+    CompositeTask back = task;
+    TakeTaskFromLiftTask(lift, back);
+    EXPECT_EQ(back, task);
+
+    lift.H = 40.3f;
+    lift.FrequencyIndex = 2;
+    lift.CouplingIndex = Poor;
+    TakeTaskFromLiftTask(lift, back);
+    EXPECT_EQ(back.H, 40.3);
+    EXPECT_EQ(back.Frequency, 1);
+    EXPECT_EQ(back.CouplingIndex, Poor);
+    EXPECT_EQ(back.LoadKg, task.LoadKg);
+
+    const CompositeTask added = TaskOfLiftTask(lift, "added");
+    EXPECT_EQ(added.Name, "added");
+    EXPECT_EQ(added.H, 40.3);
+    EXPECT_EQ(added.LoadKg, 12.345679); // the float as it reads
+    EXPECT_EQ(added.Frequency, 1);
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "app/Sdimain.h"
 #include "graphics/Viewer.h"
+#include "model/CompositeJob.h"
 #include "model/Energy.h"
 #include "model/LiftTask.h"
 #include "model/PrintMode.h"
@@ -87,6 +88,7 @@ std::unique_ptr<TForm1> StartMainWindow()
 void ResetGlobals()
 {
     LiftTask = TLiftTask {};
+    CurrentJob = CompositeJob {};
     EnergyInputs = TEnergyInputs {};
     PrintMode = false;
     PlotGeometry = TPlotGeometry {};

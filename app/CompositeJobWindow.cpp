@@ -1,0 +1,502 @@
+#include "CompositeJobWindow.h"
+
+#include "CompositeTaskModel.h"
+#include "Sdimain.h"
+#include "forms/Indlg.h"
+#include "model/CompositeJobText.h"
+#include "model/LiftTask.h"
+#include "platform/Colors.h"
+#include "platform/MessageBox.h"
+#include "platform/Text.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QStyledItemDelegate>
+#include <QTabBar>
+#include <QTableView>
+#include <QTableWidget>
+
+namespace {
+
+const QString HelpText = QStringLiteral(
+    "Each task is a lift of its own: FIRWL is its limit at any frequency (FM = 1), STRWL its "
+    "limit at its own frequency, FILI and STLI the load over each. The tasks are ranked by "
+    "STLI, highest first (equal ones keep their order). The CLI starts from the STLI of rank 1; "
+    "each further task adds its FILI times the growth of 1/FM as its frequency joins the sum "
+    "of those before it. The FM of a summed frequency uses the V >= 75 cm column only while "
+    "every task so far lifts at or above 75 cm, and the V < 75 cm column as soon as one lifts "
+    "lower: that column never allows more, the protective choice. Frequencies between the "
+    "table's rows are interpolated; above 15 lifts/min FM is 0 and the job is not "
+    "sustainable. Values are metric; the job has one duration.");
+
+// The coupling is chosen from its three names; every other cell is typed as text.
+class CouplingDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+        const QModelIndex& index) const override
+    {
+        if (index.column() != TaskCoupling)
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* list = new QComboBox(parent);
+        for (const std::string_view name : CouplingDisplayNames)
+            list->addItem(ToQString(name));
+        return list;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* list = qobject_cast<QComboBox*>(editor))
+            list->setCurrentIndex(index.data(Qt::EditRole).toInt());
+        else
+            QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(
+        QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (auto* list = qobject_cast<QComboBox*>(editor))
+            model->setData(index, list->currentIndex());
+        else
+            QStyledItemDelegate::setModelData(editor, model, index);
+    }
+};
+
+QPushButton* CreateButton(QWidget* parent, const char* name, const QString& text)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+// Until the assessment gives the main window a way of its own, refresh it as an edit does.
+void ShowLiftTaskInMainWindow(TForm1& form)
+{
+    form.DataDlg->ShowValues();
+    form.UpdateFactorViews();
+    form.FormPaint();
+}
+
+QString DisplaySeparator() { return QLocale().decimalPoint(); }
+
+} // namespace
+
+CompositeJobWindow::CompositeJobWindow(TForm1* form)
+    : QWidget(form, Qt::Window)
+    , m_form(form)
+{
+    setObjectName(QStringLiteral("CompositeJobWindow"));
+    setWindowTitle(QStringLiteral("Composite Job - ARVEN"));
+    m_model = new CompositeTaskModel(this);
+    m_model->onRefused = [this](const QString& message) {
+        // The cell's editor is closing while the model refuses; a modal box now would take
+        // the focus from it and commit it once more.
+        QMetaObject::invokeMethod(
+            this, [message] { ShowMessage(message); }, Qt::QueuedConnection);
+    };
+    m_model->onResultChanged = [this] { showResult(); };
+    createControls();
+    showResult();
+    updateButtons();
+    resize(980, 640);
+}
+
+void CompositeJobWindow::createControls()
+{
+    auto* layout = new QVBoxLayout(this);
+
+    auto* durationRow = new QHBoxLayout;
+    auto* durationLabel = new QLabel(QStringLiteral("&Duration of the job (hours):"), this);
+    cbDuration = new QComboBox(this);
+    cbDuration->setObjectName(QStringLiteral("cbDuration"));
+    for (const std::string_view label : DurationLabels)
+        cbDuration->addItem(ToQString(label));
+    cbDuration->setCurrentIndex(CurrentJob.DurationIndex);
+    durationLabel->setBuddy(cbDuration);
+    durationRow->addWidget(durationLabel);
+    durationRow->addWidget(cbDuration);
+    durationRow->addStretch(1);
+    layout->addLayout(durationRow);
+    connect(cbDuration, &QComboBox::currentIndexChanged, this,
+        [this](int index) { m_model->setDurationIndex(index); });
+
+    tvTasks = new QTableView(this);
+    tvTasks->setObjectName(QStringLiteral("tvTasks"));
+    tvTasks->setAccessibleName(QStringLiteral("Tasks"));
+    tvTasks->setModel(m_model);
+    tvTasks->setItemDelegate(new CouplingDelegate(tvTasks));
+    tvTasks->setSelectionMode(QAbstractItemView::SingleSelection);
+    tvTasks->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+        | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    tvTasks->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tvTasks->horizontalHeader()->setSectionResizeMode(TaskName, QHeaderView::Stretch);
+    tvTasks->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    layout->addWidget(tvTasks, 3);
+    connect(tvTasks->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        [this] { updateButtons(); });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { updateButtons(); });
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { updateButtons(); });
+    connect(m_model, &QAbstractItemModel::rowsMoved, this, [this] { updateButtons(); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { updateButtons(); });
+
+    auto* taskButtons = new QHBoxLayout;
+    bAddCurrent = CreateButton(this, "bAddCurrent", QStringLiteral("&Add Current Task"));
+    bDuplicate = CreateButton(this, "bDuplicate", QStringLiteral("Du&plicate"));
+    bRemove = CreateButton(this, "bRemove", QStringLiteral("&Remove"));
+    bMoveUp = CreateButton(this, "bMoveUp", QStringLiteral("Move &Up"));
+    bMoveDown = CreateButton(this, "bMoveDown", QStringLiteral("Move Do&wn"));
+    bEditInMain = CreateButton(this, "bEditInMain", QStringLiteral("&Edit in Main Window"));
+    bUpdateFromMain
+        = CreateButton(this, "bUpdateFromMain", QStringLiteral("Update &From Main Window"));
+    for (QPushButton* b : { bAddCurrent, bDuplicate, bRemove, bMoveUp, bMoveDown })
+        taskButtons->addWidget(b);
+    taskButtons->addStretch(1);
+    taskButtons->addWidget(bEditInMain);
+    taskButtons->addWidget(bUpdateFromMain);
+    layout->addLayout(taskButtons);
+    connect(bAddCurrent, &QPushButton::clicked, this, [this] { AddCurrentTask(); });
+    connect(bDuplicate, &QPushButton::clicked, this, [this] { DuplicateTask(); });
+    connect(bRemove, &QPushButton::clicked, this, [this] { RemoveTask(); });
+    connect(bMoveUp, &QPushButton::clicked, this, [this] { MoveTaskUp(); });
+    connect(bMoveDown, &QPushButton::clicked, this, [this] { MoveTaskDown(); });
+    connect(bEditInMain, &QPushButton::clicked, this, [this] { EditInMainWindow(); });
+    connect(bUpdateFromMain, &QPushButton::clicked, this, [this] { UpdateFromMainWindow(); });
+
+    lStatus = new QLabel(this);
+    lStatus->setObjectName(QStringLiteral("lStatus"));
+    lStatus->setWordWrap(true);
+    layout->addWidget(lStatus);
+
+    auto* stepsRow = new QHBoxLayout;
+    twSteps = new QTableWidget(0, CompositeStepColumnCount, this);
+    twSteps->setObjectName(QStringLiteral("twSteps"));
+    twSteps->setAccessibleName(QStringLiteral("Steps of the composite lifting index"));
+    twSteps->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    twSteps->verticalHeader()->hide();
+    QStringList stepHeaders;
+    for (const std::string_view header : CompositeStepHeaders)
+        stepHeaders << ToQString(header);
+    twSteps->setHorizontalHeaderLabels(stepHeaders);
+    twSteps->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    twSteps->horizontalHeader()->setSectionResizeMode(StepTask, QHeaderView::Stretch);
+    stepsRow->addWidget(twSteps, 3);
+
+    auto* side = new QVBoxLayout;
+    lCli = new QLabel(this);
+    lCli->setObjectName(QStringLiteral("lCli"));
+    lCli->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont cliFont = lCli->font();
+    cliFont.setPointSizeF(cliFont.pointSizeF() * 1.6);
+    cliFont.setBold(true);
+    lCli->setFont(cliFont);
+    side->addWidget(lCli);
+    auto* help = new QLabel(HelpText, this);
+    help->setObjectName(QStringLiteral("lHelp"));
+    help->setWordWrap(true);
+    help->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    side->addWidget(help, 1);
+    stepsRow->addLayout(side, 2);
+    layout->addLayout(stepsRow, 2);
+
+    auto* bottom = new QHBoxLayout;
+    bCopy = CreateButton(this, "bCopy", QStringLiteral("&Copy as Text"));
+    bExportCsv = CreateButton(this, "bExportCsv", QStringLiteral("E&xport CSV..."));
+    auto* bClose = CreateButton(this, "bClose", QStringLiteral("Close"));
+    bottom->addWidget(bCopy);
+    bottom->addWidget(bExportCsv);
+    bottom->addStretch(1);
+    bottom->addWidget(bClose);
+    layout->addLayout(bottom);
+    connect(bCopy, &QPushButton::clicked, this, [this] { CopyAsText(); });
+    connect(bExportCsv, &QPushButton::clicked, this, [this] { ExportCsvClick(); });
+    connect(bClose, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* close = new QShortcut(QKeySequence::Close, this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+}
+
+void CompositeJobWindow::showResult()
+{
+    const CompositeResult& result = m_model->result();
+    const std::string separator = DisplaySeparator().toStdString();
+    twSteps->setRowCount(int(result.Steps.size()));
+    for (int k = 0; k < int(result.Steps.size()); ++k) {
+        for (int column = 0; column < CompositeStepColumnCount; ++column) {
+            QTableWidgetItem* item = twSteps->item(k, column);
+            if (!item) {
+                item = new QTableWidgetItem;
+                twSteps->setItem(k, column, item);
+            }
+            item->setText(QString::fromStdString(
+                CompositeStepCell(CurrentJob, result, std::size_t(k), column, separator)));
+            item->setTextAlignment(column == StepTask ? Qt::AlignLeft | Qt::AlignVCenter
+                                                      : Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+
+    const JobIndex& cli = result.CLI;
+    lCli->setText(
+        QStringLiteral("CLI = %1").arg(QString::fromStdString(FormatJobIndex(cli, 2, separator))));
+    // As the Dialog View colours the lifting index: green below 1, red at or above.
+    QPalette palette = lCli->palette();
+    if (cli.kind == JobIndex::Kind::Undefined)
+        palette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
+    else
+        palette.setColor(QPalette::WindowText, cli.isNumber() && cli.value < 1 ? clGreen : clRed);
+    lCli->setPalette(palette);
+}
+
+int CompositeJobWindow::currentRow() const
+{
+    const QModelIndex current = tvTasks->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void CompositeJobWindow::selectRow(int row)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    const int column = std::max(0, tvTasks->currentIndex().column());
+    tvTasks->setCurrentIndex(m_model->index(row, column));
+}
+
+void CompositeJobWindow::updateButtons()
+{
+    const int row = currentRow();
+    const int count = m_model->rowCount();
+    const bool selected = row >= 0 && row < count;
+    for (QPushButton* b : { bDuplicate, bRemove, bEditInMain, bUpdateFromMain })
+        b->setEnabled(selected);
+    bMoveUp->setEnabled(selected && row > 0);
+    bMoveDown->setEnabled(selected && row + 1 < count);
+    bAddCurrent->setEnabled(m_form != nullptr);
+    bEditInMain->setEnabled(selected && m_form);
+    bUpdateFromMain->setEnabled(selected && m_form);
+}
+
+bool CompositeJobWindow::readMainWindowTask()
+{
+    if (!m_form)
+        return false;
+    return m_form->TC->currentIndex() != 0 || m_form->CarryDialogViewValues();
+}
+
+void CompositeJobWindow::AddCurrentTask()
+{
+    if (!readMainWindowTask())
+        return;
+    // The first task brings its duration along, so the job starts as the main window shows it.
+    if (CurrentJob.Tasks.empty())
+        cbDuration->setCurrentIndex(LiftTask.DurationIndex);
+    const int row = m_model->rowCount();
+    m_model->insertTask(
+        row, TaskOfLiftTask(LiftTask, QStringLiteral("Task %1").arg(row + 1).toStdString()));
+    selectRow(row);
+    lStatus->setText(QStringLiteral("The main window's task was added as task %1.").arg(row + 1));
+}
+
+void CompositeJobWindow::DuplicateTask()
+{
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    CompositeTask copy = CurrentJob.Tasks[std::size_t(row)];
+    copy.Name += " (copy)";
+    m_model->insertTask(row + 1, copy);
+    selectRow(row + 1);
+}
+
+void CompositeJobWindow::RemoveTask()
+{
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    m_model->removeTask(row);
+    selectRow(std::min(row, m_model->rowCount() - 1));
+    updateButtons();
+}
+
+void CompositeJobWindow::moveTask(int offset)
+{
+    const int row = currentRow();
+    const int to = row + offset;
+    if (row < 0 || to < 0 || to >= m_model->rowCount())
+        return;
+    m_model->moveTask(row, to);
+    selectRow(to);
+}
+
+void CompositeJobWindow::MoveTaskUp() { moveTask(-1); }
+
+void CompositeJobWindow::MoveTaskDown() { moveTask(+1); }
+
+void CompositeJobWindow::EditInMainWindow()
+{
+    const int row = currentRow();
+    if (row < 0 || !m_form)
+        return;
+    const CompositeTask& task = CurrentJob.Tasks[std::size_t(row)];
+    PutTaskIntoLiftTask(task, CurrentJob.DurationIndex, LiftTask);
+    ShowLiftTaskInMainWindow(*m_form);
+    QString status = QStringLiteral("Task %1 is in the main window: change it there (drag its "
+                                    "cursors), then Update From Main Window.")
+                         .arg(row + 1);
+    const double listFrequency = FrequencyOfIndex(LiftTask.FrequencyIndex);
+    if (listFrequency != task.Frequency)
+        status += QStringLiteral(" The main window shows its frequency as \"%1\" lifts/min.")
+                      .arg(ToQString(FrequencyLabels[LiftTask.FrequencyIndex]));
+    lStatus->setText(status);
+    m_form->raise();
+    m_form->activateWindow();
+}
+
+void CompositeJobWindow::UpdateFromMainWindow()
+{
+    const int row = currentRow();
+    if (row < 0 || !readMainWindowTask())
+        return;
+    CompositeTask task = CurrentJob.Tasks[std::size_t(row)];
+    TakeTaskFromLiftTask(LiftTask, task);
+    m_model->replaceTask(row, task);
+    lStatus->setText(QStringLiteral("Task %1 was updated from the main window.").arg(row + 1));
+}
+
+void CompositeJobWindow::CopyAsText()
+{
+    const TextTable table
+        = CompositeJobTables(CurrentJob, m_model->result(), DisplaySeparator().toStdString());
+    QApplication::clipboard()->setText(QString::fromStdString(TabSeparatedText(table)));
+    lStatus->setText(QStringLiteral("The tables were copied as text."));
+}
+
+bool CompositeJobWindow::ExportCsv(const QString& fileName, QString& error)
+{
+    // A file for other programs: the point, whatever the locale.
+    const std::string text = CsvText(CompositeJobTables(CurrentJob, m_model->result(), "."));
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    if (file.write(text.data(), qint64(text.size())) != qint64(text.size())) {
+        error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void CompositeJobWindow::ExportCsvClick()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    QFileDialog dialog(
+        this, QStringLiteral("Export CSV"), folder, QStringLiteral("CSV files (*.csv)"));
+    dialog.setObjectName(QStringLiteral("ExportCsvDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.selectFile(QDir(folder).filePath(QStringLiteral("composite-job.csv")));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString fileName = dialog.selectedFiles().constFirst();
+    QString error;
+    if (ExportCsv(fileName, error))
+        lStatus->setText(QStringLiteral("Exported to %1.").arg(QDir::toNativeSeparators(fileName)));
+    else
+        ShowMessage(QStringLiteral("The composite job was not exported to %1. %2")
+                        .arg(QDir::toNativeSeparators(fileName), error));
+}
+
+void CompositeJobWindow::Reload()
+{
+    {
+        const QSignalBlocker blocker(cbDuration);
+        cbDuration->setCurrentIndex(CurrentJob.DurationIndex);
+    }
+    m_model->reload();
+    lStatus->clear();
+}
+
+void CompositeJobWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_placed || !m_form)
+        return;
+    m_placed = true;
+    // Beside the main window: to its right if there is room, else to its left, else over it.
+    const QRect main = m_form->frameGeometry();
+    const QScreen* screen = m_form->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    const QRect frame = frameGeometry();
+    QPoint place(main.right() + 1, main.top());
+    if (area.isValid() && place.x() + frame.width() > area.right() + 1) {
+        place.setX(main.left() - frame.width());
+        if (place.x() < area.left())
+            place.setX(std::max(area.left(), area.right() + 1 - frame.width()));
+    }
+    if (area.isValid())
+        place.setY(std::clamp(
+            place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
+    move(place);
+}
+
+void CompositeJobWindow::ShowBesideMainWindow()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+CompositeJobWindow& CompositeJobWindowOf(TForm1& form)
+{
+    if (auto* window = form.findChild<CompositeJobWindow*>(
+            QStringLiteral("CompositeJobWindow"), Qt::FindDirectChildrenOnly))
+        return *window;
+    return *new CompositeJobWindow(&form);
+}
+
+void InstallCompositeJobMenu(TForm1& form)
+{
+    QMenuBar* bar = form.menuBar();
+    QMenu* tools = nullptr;
+    for (QAction* action : bar->actions()) {
+        if (action->menu() && action->objectName() == QLatin1String("ToolsMenu"))
+            tools = action->menu();
+    }
+    if (!tools) {
+        tools = new QMenu(QStringLiteral("&Tools"), &form);
+        tools->menuAction()->setObjectName(QStringLiteral("ToolsMenu"));
+        // Before Help, which stays last.
+        QAction* before = nullptr;
+        for (QAction* action : bar->actions()) {
+            if (action->menu() && action->text().remove(QLatin1Char('&')) == QLatin1String("Help"))
+                before = action;
+        }
+        bar->insertMenu(before, tools);
+    }
+    QAction* job = tools->addAction(QStringLiteral("&Composite Job..."));
+    job->setObjectName(QStringLiteral("CompositeJob1"));
+    job->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+    QObject::connect(job, &QAction::triggered, &form,
+        [&form] { CompositeJobWindowOf(form).ShowBesideMainWindow(); });
+}

@@ -1,0 +1,253 @@
+#include "CompositeTaskModel.h"
+
+#include "model/CompositeJobText.h"
+#include "model/FloatConv.h"
+#include "model/LiftTask.h"
+#include "platform/Colors.h"
+#include "platform/Numbers.h"
+#include "platform/Text.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QPalette>
+#include <QStyle>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+bool IsInputColumn(int column) { return column < FirstTaskResultColumn; }
+
+bool IsNumberColumn(int column) { return column != TaskName && column != TaskCoupling; }
+
+double* NumberField(CompositeTask& task, int column)
+{
+    switch (column) {
+    case TaskLoad:
+        return &task.LoadKg;
+    case TaskH:
+        return &task.H;
+    case TaskV:
+        return &task.V;
+    case TaskD:
+        return &task.D;
+    case TaskA:
+        return &task.A;
+    case TaskFrequency:
+        return &task.Frequency;
+    default:
+        return nullptr;
+    }
+}
+
+std::optional<int> CouplingIndexOf(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::Int) {
+        const int index = value.toInt();
+        if (index >= 0 && index < int(CouplingDisplayNames.size()))
+            return index;
+        return std::nullopt;
+    }
+    const QString text = value.toString().trimmed();
+    for (int i = 0; i < int(CouplingDisplayNames.size()); ++i) {
+        if (text.compare(ToQString(CouplingDisplayNames[i]), Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::string DisplaySeparator() { return QLocale().decimalPoint().toStdString(); }
+
+} // namespace
+
+CompositeTaskModel::CompositeTaskModel(QObject* parent)
+    : QAbstractTableModel(parent)
+    , m_result(ComputeComposite(CurrentJob))
+{
+}
+
+int CompositeTaskModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(CurrentJob.Tasks.size());
+}
+
+int CompositeTaskModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : CompositeTaskColumnCount;
+}
+
+QVariant CompositeTaskModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const auto row = std::size_t(index.row());
+    const int column = index.column();
+    const CompositeTaskResult& r = m_result.Tasks[row];
+    const bool marked = r.FILI.exceedsOne() || r.STLI.exceedsOne();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole: {
+        if (role == Qt::EditRole && column == TaskCoupling)
+            return CurrentJob.Tasks[row].CouplingIndex;
+        // Inputs are read back, so they keep the point; results follow the user's locale.
+        const std::string separator = IsInputColumn(column) ? std::string(".") : DisplaySeparator();
+        return QString::fromStdString(
+            CompositeTaskCell(CurrentJob, m_result, row, column, separator));
+    }
+    case Qt::TextAlignmentRole:
+        return IsNumberColumn(column) ? int(Qt::AlignRight | Qt::AlignVCenter)
+                                      : int(Qt::AlignLeft | Qt::AlignVCenter);
+    case Qt::ForegroundRole:
+        if ((column == TaskFILI && r.FILI.exceedsOne())
+            || (column == TaskSTLI && r.STLI.exceedsOne()))
+            return clRed;
+        return {};
+    case Qt::BackgroundRole:
+        if (!IsInputColumn(column))
+            return QApplication::palette().brush(QPalette::Window);
+        return {};
+    case Qt::DecorationRole:
+        if (column == TaskName && marked)
+            return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        return {};
+    case Qt::ToolTipRole:
+        if (marked && (column == TaskName || column == TaskFILI || column == TaskSTLI))
+            return QStringLiteral("An index of this task alone exceeds 1");
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant CompositeTaskModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    if (section >= 0 && section < CompositeTaskColumnCount)
+        return ToQString(CompositeTaskHeaders[section]);
+    return {};
+}
+
+Qt::ItemFlags CompositeTaskModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (IsInputColumn(index.column()))
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+QString CompositeTaskModel::taskTitle(int row) const
+{
+    const QString name = QString::fromStdString(CurrentJob.Tasks[std::size_t(row)].Name);
+    return name.isEmpty() ? QStringLiteral("Task %1").arg(row + 1)
+                          : QStringLiteral("Task %1 (%2)").arg(row + 1).arg(name);
+}
+
+bool CompositeTaskModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || index.row() >= rowCount()
+        || !IsInputColumn(index.column()))
+        return false;
+    CompositeTask& task = CurrentJob.Tasks[std::size_t(index.row())];
+    const int column = index.column();
+    const auto refuse = [&](const QString& what) {
+        if (onRefused)
+            onRefused(
+                QStringLiteral("%1: %2 %3")
+                    .arg(taskTitle(index.row()), ToQString(CompositeTaskHeaders[column]), what));
+        return false;
+    };
+
+    if (column == TaskName) {
+        task.Name = value.toString().toStdString();
+    } else if (column == TaskCoupling) {
+        const std::optional<int> coupling = CouplingIndexOf(value);
+        if (!coupling)
+            return refuse(QStringLiteral("not valid: Good, Fair or Poor"));
+        task.CouplingIndex = *coupling;
+    } else {
+        // A value must also fit the main window's task, which holds floats.
+        const std::optional<double> typed = ReadNumber(value.toString());
+        if (!typed || !FiniteFloat(*typed))
+            return refuse(QStringLiteral("not valid"));
+        if (column == TaskFrequency && *typed < 0)
+            return refuse(QStringLiteral("not valid: lifts per minute cannot be negative"));
+        *NumberField(task, column) = *typed;
+    }
+    emit dataChanged(index, index);
+    recompute();
+    return true;
+}
+
+void CompositeTaskModel::recompute()
+{
+    m_result = ComputeComposite(CurrentJob);
+    if (rowCount() > 0)
+        emit dataChanged(this->index(0, 0), this->index(rowCount() - 1, columnCount() - 1));
+    if (onResultChanged)
+        onResultChanged();
+}
+
+void CompositeTaskModel::setDurationIndex(int index)
+{
+    if (index < 0 || index >= DurationCount)
+        return;
+    CurrentJob.DurationIndex = index;
+    recompute();
+}
+
+void CompositeTaskModel::insertTask(int row, const CompositeTask& task)
+{
+    row = std::clamp(row, 0, rowCount());
+    beginInsertRows({}, row, row);
+    CurrentJob.Tasks.insert(CurrentJob.Tasks.begin() + row, task);
+    m_result = ComputeComposite(CurrentJob);
+    endInsertRows();
+    recompute();
+}
+
+void CompositeTaskModel::removeTask(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    beginRemoveRows({}, row, row);
+    CurrentJob.Tasks.erase(CurrentJob.Tasks.begin() + row);
+    m_result = ComputeComposite(CurrentJob);
+    endRemoveRows();
+    recompute();
+}
+
+void CompositeTaskModel::moveTask(int from, int to)
+{
+    if (from < 0 || from >= rowCount() || to < 0 || to >= rowCount() || from == to)
+        return;
+    // Qt names the destination as the row before which the moved row lands.
+    beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
+    const CompositeTask task = CurrentJob.Tasks[std::size_t(from)];
+    CurrentJob.Tasks.erase(CurrentJob.Tasks.begin() + from);
+    CurrentJob.Tasks.insert(CurrentJob.Tasks.begin() + to, task);
+    m_result = ComputeComposite(CurrentJob);
+    endMoveRows();
+    recompute();
+}
+
+void CompositeTaskModel::replaceTask(int row, const CompositeTask& task)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    CurrentJob.Tasks[std::size_t(row)] = task;
+    recompute();
+}
+
+void CompositeTaskModel::reload()
+{
+    beginResetModel();
+    m_result = ComputeComposite(CurrentJob);
+    endResetModel();
+    recompute();
+}
