@@ -368,10 +368,9 @@ void TDataDlg::Button1Click()
     ReadValues();
     ComputeLimit();
     Panel1->setFontColor(LiftTask.LoadKg >= LiftTask.Limit ? clRed : clGreen);
-    const double index = double(LiftTask.LoadKg) / double(LiftTask.Limit);
-    const QString indexText = LiftTask.Limit != 0.0f && std::isfinite(index)
-        ? DisplayNumber(index, 4, 2)
-        : ToQString(UndefinedNumberText);
+    const std::optional<double> index = LiftingIndex(LiftTask.LoadKg, LiftTask.Limit);
+    const QString indexText
+        = index ? DisplayNumber(*index, 4, 2) : ToQString(UndefinedNumberText);
     Panel1->setCaption(
         QStringLiteral("RWL = %1;  LI = %2").arg(DisplayNumber(LiftTask.Limit, 4, 1), indexText));
 }
