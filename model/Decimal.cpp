@@ -1,7 +1,10 @@
 #include "Decimal.h"
 
 #include <charconv>
+#include <array>
 #include <cmath>
+#include <limits>
+#include <string>
 #include <system_error>
 
 namespace {
@@ -93,30 +96,48 @@ std::optional<double> ParseDecimal(std::string_view text)
     return value;
 }
 
-std::string FormatFixed(double value, int width, int decimals, std::string_view decimalSeparator)
+namespace {
+
+// Puts the separator in place of the point and pads to the width by characters, not bytes, so
+// a multi-byte separator counts once.
+std::string Laid(std::string digits, int width, int decimals, std::string_view decimalSeparator)
 {
-    std::string digits;
-    if (!std::isfinite(value)) {
-        digits = UndefinedNumberText;
-    } else {
-        // Large enough for the widest double in fixed notation (309 digits) and the decimals.
-        char buffer[400];
-        const auto [ptr, ec]
-            = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-        if (ec != std::errc())
-            return std::string(UndefinedNumberText);
-        digits.assign(buffer, ptr);
-        const size_t point = digits.find('.');
-        if (point != std::string::npos)
-            digits.replace(point, 1, decimalSeparator);
-    }
-    // Pad by characters, not bytes, so a multi-byte separator counts once.
-    const int shown = int(digits.size()) - (decimals > 0 && std::isfinite(value)
-                              ? int(decimalSeparator.size()) - 1
-                              : 0);
+    const size_t point = digits.find('.');
+    if (point != std::string::npos)
+        digits.replace(point, 1, decimalSeparator);
+    const int shown = int(digits.size())
+        - (decimals > 0 && point != std::string::npos ? int(decimalSeparator.size()) - 1 : 0);
     if (shown < width)
         digits.insert(0, size_t(width - shown), ' ');
     return digits;
+}
+
+// Fixed point from the value's own digits; the buffer holds the widest value of the type with a
+// sign, the point and the decimals the program asks for.
+template <typename Real>
+std::string Fixed(Real value, int width, int decimals, std::string_view decimalSeparator)
+{
+    if (!std::isfinite(value))
+        return Laid(std::string(UndefinedNumberText), width, 0, decimalSeparator);
+    std::array<char, std::numeric_limits<Real>::max_exponent10 + 100> buffer;
+    const auto [ptr, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+        std::chars_format::fixed, decimals);
+    if (ec != std::errc())
+        return std::string(UndefinedNumberText);
+    return Laid(std::string(buffer.data(), ptr), width, decimals, decimalSeparator);
+}
+
+} // namespace
+
+std::string FormatFixed(double value, int width, int decimals, std::string_view decimalSeparator)
+{
+    return Fixed(value, width, decimals, decimalSeparator);
+}
+
+std::string FormatFixedLong(
+    long double value, int width, int decimals, std::string_view decimalSeparator)
+{
+    return Fixed(value, width, decimals, decimalSeparator);
 }
 
 std::string FormatShortest(double value, std::string_view decimalSeparator)
