@@ -1,7 +1,8 @@
 #include "Decimal.h"
 
-#include <charconv>
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -10,6 +11,24 @@
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The exponent of a non-zero number in scientific notation (1e399 and 1000e396 give 399,
+// 0.001 gives -3). Huge exponents saturate: only the sign and the rough size matter here.
+long long DecimalExponent(std::string_view intDigits, std::string_view fracDigits,
+    std::string_view expSign, std::string_view expDigits)
+{
+    constexpr long long Saturated = 1'000'000'000'000'000LL;
+    long long exponent = 0;
+    for (char c : expDigits)
+        exponent = std::min(Saturated, exponent * 10 + (c - '0'));
+    if (expSign == "-")
+        exponent = -exponent;
+    const size_t lead = intDigits.find_first_not_of('0');
+    const long long position = lead != std::string_view::npos
+        ? (long long)(intDigits.size() - lead) - 1
+        : -(long long)fracDigits.find_first_not_of('0') - 1;
+    return position + exponent;
+}
 
 } // namespace
 
@@ -84,10 +103,9 @@ std::optional<double> ParseDecimal(std::string_view text)
     if (ptr != end)
         return std::nullopt;
     if (ec == std::errc::result_out_of_range) {
-        // Too small to be told from zero reads as zero; too large does not fit.
-        const size_t expAt = canonical.find('e');
-        const bool negativeExponent = expAt != std::string::npos && expSign == "-";
-        if (!negativeExponent)
+        // The magnitude decides, not the exponent's sign: beyond the double range does not fit,
+        // too small to be told from zero reads as zero.
+        if (DecimalExponent(intDigits, fracDigits, expSign, expDigits) >= 0)
             return std::nullopt;
         return negative ? -0.0 : 0.0;
     }
