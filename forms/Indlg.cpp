@@ -205,6 +205,9 @@ void TDataDlg::createControls()
     Descr->setObjectName(QStringLiteral("Descr"));
     Descr->setFrameShape(QFrame::NoFrame);
     Descr->setTabChangesFocus(true);
+    // The longest help text takes four lines, which the box holds with a narrow margin; with
+    // the default one a scroll bar would come up for less than a line.
+    Descr->document()->setDocumentMargin(2);
     QPalette descrPalette = Descr->palette();
     descrPalette.setColor(QPalette::Base, ButtonFaceColor());
     Descr->setPalette(descrPalette);

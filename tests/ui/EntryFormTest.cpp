@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QtTest/QTest>
 
@@ -516,6 +517,10 @@ TEST(EntryForm, ClickingALabelShowsItsHelp)
         dlg.Descr->clear();
         QTest::mouseClick(c.label, Qt::LeftButton);
         EXPECT_TRUE(dlg.Descr->toPlainText().startsWith(QLatin1String(c.start)));
+        // Every help text fits the box whole: no scroll bar, the coupling text in four lines.
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(dlg.Descr->verticalScrollBar()->isVisible());
+        EXPECT_LE(dlg.Descr->document()->lineCount(), 4);
     }
 }
 
