@@ -2,10 +2,12 @@
 
 #include "CompositeJobWindow.h"
 #include "HelpMenu.h"
+#include "SdimainFile.h"
 #include "forms/Indlg.h"
 #include "graphics/Viewer.h"
 #include "model/LiftTask.h"
 #include "model/PrintMode.h"
+#include "platform/Accessible.h"
 #include "platform/Colors.h"
 #include "platform/FlatTabBar.h"
 #include "platform/PaintBox.h"
@@ -19,11 +21,13 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 TForm1* Form1 = nullptr;
 
@@ -102,11 +106,15 @@ TForm1::TForm1()
     InstallCompositeJobMenu(*this);
     createControls();
     FormCreate();
+    createFileCommands();
+    createTaskCheck();
     createAccess();
     client->onResize = [this] { alignClientChildren(); };
     CreateHelpMenu(*this); // last, so that Help stays the right-most menu
 
-    resize(InitialClientWidth, InitialClientHeight + menuBar()->sizeHint().height());
+    // The bars above and below come on top of the client area's own size.
+    resize(InitialClientWidth,
+        InitialClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     if (QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
 }
@@ -251,6 +259,16 @@ void TForm1::ensureActivated()
         return;
     m_activated = true;
     FormActivate();
+    for (const std::function<void()>& step : std::exchange(m_whenActivated, {}))
+        step();
+}
+
+void TForm1::RunWhenActivated(std::function<void()> step)
+{
+    if (m_activated)
+        step();
+    else
+        m_whenActivated.push_back(std::move(step));
 }
 
 void TForm1::FormActivate()
@@ -325,6 +343,10 @@ void TForm1::FormPaint()
     pbFreq->refresh();
     AsymmetryView->ViewTab->refresh();
     m_client->update();
+    if (Document)
+        Document->refreshModified();
+    AnnounceAreaChanges();
+    notifyResultsChanged();
 }
 
 bool TForm1::CarryDialogViewValues()

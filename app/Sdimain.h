@@ -1,12 +1,15 @@
 #pragma once
 
 #include "SdimainEnergy.h"
+#include "document/Assessment.h"
 
 #include <QMainWindow>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
+class AssessmentDocument;
 class Canvas;
 class Panel;
 class PaintBox;
@@ -18,6 +21,8 @@ class QPrinter;
 class QTabBar;
 class TDataDlg;
 class TFactorView;
+class TaskCheckWindow;
+class TaskStatusBar;
 
 // The main window: a tab bar over four views. The Graphic View's seven areas are laid out by
 // FormResize; FormPaint recomputes the model and redraws them.
@@ -108,6 +113,34 @@ public:
     // field could not be read; nothing is then printed.
     bool PrepareFactorSheet();
 
+    // Results changed: every ComputeLimit a view runs (a repaint, the Dialog View's Compute)
+    // ends in notifyResultsChanged, which runs each listener in the order they were added.
+    // LiftTask then holds fresh derived fields.
+    void onResultsChanged(std::function<void()> listener);
+    void notifyResultsChanged();
+
+    // The task check: the status bar under the client area and View > Task Check (F9), a
+    // window made on first use.
+    TaskStatusBar* TaskStatus = nullptr;
+    QAction* TaskCheck1 = nullptr;
+    TaskCheckWindow* TaskCheckWin = nullptr;
+    void TaskCheck1Click();
+
+    // The assessment as data (SdimainFile.cpp). AssessmentInPlace is what the window holds:
+    // LiftTask's inputs, the guideline, the units, the Energy tab and the details; it reads no
+    // field (PrepareFactorSheet first takes what is typed in the Dialog View). ApplyAssessment
+    // puts one in place: LiftTask, the entry form, the Energy tab and the guideline, then the
+    // Graphic View recomputes and repaints as after any edit. ApplyTask does so for the task
+    // and the guideline alone.
+    Assessment AssessmentInPlace() const;
+    void ApplyAssessment(const Assessment& assessment);
+    void ApplyTask(const AssessmentTask& task, bool model1991);
+    // The File menu's assessment commands, the title and the modified mark.
+    AssessmentDocument* Document = nullptr;
+    // Runs the step once start-up has completed (at once if it has): what FormActivate resets
+    // comes before it.
+    void RunWhenActivated(std::function<void()> step);
+
     // The screen height that decides between a maximised and a normal first window; tests set
     // it.
     std::function<int()> ScreenHeight;
@@ -120,6 +153,8 @@ private:
     void createControls();
     void createMenu();
     void createEnergyPanel();
+    void createTaskCheck();
+    void createFileCommands();
     // Keyboard use, tooltips and what assistive tools read (SdimainAccess.cpp).
     void createAccess();
     void alignClientChildren();
@@ -130,8 +165,10 @@ private:
 
     QWidget* m_client = nullptr;
     std::unique_ptr<QPrinter> m_printer;
+    std::vector<std::function<void()>> m_resultsListeners;
     int m_currentTab = -1;
     bool m_activated = false;
+    std::vector<std::function<void()>> m_whenActivated;
     bool m_shown = false;
 };
 

@@ -1,18 +1,60 @@
 // Use of the main window without a mouse: tooltips, keys and what assistive tools read.
 #include "Sdimain.h"
 
+#include "AreaTexts.h"
 #include "forms/CFfrm.h"
 #include "forms/Fregfrm.h"
 #include "forms/loadfrm.h"
 #include "graphics/Viewer.h"
 #include "platform/Accessible.h"
+#include "platform/KeyboardArea.h"
 #include "platform/PaintBox.h"
 #include "platform/PlaceToolTip.h"
+
+#include <QKeyEvent>
+#include <QShortcut>
+#include <QTabBar>
+
+#include <utility>
 
 namespace {
 
 const QString CurveToolTip
     = QStringLiteral("Drag the blue cursor, or focus and use the arrow keys");
+
+// The keys of the areas take no modifier but Shift (and the keypad's own flag).
+bool PlainKey(const QKeyEvent& key)
+{
+    return !(key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+}
+
+bool IsPress(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space;
+}
+
+bool CurveKey(TViewTab* tab, const QKeyEvent& key)
+{
+    if (!PlainKey(key))
+        return false;
+    const int step = key.modifiers() & Qt::ShiftModifier ? 10 : 1;
+    switch (key.key()) {
+    case Qt::Key_Left:
+        tab->StepCursor(-step);
+        return true;
+    case Qt::Key_Right:
+        tab->StepCursor(step);
+        return true;
+    case Qt::Key_Home:
+        tab->MoveCursorTo(tab->FirstCursorPlace());
+        return true;
+    case Qt::Key_End:
+        tab->MoveCursorTo(tab->LastCursorPlace());
+        return true;
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
@@ -20,8 +62,73 @@ void TForm1::createAccess()
 {
     InstallAccessibleInterfaces();
 
-    for (TFactorView* view : { HorizontalView, VerticalView, DistanceView, AsymmetryView })
+    const std::pair<TFactorView*, int32_t> curves[]
+        = { { HorizontalView, 1 }, { VerticalView, 2 }, { DistanceView, 3 }, { AsymmetryView, 4 } };
+    for (const auto& [view, kind] : curves) {
         view->ViewTab->setToolTip(CurveToolTip);
+        auto* keys = new KeyboardArea(view);
+        keys->onKey = [tab = view->ViewTab](const QKeyEvent& key) { return CurveKey(tab, key); };
+        DescribeArea(view,
+            { QAccessible::Slider, [view] { return view->TitleStrip->caption(); },
+                [view] { return CurveDescription(view->ViewTab->FactorKind, view->GetValue()); },
+                [view] { return double(view->GetValue()); }, 0, AxisMaximum[kind] });
+    }
+
+    auto* loadKeys = new KeyboardArea(pFreq);
+    loadKeys->onKey = [this](const QKeyEvent& key) {
+        if (!PlainKey(key))
+            return false;
+        if (IsPress(key))
+            ShowLoadPanelDialog(LoadDlg);
+        else if (key.key() == Qt::Key_F)
+            ShowLoadPanelDialog(FreqDlg);
+        else if (key.key() == Qt::Key_C)
+            ShowLoadPanelDialog(CFDlg);
+        else
+            return false;
+        return true;
+    };
+    auto* summaryKeys = new KeyboardArea(pSumm);
+    summaryKeys->onKey = [this](const QKeyEvent& key) {
+        if (!PlainKey(key) || !IsPress(key))
+            return false;
+        SwitchGuideline();
+        return true;
+    };
+
+    // Tab from the tab bar walks the areas in reading order, row by row
+    // (the areas take the focus once they are keyboard areas).
+    QWidget* const order[]
+        = { TC, HorizontalView, VerticalView, pSumm, DistanceView, pFreq, AsymmetryView };
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    DescribeArea(pFreq,
+        { QAccessible::Pane, [this] { return Panel10->caption(); }, &LoadPanelDescription, {} });
+    DescribeArea(pSumm,
+        { QAccessible::Pane, [this] { return Panel12->caption(); }, &SummaryDescription, {} });
+    DescribeArea(pHist,
+        { QAccessible::Chart, [] { return QStringLiteral("Limit Chart"); }, &LimitChartDescription,
+            {} });
+
+    // Ctrl+Tab and Ctrl+PgDown go to the next tab, with Shift or PgUp to the previous, round
+    // the ends; the change runs as a click on the tab does.
+    const auto tabShortcut = [this](const QList<QKeySequence>& keys, int step) {
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(keys);
+        connect(shortcut, &QShortcut::activated, this, [this, step] {
+            const int count = TC->count();
+            TC->setCurrentIndex((TC->currentIndex() + step + count) % count);
+        });
+    };
+    tabShortcut(
+        { QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown) }, 1);
+    tabShortcut(
+        { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+            QKeySequence(Qt::CTRL | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp) },
+        -1);
+
     SetPlaceToolTip(pbFreq, [this](QPoint place) {
         const QDialog* dialog = LoadPanelDialogAt(place.y());
         if (dialog && dialog == LoadDlg)

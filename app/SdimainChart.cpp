@@ -1,6 +1,7 @@
 // The limit chart of the main window.
 #include "Sdimain.h"
 
+#include "AreaTexts.h"
 #include "graphics/BoxedText.h"
 #include "model/Decimal.h"
 #include "model/LiftTask.h"
@@ -31,11 +32,7 @@ int ScaledOffset(double units, double ratio)
 
 QString LiftingIndexText(double load, double limit)
 {
-    // A zero limit (every zero entry of the frequency table gives one) or one that is not
-    // finite has no lifting index; the box shows the marker that the entry form shows for it.
-    const std::optional<double> index = LiftingIndex(load, limit);
-    return QStringLiteral("LI = ")
-        + (index ? DisplayNumber(*index, 4, 2) : ToQString(UndefinedNumberText));
+    return QStringLiteral("LI = ") + LiftingIndexNumber(load, limit);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The load and tabular factors panel of the main window.
 #include "Sdimain.h"
 
+#include "AreaTexts.h"
 #include "forms/CFfrm.h"
 #include "forms/Fregfrm.h"
 #include "forms/loadfrm.h"
@@ -9,20 +10,9 @@
 #include "platform/AreaClip.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
-#include "platform/Numbers.h"
 #include "platform/PaintBox.h"
-#include "platform/Text.h"
-
-#include <array>
-#include <string_view>
 
 namespace {
-
-// A label of the table, or nothing for an index outside it.
-template <std::size_t N> QString TableLabel(const std::array<std::string_view, N>& table, int index)
-{
-    return index >= 0 && std::size_t(index) < N ? ToQString(table[std::size_t(index)]) : QString();
-}
 
 void DrawSeparator(Canvas& canvas, int left, int right, int y)
 {
@@ -43,22 +33,13 @@ void TForm1::DrawLoadPanel(Canvas& canvas, int x, int y, int width, int height)
 
     canvas.setFontSize(12);
     canvas.setFontColor(clBlue);
-    canvas.textOut(left, y + 5 * row + topGap,
-        QStringLiteral("lifts/minute = ") + TableLabel(FrequencyLabels, LiftTask.FrequencyIndex));
-    canvas.textOut(left, y + 6 * row + topGap,
-        QStringLiteral("hours of work ") + TableLabel(DurationLabels, LiftTask.DurationIndex));
+    canvas.textOut(left, y + 5 * row + topGap, LoadPanelFrequencyLine());
+    canvas.textOut(left, y + 6 * row + topGap, LoadPanelDurationLine());
     DrawSeparator(canvas, x + inset, x + width - inset, y + 4 * row + topGap);
-    // Always kg, whatever the unit setting; only the entry form and the load dialog convert.
-    canvas.textOut(left, y + row + topGap,
-        QStringLiteral("LOAD = ") + DisplayNumber(LiftTask.LoadKg, 4, 1) + QStringLiteral(" kg"));
+    canvas.textOut(left, y + row + topGap, LoadPanelLoadLine());
     DrawSeparator(canvas, x + inset, x + width - inset, y + 8 * row + topGap);
-    if (LiftTask.Model1991) {
-        static constexpr std::array<const char*, CouplingCount> Couplings { "GOOD Coupling",
-            "FAIR Coupling", "POOR Coupling" };
-        const int coupling = LiftTask.CouplingIndex;
-        if (coupling >= 0 && coupling < CouplingCount)
-            canvas.textOut(left, y + 9 * row + topGap, QString::fromLatin1(Couplings[coupling]));
-    }
+    if (const QString coupling = LoadPanelCouplingLine(); !coupling.isEmpty())
+        canvas.textOut(left, y + 9 * row + topGap, coupling);
     canvas.setFontColor(clBlack);
 }
 

@@ -1,6 +1,7 @@
 // The summary of factors panel of the main window, and its guideline switch.
 #include "Sdimain.h"
 
+#include "AreaTexts.h"
 #include "graphics/BoxedText.h"
 #include "model/LiftTask.h"
 #include "model/PrintMode.h"
@@ -10,15 +11,6 @@
 #include "platform/PaintBox.h"
 
 #include <QWidget>
-
-namespace {
-
-QString Boxed(const char* name, float value)
-{
-    return QLatin1String(name) + QStringLiteral(" = ") + DisplayNumber(value, 4, 2);
-}
-
-} // namespace
 
 void TForm1::DrawSummary(Canvas& canvas, int x, int y, int width, int height)
 {
@@ -34,34 +26,16 @@ void TForm1::DrawSummary(Canvas& canvas, int x, int y, int width, int height)
     canvas.setFontSize(10);
 
     canvas.setFontColor(clBlue);
-    canvas.textOut(
-        xv, row(0), model1991 ? QStringLiteral("Model - 1991") : QStringLiteral("Model - 1981"));
+    canvas.textOut(xv, row(0), SummaryTitle());
     canvas.setFontColor(clBlack);
 
-    if (model1991) {
-        canvas.textOut(xf, row(1), QStringLiteral("25/H"));
-        canvas.textOut(xf, row(2), QStringLiteral("1-0.003*|V-75|"));
-        canvas.textOut(xf, row(3), QStringLiteral("0.82+4.5/D"));
-        canvas.textOut(xf, row(4), QStringLiteral("TABLE"));
-        canvas.textOut(xf, row(5), QStringLiteral("TABLE"));
-        canvas.textOut(xf, row(6), QStringLiteral("1-0.0032*A"));
-        canvas.textOut(xv, row(7), QStringLiteral("(LOAD CONSTANT = 23 kg)"));
-    } else {
-        canvas.textOut(xf, row(1), QStringLiteral("15/H"));
-        canvas.textOut(xf, row(2), QStringLiteral("1-0.004*|V-75|"));
-        canvas.textOut(xf, row(3), QStringLiteral("0.7+7.5/D"));
-        canvas.textOut(xf, row(4), QStringLiteral("TABLE"));
-        canvas.textOut(xv, row(6), QStringLiteral("(LOAD CONSTANT = 40 kg)"));
-    }
-
-    DrawBoxedText(xv, row(1), Boxed("H", LiftTask.HM), canvas);
-    DrawBoxedText(xv, row(2), Boxed("V", LiftTask.VM), canvas);
-    DrawBoxedText(xv, row(3), Boxed("D", LiftTask.DM), canvas);
-    DrawBoxedText(xv, row(4), Boxed("F", LiftTask.FM), canvas);
-    if (model1991) {
-        DrawBoxedText(xv, row(5), Boxed("C", LiftTask.CM), canvas);
-        DrawBoxedText(xv, row(6), Boxed("A", LiftTask.AM), canvas);
-    }
+    // The formulas first, then the load constant under them, then the boxed values.
+    const std::vector<SummaryRow> rows = SummaryRows();
+    for (size_t k = 0; k < rows.size(); ++k)
+        canvas.textOut(xf, row(int(k) + 1), rows[k].formula);
+    canvas.textOut(xv, row(model1991 ? 7 : 6), SummaryLoadConstant());
+    for (size_t k = 0; k < rows.size(); ++k)
+        DrawBoxedText(xv, row(int(k) + 1), rows[k].boxed, canvas);
 }
 
 void TForm1::pbSummPaint()

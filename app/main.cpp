@@ -1,5 +1,6 @@
 #include "app/AppIdentity.h"
 #include "app/Sdimain.h"
+#include "app/SdimainFile.h"
 #include "cli/ApplicationIdentity.h"
 #include "cli/CommandLine.h"
 #include "forms/CFfrm.h"
@@ -39,5 +40,7 @@ int main(int argc, char* argv[])
 
     form.show();
     form.activateWindow();
+    if (!request.file.isEmpty())
+        form.RunWhenActivated([&form, file = request.file] { form.Document->openFile(file); });
     return app.exec();
 }

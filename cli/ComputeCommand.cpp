@@ -1,7 +1,9 @@
 #include "ComputeCommand.h"
 
 #include "document/AssessmentFile.h"
+#include "document/AssessmentJob.h"
 #include "document/Csv.h"
+#include "document/TaskCheckJson.h"
 #include "document/JsonWriter.h"
 #include "document/TaskResult.h"
 #include "document/TaskTable.h"
@@ -83,7 +85,8 @@ bool ComputeAssessmentFile(const QString& file, FILE* out, FILE* err)
 
 } // namespace
 
-void WriteTaskResults(JsonWriter& w, const AssessmentTask& task, bool model1991)
+void WriteTaskResults(
+    JsonWriter& w, const AssessmentTask& task, bool model1991, bool metricUnits)
 {
     const TLiftTask computed = ComputedLiftTask(task, model1991);
     w.member("guideline", GuidelineName(model1991));
@@ -104,6 +107,7 @@ void WriteTaskResults(JsonWriter& w, const AssessmentTask& task, bool model1991)
     WriteFloatOrNull(w, "lifting_index", LiftingIndex(computed));
     if (!model1991)
         WriteFloatOrNull(w, "mpl_kg", 3.0 * double(computed.Limit));
+    WriteTaskCheck(w, computed, metricUnits);
 }
 
 std::string AssessmentResultLine(const QString& file, const Assessment& assessment)
@@ -111,7 +115,9 @@ std::string AssessmentResultLine(const QString& file, const Assessment& assessme
     JsonWriter w(JsonWriter::Style::Compact);
     w.beginObject();
     w.member("file", file);
-    WriteTaskResults(w, assessment.task, assessment.model1991);
+    WriteTaskResults(w, assessment.task, assessment.model1991, assessment.metricUnits);
+    if (assessment.job)
+        WriteJobResults(w, *assessment.job);
     w.endObject();
     return w.text();
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "model/CompositeJob.h"
+
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 struct TLiftTask;
@@ -61,6 +64,8 @@ struct Assessment {
     bool metricUnits = true;
     AssessmentTask task;
     AssessmentEnergy energy;
+    // A job of several tasks judged by the composite lifting index; optional in the file.
+    std::optional<CompositeJob> job;
 
     bool operator==(const Assessment&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "AssessmentFile.h"
 
+#include "AssessmentJob.h"
 #include "JsonFields.h"
 #include "JsonWriter.h"
 #include "model/LiftTask.h"
@@ -136,6 +137,8 @@ QByteArray AssessmentToJson(const Assessment& a)
     WriteTaskMembers(w, a.task);
     w.endObject();
     WriteEnergy(w, a.energy);
+    if (a.job)
+        WriteJob(w, *a.job);
     w.endObject();
     return QByteArray::fromStdString(w.text());
 }
@@ -178,6 +181,8 @@ AssessmentRead AssessmentFromJson(const QByteArray& data, const QString& fileNam
     a.metricUnits = root.choice("units", UnitNames) == 0;
     a.task = ReadTaskMembers(root.object("task"));
     a.energy = ReadEnergy(root.object("energy"));
+    if (root.has("job"))
+        a.job = ReadJob(root.object("job"));
     if (root.failed())
         return Refused(fileName, root.error());
     return { a, QString() };

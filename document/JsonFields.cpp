@@ -1,5 +1,6 @@
 #include "JsonFields.h"
 
+#include <QJsonArray>
 #include <QJsonValue>
 #include <QStringList>
 
@@ -122,6 +123,35 @@ float JsonFieldReader::number(std::string_view key) const
         return 0;
     }
     return *stored;
+}
+
+double JsonFieldReader::real(std::string_view key) const
+{
+    static_cast<void>(number(key));
+    return failed() ? 0.0 : m_object.value(Utf8(key)).toDouble();
+}
+
+std::vector<JsonFieldReader> JsonFieldReader::objects(std::string_view key) const
+{
+    std::vector<JsonFieldReader> elements;
+    const QJsonValue value = member(key);
+    if (value.isUndefined())
+        return elements;
+    if (!value.isArray()) {
+        fail(key, QStringLiteral("must be a list"));
+        return elements;
+    }
+    const QJsonArray array = value.toArray();
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        const QString path = QStringLiteral("%1[%2]").arg(fieldName(key)).arg(i);
+        if (!array[i].isObject()) {
+            if (!failed())
+                *m_error = QStringLiteral("field \"%1\" must be an object").arg(path);
+            return {};
+        }
+        elements.push_back(JsonFieldReader(array[i].toObject(), path, m_error));
+    }
+    return elements;
 }
 
 int JsonFieldReader::integer(std::string_view key) const

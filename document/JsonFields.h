@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 // Reads the members of one JSON object strictly. The first fault is kept, naming the field by
 // its dotted path ("task.h_cm") and the reason; after it every read gives a default, so a
@@ -24,7 +25,11 @@ public:
     QString string(std::string_view key) const;
     // A finite number that fits a 32-bit float, rounded to the nearest float.
     float number(std::string_view key) const;
+    // As number, kept as the double the file gives.
+    double real(std::string_view key) const;
     int integer(std::string_view key) const;
+    // The elements of an array of objects, each read as "key[i]".
+    std::vector<JsonFieldReader> objects(std::string_view key) const;
     // The index of the text among the choices.
     int choice(std::string_view key, std::span<const std::string_view> choices) const;
     // As choice, with null giving -1.

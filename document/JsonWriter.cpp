@@ -69,16 +69,29 @@ void JsonWriter::key(std::string_view name)
     m_out += ": ";
 }
 
+void JsonWriter::beforeValue()
+{
+    if (m_array.empty() || !m_array.back())
+        return;
+    if (!m_empty.back())
+        m_out += m_style == Style::Compact ? ", " : ",";
+    m_empty.back() = false;
+    newLine();
+}
+
 void JsonWriter::beginObject()
 {
+    beforeValue();
     m_out += '{';
     m_empty.push_back(true);
+    m_array.push_back(false);
 }
 
 void JsonWriter::endObject()
 {
     const bool empty = m_empty.back();
     m_empty.pop_back();
+    m_array.pop_back();
     if (!empty)
         newLine();
     m_out += '}';
@@ -86,7 +99,31 @@ void JsonWriter::endObject()
         m_out += '\n';
 }
 
-void JsonWriter::value(std::string_view text) { AppendJsonString(m_out, text); }
+void JsonWriter::beginArray()
+{
+    beforeValue();
+    m_out += '[';
+    m_empty.push_back(true);
+    m_array.push_back(true);
+}
+
+void JsonWriter::endArray()
+{
+    const bool empty = m_empty.back();
+    m_empty.pop_back();
+    m_array.pop_back();
+    if (!empty)
+        newLine();
+    m_out += ']';
+    if (m_empty.empty() && m_style == Style::Indented)
+        m_out += '\n';
+}
+
+void JsonWriter::value(std::string_view text)
+{
+    beforeValue();
+    AppendJsonString(m_out, text);
+}
 
 void JsonWriter::value(const QString& text)
 {
@@ -96,14 +133,39 @@ void JsonWriter::value(const QString& text)
 
 void JsonWriter::value(float number)
 {
+    beforeValue();
     if (std::isfinite(number))
         AppendShortestFloat(m_out, number);
     else
         m_out += "null";
 }
 
-void JsonWriter::value(int number) { m_out += std::to_string(number); }
+void JsonWriter::value(double number)
+{
+    beforeValue();
+    if (!std::isfinite(number)) {
+        m_out += "null";
+        return;
+    }
+    char buffer[32];
+    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, number);
+    m_out.append(buffer, result.ptr);
+}
 
-void JsonWriter::value(bool flag) { m_out += flag ? "true" : "false"; }
+void JsonWriter::value(int number)
+{
+    beforeValue();
+    m_out += std::to_string(number);
+}
 
-void JsonWriter::null() { m_out += "null"; }
+void JsonWriter::value(bool flag)
+{
+    beforeValue();
+    m_out += flag ? "true" : "false";
+}
+
+void JsonWriter::null()
+{
+    beforeValue();
+    m_out += "null";
+}

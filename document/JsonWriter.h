@@ -18,6 +18,8 @@ public:
 
     void beginObject();
     void endObject();
+    void beginArray();
+    void endArray();
     // Names the next value of the current object.
     void key(std::string_view name);
 
@@ -25,6 +27,8 @@ public:
     void value(const QString& text);
     void value(const char* text) { value(std::string_view(text)); }
     void value(float number);
+    // The shortest decimal that reads back as this double; null when it is not finite.
+    void value(double number);
     void value(int number);
     void value(bool flag);
     void null();
@@ -40,10 +44,13 @@ public:
 
 private:
     void newLine();
+    // Separates an element of an array from the one before it.
+    void beforeValue();
 
     std::string m_out;
     Style m_style;
-    std::vector<bool> m_empty; // per open object: no member yet
+    std::vector<bool> m_empty; // per open object or array: no member yet
+    std::vector<bool> m_array; // per open object or array: it is an array
 };
 
 // Appends text as a quoted JSON string.

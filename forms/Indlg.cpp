@@ -331,6 +331,9 @@ void TDataDlg::ShowValues()
     // must not show one that is not in force.
     rgYear->setItemIndex(LiftTask.Model1991 ? 1 : 0);
     showGuideline();
+    // Likewise the units, which an opened assessment brings.
+    rgUnits->setItemIndex(LiftTask.MetricUnits ? 0 : 1);
+    setUnitCaptions();
 }
 
 bool TDataDlg::ReadValues()
@@ -376,6 +379,39 @@ void TDataDlg::Button1Click()
         = index ? DisplayNumber(*index, 4, 2) : ToQString(UndefinedNumberText);
     Panel1->setCaption(
         QStringLiteral("RWL = %1;  LI = %2").arg(DisplayNumber(LiftTask.Limit, 4, 1), indexText));
+    if (OnComputed)
+        OnComputed();
+}
+
+TLiftTask TDataDlg::TypedValues(QStringList* unreadable) const
+{
+    TLiftTask task = LiftTask;
+    ReadItem(cbDur, task.DurationIndex);
+    ReadItem(cbFreq, task.FrequencyIndex);
+    ReadItem(cbCF, task.CouplingIndex);
+    const double length = task.MetricUnits ? 1.0 : CmPerInch;
+    const double weight = task.MetricUnits ? 1.0 : LbPerKg;
+    const struct {
+        const QLineEdit* edit;
+        float& target;
+        double multiplier;
+        double divisor;
+        const char* name;
+    } fields[] = {
+        { eH, task.H, length, 1.0, "Horizontal" },
+        { eV, task.V, length, 1.0, "Vertical" },
+        { eD, task.D, length, 1.0, "Distance" },
+        { eA, task.A, 1.0, 1.0, "Asymmetry" },
+        { eL, task.LoadKg, 1.0, weight, "Load" },
+    };
+    for (const auto& field : fields) {
+        if (const std::optional<float> value
+            = FieldValue(field.edit, field.multiplier, field.divisor))
+            field.target = *value;
+        else if (unreadable)
+            unreadable->append(QString::fromLatin1(field.name));
+    }
+    return task;
 }
 
 void TDataDlg::rgUnitsClick()

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "model/LiftTask.h"
+
+#include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -42,11 +46,18 @@ public:
     Panel* Panel1 = nullptr; // the result panel
     QPushButton* Button1 = nullptr;
 
-    // Fills the lists and edit boxes from LiftTask, and shows the guideline in force.
+    // Fills the lists and edit boxes from LiftTask, and shows the guideline and units in force.
     void ShowValues();
     // Reads the lists and the edit boxes into LiftTask; stops at the first unreadable field
     // with its message and returns false.
     bool ReadValues();
+    // LiftTask with every field that can be read applied, as ReadValues reads it, and the
+    // others left as stored; shows nothing and changes nothing. The names of the fields that
+    // cannot be read go to `unreadable`.
+    TLiftTask TypedValues(QStringList* unreadable = nullptr) const;
+
+    // Runs after Compute has recomputed the limit.
+    std::function<void()> OnComputed;
 
     void FormActivate();
     void eHEnter();

@@ -13,6 +13,8 @@
 #include <QEvent>
 #include <QFont>
 
+#include <algorithm>
+
 TPlotGeometry PlotGeometry;
 
 void DrawFactorCurve(Canvas& canvas, int32_t originX, int32_t originY, int32_t width,
@@ -255,10 +257,15 @@ void TViewTab::ViewTabMouseUp(Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardMod
     c.setPenColor(clBlack);
     c.setPenWidth(1);
 
+    storeValueAt(m_geometry.CursorX);
+}
+
+void TViewTab::storeValueAt(int x)
+{
     // A drag begins only on a drawn cursor, so the plot is at least one pixel wide here.
     if (IsFactorKind(FactorKind) && m_geometry.PlotRight > m_geometry.PlotLeft) {
-        const double value = double(m_geometry.CursorX - m_geometry.PlotLeft)
-            * AxisMaximum[FactorKind] / double(m_geometry.PlotRight - m_geometry.PlotLeft);
+        const double value = double(x - m_geometry.PlotLeft) * AxisMaximum[FactorKind]
+            / double(m_geometry.PlotRight - m_geometry.PlotLeft);
         Value = RoundToFloat(value);
         switch (FactorKind) {
         case 1:
@@ -278,6 +285,22 @@ void TViewTab::ViewTabMouseUp(Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardMod
     refresh();
     if (OnValueChanged)
         OnValueChanged();
+}
+
+void TViewTab::MoveCursorTo(int x)
+{
+    if (m_dragging || !IsFactorKind(FactorKind) || FirstCursorPlace() > LastCursorPlace())
+        return;
+    storeValueAt(std::clamp(x, FirstCursorPlace(), LastCursorPlace()));
+}
+
+void TViewTab::StepCursor(int pixels)
+{
+    // A cursor already at (or beyond) the end it is moved toward stays where it is.
+    const int x = m_geometry.CursorX;
+    if (pixels == 0 || (pixels < 0 ? x <= FirstCursorPlace() : x >= LastCursorPlace()))
+        return;
+    MoveCursorTo(x + pixels);
 }
 
 void TViewTab::mouseDown(Qt::MouseButton button, Qt::MouseButtons held,

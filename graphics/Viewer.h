@@ -54,6 +54,15 @@ public:
     void ViewTabMouseUp(Qt::MouseButton button, Qt::MouseButtons held,
         Qt::KeyboardModifiers modifiers, int x, int y);
 
+    // The places a drag line can be moved to: strictly inside the plot as last drawn.
+    int FirstCursorPlace() const { return m_geometry.PlotLeft + 1; }
+    int LastCursorPlace() const { return m_geometry.PlotRight - 1; }
+    // The keyboard's cursor moves: the value at x, kept to those places, is stored exactly as
+    // the release of a drag there stores it. A step from a cursor at or beyond the end it
+    // goes toward does nothing; nothing moves during a drag.
+    void MoveCursorTo(int x);
+    void StepCursor(int pixels);
+
     bool dragging() const { return m_dragging; }
     // Ends a drag whose release will not arrive, storing nothing, and repaints the area.
     void CancelDrag();
@@ -76,6 +85,7 @@ private:
     void drawDragLine(int x);
     void grabCursor(int x);
     void publishDragLine();
+    void storeValueAt(int x);
 
     TPlotGeometry m_geometry;
     bool m_dragging = false;

@@ -18,6 +18,8 @@ public:
     void setBevelOuter(Bevel bevel);
     void setBevelInner(Bevel bevel);
     void setBorderWidth(int width);
+    Bevel bevelOuter() const { return m_outer; }
+    int borderWidth() const { return m_borderWidth; }
     int frameWidth() const;
 
     void setCaption(const QString& caption);

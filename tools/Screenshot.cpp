@@ -1,9 +1,11 @@
-// Renders the main window, Graphic View shown, with an example lifting task into a PNG file:
-// the picture at the top of the README. Runs offscreen; scripts/screenshot.sh builds and runs it.
+// Renders the main window, Graphic View shown, with the task of an assessment file into a PNG
+// file: the picture at the top of the README. Runs offscreen; scripts/screenshot.sh builds and
+// runs it on docs/example.arven.
 
 #include "app/AppIdentity.h"
 #include "app/Sdimain.h"
 #include "cli/ApplicationIdentity.h"
+#include "document/AssessmentFile.h"
 #include "graphics/Viewer.h"
 #include "model/LiftTask.h"
 #include "platform/Fonts.h"
@@ -16,8 +18,8 @@
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::fputs("usage: arven_screenshot OUT.png\n", stderr);
+    if (argc != 3) {
+        std::fputs("usage: arven_screenshot ASSESSMENT.arven OUT.png\n", stderr);
         return 2;
     }
     // The same picture whatever the desktop: no display, no scaling.
@@ -30,6 +32,11 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     InstallFontSubstitutions();
     InstallDesktopIdentity();
+    const AssessmentRead read = ReadAssessmentFile(QString::fromLocal8Bit(argv[1]));
+    if (!read.assessment) {
+        std::fprintf(stderr, "arven_screenshot: %s\n", qPrintable(read.error));
+        return 1;
+    }
 
     TForm1 form;
     Form1 = &form;
@@ -46,22 +53,16 @@ int main(int argc, char* argv[])
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 
-    // A floor-to-waist lift with a twist: enough to show every curve and a load over the limit.
-    LiftTask.LoadKg = 12;
-    LiftTask.H = 40;
-    LiftTask.V = 30;
-    LiftTask.D = 60;
-    LiftTask.A = 30;
-    LiftTask.FrequencyIndex = 3;
-    LiftTask.DurationIndex = 1;
-    LiftTask.CouplingIndex = 1;
+    PutTaskInto(read.assessment->task, LiftTask);
+    LiftTask.Model1991 = read.assessment->model1991;
+    form.FormResize();
     form.UpdateFactorViews();
     form.FormPaint();
     QApplication::processEvents();
 
-    const QString out = QString::fromLocal8Bit(argv[1]);
+    const QString out = QString::fromLocal8Bit(argv[2]);
     if (!form.grab().save(out, "PNG")) {
-        std::fprintf(stderr, "arven_screenshot: cannot write %s\n", argv[1]);
+        std::fprintf(stderr, "arven_screenshot: cannot write %s\n", argv[2]);
         return 1;
     }
     return 0;

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -149,6 +150,107 @@ TEST_F(ComputeCommand, ReadsAnAssessmentFromStandardInputAndGivesNullForAnUndefi
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_TRUE(bad.err.startsWith(QStringLiteral("-: is not JSON ("))) << bad.err.toStdString();
     EXPECT_EQ(bad.out, QString());
+}
+
+// The worked example of a job of three lifts: CLI 1.86, each step shown.
+TEST_F(ComputeCommand, AddsTheCompositeJobWithItsSteps)
+{
+    Assessment a;
+    a.job = CompositeJob { 0,
+        { { "A", 10, 40, 30, 60, 0, 2, 1 }, { "B", 8, 50, 110, 40, 30, 1, 0 },
+            { "C", 12, 30, 75, 25, 45, 0.5, 2 } } };
+    Assessment beyond;
+    beyond.job = CompositeJob { 2,
+        { { "often", 5, 25, 75, 25, 0, 10, 0 }, { "heavy", 15, 25, 75, 25, 0, 6, 0 } } };
+    const Outcome run = RunArven({ QStringLiteral("--compute"), save("job.arven", a),
+        save("beyond.arven", beyond), save("none.arven", Assessment {}) });
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+
+    const QJsonObject job = Line(lines[0])[QStringLiteral("job")].toObject();
+    EXPECT_EQ(job[QStringLiteral("duration")].toString(), QStringLiteral("<= 8"));
+    EXPECT_NEAR(job[QStringLiteral("cli")].toDouble(), 1.86, 0.005);
+    EXPECT_FALSE(job[QStringLiteral("not_sustainable")].toBool(true));
+    const QJsonArray tasks = job[QStringLiteral("tasks")].toArray();
+    ASSERT_EQ(tasks.size(), 3);
+    const QJsonObject b = tasks[1].toObject();
+    EXPECT_EQ(b[QStringLiteral("name")].toString(), QStringLiteral("B"));
+    EXPECT_NEAR(b[QStringLiteral("firwl_kg")].toDouble(), 8.68, 0.005);
+    EXPECT_NEAR(b[QStringLiteral("fm")].toDouble(), 0.75, 1e-6);
+    EXPECT_NEAR(b[QStringLiteral("stli")].toDouble(), 1.23, 0.005);
+    EXPECT_EQ(b[QStringLiteral("rank")].toInt(), 2);
+    const QJsonArray steps = job[QStringLiteral("steps")].toArray();
+    ASSERT_EQ(steps.size(), 3);
+    const QJsonObject c = steps[2].toObject();
+    EXPECT_EQ(c[QStringLiteral("rank")].toInt(), 3);
+    EXPECT_EQ(c[QStringLiteral("name")].toString(), QStringLiteral("C"));
+    EXPECT_EQ(c[QStringLiteral("frequency_sum")].toDouble(), 3.5);
+    EXPECT_NEAR(c[QStringLiteral("fm_sum")].toDouble(), 0.50, 1e-6);
+    EXPECT_NEAR(c[QStringLiteral("increment")].toDouble(), 0.15, 0.005);
+
+    // 16 lifts a minute in all: the second step and the job are not sustainable.
+    const QJsonObject over = Line(lines[1])[QStringLiteral("job")].toObject();
+    EXPECT_TRUE(over[QStringLiteral("cli")].isNull());
+    EXPECT_TRUE(over[QStringLiteral("not_sustainable")].toBool());
+    const QJsonObject second = over[QStringLiteral("steps")].toArray()[1].toObject();
+    EXPECT_TRUE(second[QStringLiteral("increment")].isNull());
+    EXPECT_TRUE(second[QStringLiteral("not_sustainable")].toBool());
+    const QJsonObject first = over[QStringLiteral("tasks")].toArray()[0].toObject();
+    EXPECT_FALSE(first[QStringLiteral("not_sustainable")].toBool(true));
+
+    EXPECT_FALSE(Line(lines[2]).contains(QStringLiteral("job")));
+}
+
+TEST_F(ComputeCommand, AddsTheFindingsTheLimitingFactorAndWhatReachesTheLimit)
+{
+    Assessment far;
+    far.task.hCm = 70;
+    far.task.loadKg = 30;
+    Assessment closer;
+    closer.task.hCm = 50;
+    closer.task.loadKg = 15;
+    closer.metricUnits = false;
+    const Outcome run = RunArven({ QStringLiteral("--compute"), save("far.arven", far),
+        save("closer.arven", closer), save("within.arven", Assessment {}) });
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+
+    const QJsonObject f = Line(lines[0]);
+    const QJsonArray findings = f[QStringLiteral("findings")].toArray();
+    ASSERT_EQ(findings.size(), 2);
+    const QJsonObject h = findings[0].toObject();
+    EXPECT_EQ(h[QStringLiteral("code")].toString(), QStringLiteral("H_ABOVE_MAX"));
+    EXPECT_EQ(h[QStringLiteral("severity")].toString(), QStringLiteral("limit"));
+    EXPECT_TRUE(h[QStringLiteral("message")].toString().startsWith(
+        QStringLiteral("Beyond 63 cm (H = 70 cm) the equation sets HM to 0")));
+    EXPECT_EQ(findings[1].toObject()[QStringLiteral("code")].toString(), QStringLiteral("LI_ABOVE_3"));
+    const QJsonObject limiting = f[QStringLiteral("limiting")].toObject();
+    EXPECT_EQ(limiting[QStringLiteral("multiplier")].toString(), QStringLiteral("HM"));
+    EXPECT_EQ(float(limiting[QStringLiteral("value")].toDouble()), 25.0f / 70.0f);
+    EXPECT_EQ(limiting[QStringLiteral("input")].toString(), QStringLiteral("H = 70 cm"));
+    const QJsonObject reach = f[QStringLiteral("to_reach_limit")].toObject();
+    for (const char* key : { "h_cm", "v_cm", "d_cm", "a_deg" })
+        EXPECT_TRUE(reach[QLatin1String(key)].isNull()) << key;
+    EXPECT_EQ(reach[QStringLiteral("load_kg")].toDouble(), f[QStringLiteral("limit_kg")].toDouble());
+
+    // The messages follow the assessment's units; the values stay metric.
+    const QJsonObject c = Line(lines[1]);
+    EXPECT_TRUE(c[QStringLiteral("findings")].toArray()[0].toObject()[QStringLiteral("message")]
+                    .toString()
+                    .contains(QStringLiteral("lb")));
+    EXPECT_EQ(c[QStringLiteral("limiting")].toObject()[QStringLiteral("input")].toString(),
+        QStringLiteral("H = 19.69 in"));
+    EXPECT_NEAR(c[QStringLiteral("to_reach_limit")].toObject()[QStringLiteral("h_cm")].toDouble(),
+        33.73, 0.01);
+
+    const QJsonObject w = Line(lines[2]);
+    EXPECT_TRUE(w[QStringLiteral("findings")].toArray().isEmpty());
+    EXPECT_EQ(w[QStringLiteral("limiting")].toObject()[QStringLiteral("multiplier")].toString(),
+        QStringLiteral("FM"));
+    EXPECT_TRUE(w.contains(QStringLiteral("to_reach_limit")));
+    EXPECT_TRUE(w[QStringLiteral("to_reach_limit")].isNull());
 }
 
 TEST_F(ComputeCommand, ComputesACsvTableAndReportsBadRowsByLineAndColumn)

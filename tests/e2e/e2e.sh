@@ -111,8 +111,15 @@ blue_column() {
 }
 
 # The horizontal curve's drawing area is at (1, 27) 208 x 240 in the client area, below the
-# menu bar; the curve panel's title strip takes its top.
-client_y() { echo $((win_h - 508)); }
+# menu bar; the curve panel's title strip takes its top. The status bar lies under the client
+# area, so its top is found in the last screenshot: the limit chart's frame has its white top
+# edge 27 rows below it.
+client_y() {
+    local edge
+    edge=$(convert "$last_shot" -crop "1x200+$((win_w - 20))+0" txt:- 2>/dev/null \
+        | awk -F'[,:]' '/#FFFFFF/ { print $2; exit }')
+    echo $((${edge:-27} - 27))
+}
 has_blue_cursor() { shot start; [ -n "$(blue_column $(($(client_y) + 140)) 5 205)" ]; }
 
 click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; sleep 0.3; }

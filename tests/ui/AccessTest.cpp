@@ -26,8 +26,6 @@
 
 #include <vector>
 
-void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-
 namespace {
 
 QString AccessibleText(QObject* object, QAccessible::Text text = QAccessible::Name)
@@ -148,6 +146,55 @@ TEST(Access, DialogFieldsAreNamed)
     ExpectNames({ { load.eLoad, "Load (Kg):" }, { freq.cbFreq->edit(), "Frequency per minute" },
         { freq.cbFreq->list(), "Frequency per minute" }, { freq.lbDur, "Duration hr" },
         { coupling.lbCF, "Coupling Factor" }, { load.OKBtn, "OK" } });
+}
+
+TEST(Access, GraphicViewAreasAreNamedByTheirTitlesAndDescribeTheirState)
+{
+    auto form = StartMainWindow();
+    struct Area {
+        QWidget* area;
+        QAccessible::Role role;
+        const char* name;
+        const char* description;
+    };
+    const Area areas[] = {
+        { form->HorizontalView, QAccessible::Slider, "Horizontal Factor",
+            "H = 25.0 cm, HM = 1.00" },
+        { form->AsymmetryView, QAccessible::Slider, "Asymmetry Factor", "A = 0.0 deg, AM = 1.00" },
+        { form->pFreq, QAccessible::Pane, "Load & Tabular Factors",
+            "LOAD = 0.0 kg; lifts/minute = 1, hours of work <= 2; GOOD Coupling" },
+        { form->pSumm, QAccessible::Pane, "Summary of Factors",
+            "Model - 1991; H = 1.00, 25/H; V = 1.00, 1-0.003*|V-75|; D = 1.00, 0.82+4.5/D; "
+            "F = 0.88, TABLE; C = 1.00, TABLE; A = 1.00, 1-0.0032*A; (LOAD CONSTANT = 23 kg)" },
+        { form->pHist, QAccessible::Chart, "Limit Chart",
+            "RWL 20.2 kg, load 0.0 kg, LI 0.00, within the limit" },
+    };
+    for (const Area& a : areas) {
+        SCOPED_TRACE(a.name);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(a.area)->role(), a.role);
+        EXPECT_EQ(AccessibleText(a.area), a.name);
+        EXPECT_EQ(AccessibleText(a.area, QAccessible::Description), a.description);
+    }
+    QAccessibleValueInterface* value
+        = QAccessible::queryAccessibleInterface(form->VerticalView)->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue().toDouble(), 75.0);
+    EXPECT_EQ(value->maximumValue().toDouble(), 200.0);
+
+    // A change made in the view is announced with the new state.
+    const AccessibleEvents events;
+    LiftTask.LoadKg = 30;
+    LiftTask.Model1991 = false;
+    form->HorizontalView->SetValue(50);
+    LiftTask.H = 50;
+    form->FormPaint();
+    EXPECT_TRUE(events.told(form->pHist, QAccessible::DescriptionChanged));
+    EXPECT_TRUE(events.told(form->HorizontalView, QAccessible::ValueChanged));
+    EXPECT_EQ(AccessibleText(form->pHist, QAccessible::Description),
+        "AL 12.0 kg, MPL 36.0 kg, load 30.0 kg, over the action limit");
+    EXPECT_EQ(
+        AccessibleText(form->HorizontalView, QAccessible::Description), "H = 50.0 cm, HM = 0.30");
+    EXPECT_FALSE(events.told(form->VerticalView, QAccessible::ValueChanged));
 }
 
 QPalette DarkPalette()

@@ -6,8 +6,15 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 
 class TForm1;
+
+// Failing checks show texts as text.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 // Messages shown through ShowMessage during the current test (no modal box appears in tests).
 QStringList& ShownMessages();

@@ -1,0 +1,143 @@
+#include "AreaTexts.h"
+
+#include "graphics/Viewer.h"
+#include "model/Decimal.h"
+#include "model/LiftTask.h"
+#include "platform/Numbers.h"
+#include "platform/Text.h"
+
+#include <QStringList>
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+// A label of the table, or nothing for an index outside it.
+template <std::size_t N> QString TableLabel(const std::array<std::string_view, N>& table, int index)
+{
+    return index >= 0 && std::size_t(index) < N ? ToQString(table[std::size_t(index)]) : QString();
+}
+
+QString Boxed(const char* name, float value)
+{
+    return QLatin1String(name) + QStringLiteral(" = ") + DisplayNumber(value, 4, 2);
+}
+
+// Spoken text has no padding of numbers to a width.
+QString Spoken(const QString& text) { return text.simplified(); }
+
+} // namespace
+
+QString LoadPanelLoadLine()
+{
+    // Always kg, whatever the unit setting; only the entry form and the load dialog convert.
+    return QStringLiteral("LOAD = ") + DisplayNumber(LiftTask.LoadKg, 4, 1) + QStringLiteral(" kg");
+}
+
+QString LoadPanelFrequencyLine()
+{
+    return QStringLiteral("lifts/minute = ") + TableLabel(FrequencyLabels, LiftTask.FrequencyIndex);
+}
+
+QString LoadPanelDurationLine()
+{
+    return QStringLiteral("hours of work ") + TableLabel(DurationLabels, LiftTask.DurationIndex);
+}
+
+QString LoadPanelCouplingLine()
+{
+    static constexpr std::array<std::string_view, CouplingCount> Couplings { "GOOD Coupling",
+        "FAIR Coupling", "POOR Coupling" };
+    return LiftTask.Model1991 ? TableLabel(Couplings, LiftTask.CouplingIndex) : QString();
+}
+
+QString SummaryTitle()
+{
+    return LiftTask.Model1991 ? QStringLiteral("Model - 1991") : QStringLiteral("Model - 1981");
+}
+
+std::vector<SummaryRow> SummaryRows()
+{
+    const TLiftTask& t = LiftTask;
+    if (t.Model1991)
+        return { { Boxed("H", t.HM), QStringLiteral("25/H") },
+            { Boxed("V", t.VM), QStringLiteral("1-0.003*|V-75|") },
+            { Boxed("D", t.DM), QStringLiteral("0.82+4.5/D") },
+            { Boxed("F", t.FM), QStringLiteral("TABLE") },
+            { Boxed("C", t.CM), QStringLiteral("TABLE") },
+            { Boxed("A", t.AM), QStringLiteral("1-0.0032*A") } };
+    return { { Boxed("H", t.HM), QStringLiteral("15/H") },
+        { Boxed("V", t.VM), QStringLiteral("1-0.004*|V-75|") },
+        { Boxed("D", t.DM), QStringLiteral("0.7+7.5/D") },
+        { Boxed("F", t.FM), QStringLiteral("TABLE") } };
+}
+
+QString SummaryLoadConstant()
+{
+    return LiftTask.Model1991 ? QStringLiteral("(LOAD CONSTANT = 23 kg)")
+                              : QStringLiteral("(LOAD CONSTANT = 40 kg)");
+}
+
+QString LiftingIndexNumber(double load, double limit)
+{
+    // A zero limit (every zero entry of the frequency table gives one) or one that is not
+    // finite has no lifting index.
+    const std::optional<double> index = LiftingIndex(load, limit);
+    return index ? DisplayNumber(*index, 4, 2) : ToQString(UndefinedNumberText);
+}
+
+QString CurveDescription(int32_t kind, float value)
+{
+    if (!IsFactorKind(kind))
+        return QString();
+    static constexpr std::array<const char*, 5> Inputs { "", "H", "V", "D", "A" };
+    const std::array<float, 5> multipliers { 0, LiftTask.HM, LiftTask.VM, LiftTask.DM,
+        LiftTask.AM };
+    return Spoken(QLatin1String(Inputs[kind]) + QStringLiteral(" = ") + DisplayNumber(value, 4, 1)
+        + QLatin1Char(' ') + ToQString(AxisUnitLabels[kind]) + QStringLiteral(", ")
+        + QLatin1String(Inputs[kind]) + QStringLiteral("M = ")
+        + DisplayNumber(multipliers[kind], 4, 2));
+}
+
+QString LoadPanelDescription()
+{
+    QStringList lines { LoadPanelLoadLine(),
+        LoadPanelFrequencyLine() + QStringLiteral(", ") + LoadPanelDurationLine() };
+    if (const QString coupling = LoadPanelCouplingLine(); !coupling.isEmpty())
+        lines.append(coupling);
+    return Spoken(lines.join(QStringLiteral("; ")));
+}
+
+QString SummaryDescription()
+{
+    QStringList lines { SummaryTitle() };
+    for (const SummaryRow& row : SummaryRows())
+        lines.append(row.boxed + QStringLiteral(", ") + row.formula);
+    lines.append(SummaryLoadConstant());
+    return Spoken(lines.join(QStringLiteral("; ")));
+}
+
+QString LimitChartDescription()
+{
+    const double limit = LiftTask.Limit;
+    const double load = LiftTask.LoadKg;
+    const QString loadText
+        = QStringLiteral("load ") + DisplayNumber(load, 4, 1) + QStringLiteral(" kg");
+    if (LiftTask.Model1991) {
+        // The chart's own rule: green while the limit exceeds the load, or nothing is lifted.
+        const bool within = limit > load || load == 0.0;
+        return Spoken(QStringLiteral("RWL ") + DisplayNumber(limit, 4, 1) + QStringLiteral(" kg, ")
+            + loadText + QStringLiteral(", LI ") + LiftingIndexNumber(load, limit)
+            + (within ? QStringLiteral(", within the limit") : QStringLiteral(", over the limit")));
+    }
+    const QString state = !(3.0 * limit > load)
+        ? QStringLiteral("over the maximum permissible limit")
+        : load > limit ? QStringLiteral("over the action limit")
+                       : QStringLiteral("within the action limit");
+    return Spoken(QStringLiteral("AL ") + DisplayNumber(limit, 4, 1) + QStringLiteral(" kg, MPL ")
+        + DisplayNumber(3.0 * limit, 4, 1) + QStringLiteral(" kg, ") + loadText
+        + QStringLiteral(", ") + state);
+}

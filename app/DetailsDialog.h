@@ -1,0 +1,22 @@
+#pragma once
+
+#include "document/Assessment.h"
+
+#include <QDialog>
+
+class QDateEdit;
+class QLineEdit;
+class QPlainTextEdit;
+
+// "Assessment Details": the title, analyst, date and notes kept with the assessment.
+class DetailsDialog : public QDialog {
+public:
+    explicit DetailsDialog(const AssessmentDetails& details, QWidget* parent = nullptr);
+
+    AssessmentDetails details() const;
+
+    QLineEdit* eTitle = nullptr;
+    QLineEdit* eAnalyst = nullptr;
+    QDateEdit* eDate = nullptr;
+    QPlainTextEdit* eNotes = nullptr;
+};

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "document/Assessment.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class TForm1;
+
+// The main window's assessment file: the File menu's New, Open..., Open Recent, Save,
+// Save As... and Assessment Details..., the window title with its modified mark, the question
+// before unsaved changes are dropped, and files dropped on the window.
+//
+// "Modified" compares what the window holds with what was last opened or saved, so an edit
+// that changes nothing (a tab switch, a dialog left with the same value) marks nothing. Text
+// typed into the Dialog View counts as a change until it is read.
+class AssessmentDocument : public QObject {
+public:
+    explicit AssessmentDocument(TForm1& form);
+
+    QAction* New1 = nullptr;
+    QAction* Open1 = nullptr;
+    QMenu* OpenRecent1 = nullptr;
+    QAction* ClearRecent1 = nullptr;
+    QAction* Save1 = nullptr;
+    QAction* SaveAs1 = nullptr;
+    QAction* Details1 = nullptr;
+
+    // The file the assessment was opened from or saved to; empty while untitled.
+    const QString& filePath() const { return m_path; }
+    bool isModified() const { return m_modified; }
+    AssessmentDetails details;
+
+    // Each returns false when nothing was done (cancelled, or failed after its message).
+    bool newAssessment();
+    bool open(); // asks for the file
+    bool openFile(const QString& path); // after the question about unsaved changes
+    bool save();
+    bool saveAs();
+    bool saveTo(const QString& path);
+    bool editDetails();
+    // Asks Save / Discard / Cancel for a titled assessment with unsaved changes; true to go on.
+    bool maybeSave();
+
+    // Re-evaluates the modified mark; every edit path of the window ends here.
+    void refreshModified();
+    // Takes what the window holds as the state of the file, as a save does.
+    void markClean() { markSaved(); }
+
+    QStringList recentFiles() const;
+
+    // Where Open... and Save As... get their file name; tests replace them.
+    std::function<QString()> ChooseOpenPath;
+    std::function<QString()> ChooseSavePath;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createActions();
+    void watchEdits();
+    bool readFile(const QString& path);
+    bool carryTypedValues();
+    void setFile(const QString& path);
+    void markSaved();
+    void updateTitle();
+    void addRecent(const QString& path);
+    void setRecent(const QStringList& files);
+    void rebuildRecentMenu();
+    QString defaultFolder() const;
+    void typed();
+
+    TForm1& m_form;
+    QString m_path;
+    Assessment m_saved;
+    bool m_modified = false;
+    bool m_typed = false; // the Dialog View holds text not read yet
+};

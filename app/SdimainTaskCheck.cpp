@@ -1,0 +1,91 @@
+#include "Sdimain.h"
+
+#include "TaskCheckWindow.h"
+#include "TaskStatus.h"
+#include "forms/Indlg.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace {
+
+// The View menu, after File and Edit and before whatever else the menu bar holds.
+QMenu* ViewMenu(QMenuBar* bar)
+{
+    QAction* before = nullptr;
+    for (QAction* action : bar->actions()) {
+        QMenu* menu = action->menu();
+        if (!menu)
+            continue;
+        if (menu->objectName() == QLatin1String("ViewMenu"))
+            return menu;
+        const QString title = menu->title();
+        if (!before && title != QLatin1String("&File") && title != QLatin1String("&Edit"))
+            before = action;
+    }
+    auto* menu = new QMenu(QObject::tr("&View"), bar);
+    menu->setObjectName(QStringLiteral("ViewMenu"));
+    bar->insertMenu(before, menu);
+    return menu;
+}
+
+} // namespace
+
+void TForm1::onResultsChanged(std::function<void()> listener)
+{
+    m_resultsListeners.push_back(std::move(listener));
+}
+
+void TForm1::notifyResultsChanged()
+{
+    for (const auto& listener : m_resultsListeners)
+        listener();
+}
+
+void TForm1::createTaskCheck()
+{
+    TaskStatus = new TaskStatusBar(this);
+    setStatusBar(TaskStatus);
+
+    TaskCheck1 = ViewMenu(menuBar())->addAction(tr("&Task Check"));
+    TaskCheck1->setObjectName(QStringLiteral("TaskCheck1"));
+    TaskCheck1->setShortcut(QKeySequence(Qt::Key_F9));
+    TaskCheck1->setCheckable(true);
+    connect(TaskCheck1, &QAction::triggered, this, &TForm1::TaskCheck1Click);
+
+    DataDlg->OnComputed = [this] { notifyResultsChanged(); };
+    onResultsChanged([this] {
+        TaskStatus->showCheck(CheckForDisplay(LiftTask));
+        if (TaskCheckWin && TaskCheckWin->isVisible())
+            TaskCheckWin->showComputed();
+    });
+    TaskStatus->showCheck(CheckForDisplay(LiftTask));
+}
+
+void TForm1::TaskCheck1Click()
+{
+    if (TaskCheckWin && TaskCheckWin->isVisible() && !TaskCheck1->isChecked()) {
+        TaskCheckWin->close();
+        return;
+    }
+    const bool first = !TaskCheckWin;
+    if (first) {
+        TaskCheckWin = new TaskCheckWindow(this);
+        TaskCheckWin->addAction(TaskCheck1);
+        connect(TaskCheckWin, &QDialog::finished, this, [this] { TaskCheck1->setChecked(false); });
+    }
+    TaskCheckWin->showComputed();
+    if (first) {
+        // Beside the main window where the screen has room, so both stay in sight.
+        const QRect frame = frameGeometry();
+        const QScreen* s = screen();
+        if (s && frame.right() + TaskCheckWin->width() < s->availableGeometry().right())
+            TaskCheckWin->move(frame.right() + 8, frame.top());
+    }
+    TaskCheck1->setChecked(true);
+    TaskCheckWin->show();
+    TaskCheckWin->raise();
+    TaskCheckWin->activateWindow();
+}

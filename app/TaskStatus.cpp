@@ -1,0 +1,112 @@
+#include "TaskStatus.h"
+
+#include "platform/Text.h"
+
+#include <QFrame>
+#include <QLocale>
+#include <QPalette>
+
+TaskCheck CheckForDisplay(const TLiftTask& task)
+{
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    return CheckTask(task, task.MetricUnits, separator);
+}
+
+QColor SeverityColor(FindingSeverity severity, const QPalette& palette)
+{
+    // Amber and red dark enough to read on a light window, light enough on a dark one.
+    const bool dark = palette.color(QPalette::Window).lightness() < 128;
+    switch (severity) {
+    case FindingSeverity::Warning:
+        return dark ? QColor(255, 190, 80) : QColor(160, 90, 0);
+    case FindingSeverity::Limit:
+        return dark ? QColor(255, 110, 110) : QColor(200, 0, 0);
+    default:
+        return palette.color(QPalette::WindowText);
+    }
+}
+
+QString LimitingText(const TaskCheck& check)
+{
+    if (check.limiting.value >= 1.0f)
+        return QObject::tr("No multiplier lowers the limit: each is 1");
+    return ToQString(check.limiting.text);
+}
+
+QString FindingsSummary(const TaskCheck& check)
+{
+    const TaskFinding* most = check.mostSevere();
+    if (!most)
+        return QObject::tr("No findings");
+    const QString severity = ToQString(SeverityName(most->severity));
+    const QString sentence = QString::fromStdString(most->message);
+    if (check.findings.size() == 1)
+        return QObject::tr("1 finding (%1): %2").arg(severity, sentence);
+    return QObject::tr("%1 findings, most severe (%2): %3")
+        .arg(QString::number(check.findings.size()), severity, sentence);
+}
+
+ElidedLabel::ElidedLabel(QWidget* parent)
+    : QLabel(parent)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    setMinimumWidth(1);
+    setTextFormat(Qt::PlainText);
+}
+
+void ElidedLabel::setFullText(const QString& text)
+{
+    m_fullText = text;
+    setToolTip(text);
+    setAccessibleName(text);
+    updateGeometry();
+    elide();
+}
+
+QSize ElidedLabel::sizeHint() const
+{
+    const QMargins m = contentsMargins();
+    return QSize(fontMetrics().horizontalAdvance(m_fullText) + m.left() + m.right() + 2 * margin(),
+        QLabel::sizeHint().height());
+}
+
+void ElidedLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    elide();
+}
+
+void ElidedLabel::elide()
+{
+    setText(
+        fontMetrics().elidedText(m_fullText, Qt::ElideRight, std::max(0, contentsRect().width())));
+}
+
+TaskStatusBar::TaskStatusBar(QWidget* parent)
+    : QStatusBar(parent)
+{
+    setObjectName(QStringLiteral("TaskStatus"));
+    Limiting = new ElidedLabel(this);
+    Limiting->setObjectName(QStringLiteral("TaskStatusLimiting"));
+    Findings = new ElidedLabel(this);
+    Findings->setObjectName(QStringLiteral("TaskStatusFindings"));
+    // The limiting factor keeps its whole text where it can; the findings take the rest.
+    Findings->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* separator = new QFrame(this);
+    separator->setFrameShape(QFrame::VLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    addWidget(Limiting);
+    addWidget(separator);
+    addWidget(Findings, 1);
+}
+
+void TaskStatusBar::showCheck(const TaskCheck& check)
+{
+    Limiting->setFullText(QObject::tr("Limiting: %1").arg(LimitingText(check)));
+    Findings->setFullText(FindingsSummary(check));
+    const TaskFinding* most = check.mostSevere();
+    QPalette palette = Findings->palette();
+    palette.setColor(QPalette::WindowText,
+        SeverityColor(most ? most->severity : FindingSeverity::Info, this->palette()));
+    Findings->setPalette(palette);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "model/TaskCheck.h"
+
+#include <QLabel>
+#include <QStatusBar>
+
+// The task check of a record in the user's units and the user's decimal separator.
+TaskCheck CheckForDisplay(const TLiftTask& task);
+
+// The text colour of a severity: the palette's own for information, amber and red beyond.
+QColor SeverityColor(FindingSeverity severity, const QPalette& palette);
+
+// "FM = 0.88 at 1 lift/min for <= 2 hours", or a note that no multiplier lowers the limit.
+QString LimitingText(const TaskCheck& check);
+
+// "No findings", "1 finding (info): ...", "3 findings, most severe (limit): ...".
+QString FindingsSummary(const TaskCheck& check);
+
+// A one-line label that shortens its text with an ellipsis to the width it is given, so a long
+// sentence never widens the window; the whole text stays in the tooltip.
+class ElidedLabel : public QLabel {
+public:
+    explicit ElidedLabel(QWidget* parent = nullptr);
+    void setFullText(const QString& text);
+    QString fullText() const { return m_fullText; }
+    // As wide as the whole text, while the layout may give less.
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void elide();
+    QString m_fullText;
+};
+
+// The status bar under the client area: the limiting factor, and the number of findings with
+// the most severe one's sentence, coloured by its severity.
+class TaskStatusBar : public QStatusBar {
+public:
+    explicit TaskStatusBar(QWidget* parent = nullptr);
+
+    void showCheck(const TaskCheck& check);
+
+    ElidedLabel* Limiting = nullptr;
+    ElidedLabel* Findings = nullptr;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "model/CompositeJob.h"
+
+class JsonFieldReader;
+class JsonWriter;
+
+// The "job" member of the assessment file: the job's duration and its tasks as entered.
+void WriteJob(JsonWriter& writer, const CompositeJob& job);
+// Strict as the rest of the file: a fault is recorded in the reader, naming the field.
+CompositeJob ReadJob(const JsonFieldReader& reader);
+
+// The "job" member of a --compute line: each task's limits, indices and rank, the steps of the
+// composite lifting index and the index itself. An index that does not exist is null, and the
+// object holding it says "not_sustainable": true when it is infinite (false when undefined).
+void WriteJobResults(JsonWriter& writer, const CompositeJob& job);

@@ -1,0 +1,205 @@
+#include "TestSupport.h"
+
+#include "app/Sdimain.h"
+#include "app/TaskCheckWindow.h"
+#include "app/TaskStatus.h"
+#include "forms/Indlg.h"
+#include "graphics/Viewer.h"
+#include "model/LiftTask.h"
+#include "platform/Colors.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTabBar>
+#include <QTest>
+#include <QTextBrowser>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString StatusFindings(const TForm1& form) { return form.TaskStatus->Findings->fullText(); }
+QString StatusLimiting(const TForm1& form) { return form.TaskStatus->Limiting->fullText(); }
+
+void ComputeInDialogView(TForm1& form, const QString& horizontal)
+{
+    form.TC->setCurrentIndex(0);
+    form.DataDlg->eH->setText(horizontal);
+    QTest::mouseClick(form.DataDlg->Button1, Qt::LeftButton);
+}
+
+TaskCheckWindow* OpenTaskCheck(TForm1& form)
+{
+    form.TaskCheck1->trigger();
+    QCoreApplication::processEvents();
+    return form.TaskCheckWin;
+}
+
+QString ReportText(const TaskCheckWindow& window) { return window.Report->toPlainText(); }
+
+TEST(TaskStatusTest, StatusBarSitsBelowTheClientAreaAndFollowsEveryComputation)
+{
+    auto form = StartMainWindow();
+    // The client area keeps its first size; the window grew by the bar.
+    EXPECT_EQ(form->clientArea()->size(), QSize(732, 508));
+    EXPECT_GE(form->TaskStatus->geometry().top(), form->clientArea()->geometry().bottom());
+    EXPECT_TRUE(form->TaskStatus->isVisible());
+    EXPECT_EQ(StatusLimiting(*form), "Limiting: FM = 0.88 at 1 lift/min for <= 2 hours");
+    EXPECT_EQ(StatusFindings(*form), "No findings");
+
+    // The Dialog View's Compute.
+    ComputeInDialogView(*form, QStringLiteral("70"));
+    EXPECT_TRUE(StatusFindings(*form).startsWith(
+        "1 finding (limit): Beyond 63 cm (H = 70 cm) the equation sets HM to 0"))
+        << StatusFindings(*form).toStdString();
+    EXPECT_EQ(StatusLimiting(*form), "Limiting: HM = 0.36 at H = 70 cm");
+    const QColor shown = form->TaskStatus->Findings->palette().color(QPalette::WindowText);
+    EXPECT_TRUE(SameRgb(shown, SeverityColor(FindingSeverity::Limit, form->TaskStatus->palette())));
+    EXPECT_FALSE(SameRgb(shown, form->TaskStatus->palette().color(QPalette::WindowText)));
+
+    // A repaint after an edit from the Graphic View (here the load dialog's way: LiftTask,
+    // then the paint), on another tab.
+    form->TC->setCurrentIndex(3);
+    LiftTask.H = 30;
+    LiftTask.LoadKg = 30;
+    form->FormPaint();
+    EXPECT_EQ(StatusLimiting(*form), "Limiting: HM = 0.83 at H = 30 cm");
+    EXPECT_TRUE(StatusFindings(*form).startsWith("1 finding (warning): LI = 1.78"))
+        << StatusFindings(*form).toStdString();
+    EXPECT_TRUE(SameRgb(form->TaskStatus->Findings->palette().color(QPalette::WindowText),
+        SeverityColor(FindingSeverity::Warning, form->TaskStatus->palette())));
+}
+
+TEST(TaskStatusTest, ALongSentenceNeverWidensTheWindow)
+{
+    auto form = StartMainWindow();
+    const QSize before = form->size();
+    LiftTask.H = 80;
+    LiftTask.V = 200;
+    LiftTask.D = 180;
+    LiftTask.A = 140;
+    form->FormPaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->size(), before);
+    EXPECT_EQ(form->clientArea()->size(), QSize(732, 508));
+    const ElidedLabel* findings = form->TaskStatus->Findings;
+    EXPECT_TRUE(findings->fullText().startsWith("4 findings, most severe (limit): Beyond 63 cm"));
+    EXPECT_NE(findings->text(), findings->fullText());
+    EXPECT_EQ(findings->toolTip(), findings->fullText());
+}
+
+TEST(TaskCheckWindowTest, F9OpensANonModalWindowListingEveryFinding)
+{
+    auto form = StartMainWindow();
+    ComputeInDialogView(*form, QStringLiteral("70"));
+    form->TC->setCurrentIndex(1);
+
+    EXPECT_EQ(form->TaskCheck1->shortcut(), QKeySequence(Qt::Key_F9));
+    EXPECT_EQ(form->TaskCheck1->text(), "&Task Check");
+    TaskCheckWindow* window = OpenTaskCheck(*form);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isModal());
+    const QString text = ReportText(*window);
+    EXPECT_TRUE(text.contains("Findings (1)"));
+    EXPECT_TRUE(text.contains("limit H_ABOVE_MAX"));
+    EXPECT_TRUE(text.contains("Beyond 63 cm (H = 70 cm) the equation sets HM to 0"));
+    EXPECT_TRUE(text.contains("HM = 0.36 at H = 70 cm"));
+    EXPECT_TRUE(text.contains("The load is within the RWL: nothing needs to change."));
+
+    // With the window open, the next computation shows at once.
+    LiftTask.H = 50;
+    LiftTask.LoadKg = 15;
+    form->FormPaint();
+    const QString over = ReportText(*window);
+    EXPECT_TRUE(over.contains("Findings (1)"));
+    EXPECT_TRUE(over.contains("H = 33.7 cm would bring LI to 1 with everything else unchanged."));
+    EXPECT_TRUE(over.contains("V: not reachable by this factor alone"));
+    EXPECT_TRUE(over.contains("load = 10.1 kg"));
+
+    // The menu command toggles; closing the window unchecks it.
+    form->TaskCheck1->trigger();
+    EXPECT_FALSE(window->isVisible());
+    form->TaskCheck1->trigger();
+    EXPECT_TRUE(window->isVisible());
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(form->TaskCheck1->isChecked());
+}
+
+TEST(TaskCheckWindowTest, FollowsTypingBeforeCompute)
+{
+    auto form = StartMainWindow();
+    TaskCheckWindow* window = OpenTaskCheck(*form);
+    ASSERT_NE(window, nullptr);
+    form->TC->setCurrentIndex(0);
+    QLineEdit* eH = form->DataDlg->eH;
+
+    eH->selectAll();
+    QTest::keyClicks(eH, QStringLiteral("80"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->Source->text().startsWith("As typed in the Dialog View"));
+    EXPECT_TRUE(ReportText(*window).contains("(H = 80 cm)"));
+    EXPECT_EQ(LiftTask.H, 25.0f) << "typing alone applies nothing";
+
+    QTest::keyClicks(eH, QStringLiteral("x"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->Source->text().contains("Not a number yet"));
+    EXPECT_TRUE(window->Source->text().contains("Horizontal"));
+    EXPECT_FALSE(ReportText(*window).contains("(H = 80 cm)"));
+
+    eH->setText(QStringLiteral("80"));
+    QTest::mouseClick(form->DataDlg->Button1, Qt::LeftButton);
+    EXPECT_EQ(window->Source->text(), "The task as last computed.");
+    EXPECT_TRUE(ReportText(*window).contains("(H = 80 cm)"));
+}
+
+TEST(TaskCheckWindowTest, FollowsACursorWhileItIsDragged)
+{
+    auto form = StartMainWindow();
+    TaskCheckWindow* window = OpenTaskCheck(*form);
+    ASSERT_NE(window, nullptr);
+    TViewTab* tab = form->HorizontalView->ViewTab;
+    const TPlotGeometry geometry = tab->plotGeometry();
+    QWindow* handle = form->windowHandle();
+    ASSERT_NE(handle, nullptr);
+    const auto at = [&](int x) { return tab->mapTo(form.get(), QPoint(x, 100)); };
+    // The plot spans 0 to 80 cm: the far right end is well beyond 63 cm.
+    const int target = geometry.PlotRight - 3;
+
+    QTest::mousePress(handle, Qt::LeftButton, {}, at(geometry.CursorX));
+    bool held = true;
+    const auto releaseAnyway = qScopeGuard([&] {
+        if (held)
+            QTest::mouseRelease(handle, Qt::LeftButton, {}, at(target));
+    });
+    ASSERT_TRUE(tab->dragging());
+    QTest::mouseMove(handle, at(target));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->Source->text().startsWith("While dragging: H = "));
+    EXPECT_TRUE(ReportText(*window).contains("H_ABOVE_MAX"));
+    EXPECT_EQ(LiftTask.H, 25.0f);
+
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, at(target));
+    held = false;
+    EXPECT_GT(LiftTask.H, 63.0f);
+    EXPECT_EQ(window->Source->text(), "The task as last computed.");
+    EXPECT_TRUE(ReportText(*window).contains("H_ABOVE_MAX"));
+    EXPECT_TRUE(StatusFindings(*form).contains("the equation sets HM to 0"));
+}
+
+TEST(TaskCheckWindowTest, ViewMenuHoldsTheCommand)
+{
+    auto form = StartMainWindow();
+    QMenu* view = form->menuBar()->findChild<QMenu*>("ViewMenu");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->title(), "&View");
+    EXPECT_TRUE(view->actions().contains(form->TaskCheck1));
+}
+
+} // namespace
