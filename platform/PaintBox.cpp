@@ -3,16 +3,74 @@
 #include "Colors.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QtMath>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
 // Backing images are laid out at 96 dpi per logical pixel, so point sizes come out as on a
 // standard desktop whatever the screen reports.
 constexpr int LogicalDotsPerMeter = 3780;
+
+// Image pixels per logical pixel: the screen's exact ratio (1.25 at 125 %), so text and lines
+// are drawn at the screen's own resolution instead of stretched; never less than one.
+qreal BackingRatio(const QWidget* box) { return std::max<qreal>(1.0, box->devicePixelRatioF()); }
+
+QSize BackingSize(QSize logical, qreal ratio)
+{
+    // The tolerance keeps a product such as 10 x 1.1 from rounding up a whole pixel.
+    const auto scaled = [ratio](int length) {
+        return int(std::ceil(std::max(0, length) * ratio - 1e-6));
+    };
+    return { scaled(logical.width()), scaled(logical.height()) };
+}
+
+// Copies the image's pixels in `region` straight into the window's raster backing store, where
+// the painter would blend an opaque image as a plain copy anyway: a drag step sends two strips
+// of a few hundred pixels, which the painter's general image path makes cost far more. False
+// where the painter must draw (another engine or format, a scale, a shared buffer).
+bool BlitToRasterDevice(QPainter& painter, const QImage& image, const QRegion& region)
+{
+    QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || image.devicePixelRatio() != 1.0
+        || image.format() != QImage::Format_RGB32)
+        return false;
+    QPaintDevice* device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    auto* target = static_cast<QImage*>(device);
+    if (target->devicePixelRatio() != 1.0 || !target->isDetached()
+        || (target->format() != QImage::Format_RGB32
+            && target->format() != QImage::Format_ARGB32_Premultiplied))
+        return false;
+    const QTransform transform = painter.deviceTransform();
+    if (transform.type() > QTransform::TxTranslate || transform.dx() != std::floor(transform.dx())
+        || transform.dy() != std::floor(transform.dy()))
+        return false;
+    const QPoint offset(int(transform.dx()), int(transform.dy()));
+    // Only what the window system lets this widget paint, in the store's coordinates.
+    QRegion parts = region.intersected(image.rect()).translated(offset);
+    if (!engine->systemClip().isEmpty())
+        parts &= engine->systemClip();
+    parts &= target->rect();
+    uchar* targetBits = target->bits();
+    const qsizetype targetStride = target->bytesPerLine();
+    const uchar* sourceBits = image.constBits();
+    const qsizetype sourceStride = image.bytesPerLine();
+    for (const QRect& part : parts) {
+        const QPoint from = part.topLeft() - offset;
+        const size_t bytes = size_t(part.width()) * 4;
+        for (int row = 0; row < part.height(); ++row)
+            std::memcpy(targetBits + (part.top() + row) * targetStride + part.left() * 4,
+                sourceBits + (from.y() + row) * sourceStride + from.x() * 4, bytes);
+    }
+    return true;
+}
 
 } // namespace
 
@@ -34,9 +92,8 @@ void PaintBox::refresh()
 
 bool PaintBox::ensureImage()
 {
-    const qreal ratio = std::max<qreal>(1.0, std::round(devicePixelRatioF()));
-    const QSize logical(std::max(0, width()), std::max(0, height()));
-    const QSize device = logical * ratio;
+    const qreal ratio = BackingRatio(this);
+    const QSize device = BackingSize(size(), ratio);
     if (m_image.size() != device || m_image.devicePixelRatio() != ratio) {
         m_canvas.setDevice(nullptr);
         if (device.isEmpty()) {
@@ -59,13 +116,22 @@ void PaintBox::render()
         return;
     m_image.fill(m_color);
     paint();
-    finishDrawing();
+    m_canvas.end();
+    m_canvas.takeDrawnArea();
+    update();
 }
 
 void PaintBox::finishDrawing()
 {
     m_canvas.end();
-    update();
+    // A drag step changes two thin strips; only they go to the screen.
+    const PainterCanvas::DrawnArea drawn = m_canvas.takeDrawnArea();
+    if (drawn.everything) {
+        update();
+        return;
+    }
+    for (int i = 0; i < drawn.count; ++i)
+        update(drawn.rects[size_t(i)]);
 }
 
 void PaintBox::paint()
@@ -97,15 +163,25 @@ void PaintBox::mouseUp(Qt::MouseButton button, Qt::MouseButtons held,
         onMouseUp(button, held, modifiers, x, y);
 }
 
-void PaintBox::paintEvent(QPaintEvent*)
+void PaintBox::paintEvent(QPaintEvent* event)
 {
     // A handler may still hold the canvas's painter (a modal dialog opened from a click).
     m_canvas.end();
     QPainter painter(this);
-    if (m_image.isNull())
+    if (m_image.isNull()) {
         painter.fillRect(rect(), m_color);
-    else
+    } else if (!BlitToRasterDevice(painter, m_image, event->region())) {
         painter.drawImage(0, 0, m_image);
+    }
+}
+
+bool PaintBox::event(QEvent* event)
+{
+    // On a screen with another ratio the image is drawn again at that ratio.
+    if (event->type() == QEvent::ScreenChangeInternal && isVisible() && !m_image.isNull()
+        && m_image.devicePixelRatio() != BackingRatio(this))
+        render();
+    return QWidget::event(event);
 }
 
 void PaintBox::resizeEvent(QResizeEvent*)
@@ -115,7 +191,7 @@ void PaintBox::resizeEvent(QResizeEvent*)
 
 void PaintBox::showEvent(QShowEvent*)
 {
-    if (m_dirty || m_image.size() != size() * std::max<qreal>(1.0, std::round(devicePixelRatioF())))
+    if (m_dirty || m_image.size() != BackingSize(size(), BackingRatio(this)))
         render();
 }
 
