@@ -15,22 +15,36 @@ scripts/setup.sh
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 
-status=0
-for target in "${targets[@]}"; do
-    work=build-fuzz/corpus/$target
-    findings=build-fuzz/findings/$target
-    log=build-fuzz/fuzz-$target.log
+# One target: its log and a summary line in build-fuzz/.
+fuzz_one() {
+    local target=$1 work=build-fuzz/corpus/$1 findings=build-fuzz/findings/$1
+    local log=build-fuzz/fuzz-$1.log result=ok runs
     rm -rf "$findings"
     mkdir -p "$work" "$findings"
-    result=ok
     if ! build-fuzz/fuzz/fuzz_"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$findings/" "$work" "fuzz/corpus/$target" \
         >"$log" 2>&1; then
         result=FAILED
-        status=1
-        tail -n 40 "$log"
     fi
-    runs=$(grep -o 'number_of_executed_units: [0-9]*' "$log" | awk '{ print $2 }')
-    echo "fuzz $target: ${runs:-0} inputs in $seconds s, $(find "$findings" -type f | wc -l) findings, $result"
+    runs=$(grep -o 'number_of_executed_units: [0-9]*' "$log" | awk '{ print $2 }' || true)
+    echo "fuzz $target: ${runs:-0} inputs in $seconds s, $(find "$findings" -type f | wc -l) findings, $result" \
+        >"build-fuzz/fuzz-$target.summary"
+}
+
+# The targets run side by side; each still gets its SECONDS.
+for target in "${targets[@]}"; do
+    fuzz_one "$target" &
+done
+wait
+
+status=0
+for target in "${targets[@]}"; do
+    if grep -q 'FAILED$' "build-fuzz/fuzz-$target.summary"; then
+        tail -n 40 "build-fuzz/fuzz-$target.log"
+        status=1
+    fi
+done
+for target in "${targets[@]}"; do
+    cat "build-fuzz/fuzz-$target.summary"
 done
 exit $status

@@ -325,10 +325,12 @@ private:
         const size_t index = m_next++;
         watchdog();
         m_performing = true;
-        m_outcome.steps.push_back(perform(m_events[index]));
-        m_performing = false;
+        ++m_depth;
+        note(index, perform(m_events[index], index));
+        --m_depth;
+        m_performing = m_depth > 0;
         if (Verbose())
-            std::printf("monkey step %zu: %s\n", index + 1, m_outcome.steps.back().c_str());
+            std::printf("monkey step %zu: %s\n", index + 1, m_outcome.steps[index].c_str());
         if (!m_outcome.failed)
             check(index);
         scheduleStep();
@@ -426,10 +428,20 @@ private:
         return { w, QPoint(int(e.fx * w->width()), int(e.fy * w->height())) };
     }
 
-    std::string perform(const MonkeyEvent& e)
+    // What an event did, kept in its place: events that run inside a dialog's loop finish
+    // before the one that opened it.
+    void note(size_t index, const std::string& text)
+    {
+        if (m_outcome.steps.size() <= index)
+            m_outcome.steps.resize(index + 1);
+        m_outcome.steps[index] = text;
+    }
+
+    std::string perform(const MonkeyEvent& e, size_t index)
     {
         std::ostringstream what;
         what << KindNames[e.kind];
+        const auto announce = [&] { note(index, what.str()); };
         QWidget* top = topWindow();
         switch (e.kind) {
         case MonkeyEvent::Click:
@@ -444,16 +456,19 @@ private:
             what << (e.button == Qt::RightButton ? " right" : " left") << " at (" << p.x() << ", "
                  << p.y() << ") of " << Describe(w).toStdString();
             if (e.kind == MonkeyEvent::Move) {
+                announce();
                 QTest::mouseMove(window, at);
             } else if (e.kind == MonkeyEvent::Release) {
                 if (!(m_held & e.button))
                     return what.str() + " (not held)";
                 m_held &= ~e.button;
+                announce();
                 QTest::mouseRelease(window, e.button, {}, at);
             } else {
                 if (m_held & e.button)
                     return what.str() + " (already held)";
                 m_held |= e.button;
+                announce();
                 QTest::mousePress(window, e.button, {}, at);
                 if (e.kind == MonkeyEvent::Click && (m_held & e.button)) {
                     m_held &= ~e.button;
@@ -475,6 +490,7 @@ private:
                             ? QKeySequence(e.key | e.modifiers).toString().toStdString()
                             : "\"" + e.text.left(40).toStdString() + "\"")
                  << " into " << Describe(focus).toStdString();
+            announce();
             if (e.kind == MonkeyEvent::Key)
                 QTest::keyClick(focus, Qt::Key(e.key), e.modifiers);
             else
@@ -483,6 +499,7 @@ private:
         }
         case MonkeyEvent::Resize:
             what << " to " << e.size.width() << " x " << e.size.height();
+            announce();
             m_form->resize(e.size);
             QCoreApplication::processEvents();
             break;
@@ -494,10 +511,14 @@ private:
             what << " " << index;
             if (r.isEmpty() || !m_form->TC->isVisible())
                 return what.str() + " (tab bar hidden)";
+            if (m_held & Qt::LeftButton)
+                return what.str() + " (already held)";
             m_held |= Qt::LeftButton;
+            announce();
             QTest::mousePress(m_form->windowHandle(), Qt::LeftButton, {},
                 m_form->TC->mapTo(m_form.get(), r.center()));
             m_held &= ~Qt::LeftButton;
+            announce();
             QTest::mouseRelease(m_form->windowHandle(), Qt::LeftButton, {},
                 m_form->TC->mapTo(m_form.get(), r.center()));
             break;
@@ -521,6 +542,7 @@ private:
                 return what.str() + " (none)";
             QAction* action = actions[e.pick % actions.size()];
             what << " \"" << action->text().toStdString() << "\"";
+            announce();
             if (action->isEnabled())
                 action->trigger();
             break;
@@ -535,13 +557,17 @@ private:
             if (buttons.empty() || e.pick % 4 == 0) {
                 const bool accept = e.pick % 8 < 4;
                 what << (accept ? " Return" : " Escape") << " to " << Describe(top).toStdString();
+                announce();
                 QTest::keyClick(top, accept ? Qt::Key_Return : Qt::Key_Escape);
             } else {
+                if (m_held & Qt::LeftButton)
+                    return what.str() + " (already held)";
                 QAbstractButton* b = buttons[e.pick % buttons.size()];
                 what << " \"" << b->text().toStdString() << "\" of " << Describe(top).toStdString();
                 QWindow* window = top->windowHandle();
                 const QPoint at = b->mapTo(top, b->rect().center());
                 m_held |= Qt::LeftButton;
+                announce();
                 QTest::mousePress(window, Qt::LeftButton, {}, at);
                 m_held &= ~Qt::LeftButton;
                 if (QWindow* now = topWindow()->windowHandle())
@@ -558,7 +584,8 @@ private:
         if (m_outcome.failed)
             return;
         m_outcome.failed = true;
-        m_outcome.failedAt = index;
+        // Events that ran inside a dialog opened by this one came before its check.
+        m_outcome.failedAt = std::max(index, m_next - 1);
         m_outcome.failure = why;
     }
 
@@ -586,8 +613,11 @@ private:
                 box && box->isVisible() && box->windowModality() == Qt::NonModal)
                 return fail(index, "a message box is left open: " + box->text().toStdString());
 
-        // The views never disagree with the record: compared when nothing is held or open.
-        if (m_held || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        // The views never disagree with the record: compared when nothing is held or open, and
+        // no handler is still at work (an event that ran inside a dialog's loop returns before
+        // the one that opened the dialog has repainted).
+        if (m_depth > 0 || m_held || QApplication::activeModalWidget()
+            || QApplication::activePopupWidget())
             return;
         bool anyDrag = false;
         for (const TFactorView* view : views)
@@ -602,9 +632,17 @@ private:
             if (!box->isVisible() || box->image().isNull())
                 continue;
             ++m_outcome.viewChecks;
-            if (box->image() != FreshPaint(*m_form, box))
+            const QImage fresh = FreshPaint(*m_form, box);
+            if (box->image() != fresh) {
+                // ARVEN_MONKEY_DUMP=DIR keeps both pictures.
+                const QString dump = qEnvironmentVariable("ARVEN_MONKEY_DUMP");
+                if (!dump.isEmpty()) {
+                    box->image().save(dump + QStringLiteral("/shown.png"));
+                    fresh.save(dump + QStringLiteral("/fresh.png"));
+                }
                 return fail(index,
                     Describe(box).toStdString() + " differs from a fresh paint of the record");
+            }
         }
     }
 
@@ -623,6 +661,7 @@ private:
     size_t m_next = 0;
     bool m_stepPending = false;
     bool m_performing = false;
+    int m_depth = 0; // events being delivered, nested in dialogs' loops
     bool m_finished = false;
     Qt::MouseButtons m_held;
     std::map<QPointer<QWidget>, int> m_openFor;
@@ -634,8 +673,9 @@ Outcome RunEvents(const std::vector<MonkeyEvent>& events)
     return run.run();
 }
 
-// The shortest list found that still fails: chunks are dropped while the failure stays.
-std::vector<MonkeyEvent> Shrink(std::vector<MonkeyEvent> events, int budget)
+// The shortest list found that still fails: chunks are dropped while the failure stays. The
+// budget is in events replayed, so a long failing run is shrunk in bounded time.
+std::vector<MonkeyEvent> Shrink(std::vector<MonkeyEvent> events, long budget)
 {
     for (size_t chunk = std::max<size_t>(1, events.size() / 2); chunk >= 1 && budget > 0;) {
         bool dropped = false;
@@ -643,7 +683,7 @@ std::vector<MonkeyEvent> Shrink(std::vector<MonkeyEvent> events, int budget)
             std::vector<MonkeyEvent> candidate = events;
             candidate.erase(candidate.begin() + long(at),
                 candidate.begin() + long(std::min(events.size(), at + chunk)));
-            --budget;
+            budget -= long(candidate.size()) + 1;
             const Outcome outcome = RunEvents(candidate);
             if (outcome.failed) {
                 candidate.resize(outcome.failedAt + 1);
@@ -699,7 +739,7 @@ TEST(Monkey, SeededEventsKeepTheInvariants)
             continue;
         std::vector<MonkeyEvent> failing(
             events.begin(), events.begin() + long(outcome.failedAt) + 1);
-        const std::vector<MonkeyEvent> shortest = Shrink(failing, 300);
+        const std::vector<MonkeyEvent> shortest = Shrink(failing, 40000);
         const Outcome replay = RunEvents(shortest);
         std::ostringstream report;
         report << "seed " << seed << " fails after event " << outcome.failedAt + 1 << ": "
