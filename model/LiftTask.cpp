@@ -1,5 +1,7 @@
 #include "LiftTask.h"
 
+#include <cmath>
+
 #include "FloatConv.h"
 #include "Multipliers.h"
 
@@ -127,4 +129,14 @@ void ComputeLimit()
         Compute<Constants1991, true>(LiftTask);
     else
         Compute<Constants1981, false>(LiftTask);
+}
+
+std::optional<double> LiftingIndex(double load, double limit)
+{
+    if (limit == 0.0 || !std::isfinite(limit))
+        return std::nullopt;
+    const double index = load / limit;
+    if (!std::isfinite(index))
+        return std::nullopt;
+    return index;
 }

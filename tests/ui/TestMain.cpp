@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -85,6 +87,20 @@ std::unique_ptr<TForm1> StartMainWindow()
     return form;
 }
 
+ProgramDialogs::ProgramDialogs()
+{
+    FreqDlg = &freqDlg;
+    LoadDlg = &loadDlg;
+    CFDlg = &cfDlg;
+}
+
+ProgramDialogs::~ProgramDialogs()
+{
+    FreqDlg = nullptr;
+    LoadDlg = nullptr;
+    CFDlg = nullptr;
+}
+
 void ResetGlobals()
 {
     LiftTask = TLiftTask {};
@@ -108,6 +124,9 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ARVEN"));
+    // Settings (the recent files) go to a folder of the test run, never to the user's own.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     InstallFontSubstitutions();
     SetMessageSink([](const QString& text) { ShownMessages().append(text); });
     StartWatchdog();
