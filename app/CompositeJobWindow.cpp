@@ -2,6 +2,8 @@
 
 #include "CompositeTaskModel.h"
 #include "Sdimain.h"
+#include "SdimainFile.h"
+#include "document/Assessment.h"
 #include "forms/Indlg.h"
 #include "model/CompositeJobText.h"
 #include "model/LiftTask.h"
@@ -84,14 +86,6 @@ QPushButton* CreateButton(QWidget* parent, const char* name, const QString& text
     return button;
 }
 
-// Until the assessment gives the main window a way of its own, refresh it as an edit does.
-void ShowLiftTaskInMainWindow(TForm1& form)
-{
-    form.DataDlg->ShowValues();
-    form.UpdateFactorViews();
-    form.FormPaint();
-}
-
 QString DisplaySeparator() { return QLocale().decimalPoint(); }
 
 } // namespace
@@ -112,6 +106,7 @@ CompositeJobWindow::CompositeJobWindow(TForm1* form)
     m_model->onResultChanged = [this] { showResult(); };
     createControls();
     showResult();
+    selectRow(0);
     updateButtons();
     resize(980, 640);
 }
@@ -188,6 +183,7 @@ void CompositeJobWindow::createControls()
     twSteps->setAccessibleName(QStringLiteral("Steps of the composite lifting index"));
     twSteps->setEditTriggers(QAbstractItemView::NoEditTriggers);
     twSteps->verticalHeader()->hide();
+    twSteps->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     QStringList stepHeaders;
     for (const std::string_view header : CompositeStepHeaders)
         stepHeaders << ToQString(header);
@@ -259,6 +255,9 @@ void CompositeJobWindow::showResult()
     else
         palette.setColor(QPalette::WindowText, cli.isNumber() && cli.value < 1 ? clGreen : clRed);
     lCli->setPalette(palette);
+    // The job is part of the assessment: its edits count as changes to the file.
+    if (m_form && m_form->Document)
+        m_form->Document->refreshModified();
 }
 
 int CompositeJobWindow::currentRow() const
@@ -351,8 +350,9 @@ void CompositeJobWindow::EditInMainWindow()
     if (row < 0 || !m_form)
         return;
     const CompositeTask& task = CurrentJob.Tasks[std::size_t(row)];
-    PutTaskIntoLiftTask(task, CurrentJob.DurationIndex, LiftTask);
-    ShowLiftTaskInMainWindow(*m_form);
+    TLiftTask lift = LiftTask;
+    PutTaskIntoLiftTask(task, CurrentJob.DurationIndex, lift);
+    m_form->ApplyTask(TaskFromLiftTask(lift), LiftTask.Model1991);
     QString status = QStringLiteral("Task %1 is in the main window: change it there (drag its "
                                     "cursors), then Update From Main Window.")
                          .arg(row + 1);
@@ -434,6 +434,7 @@ void CompositeJobWindow::Reload()
         cbDuration->setCurrentIndex(CurrentJob.DurationIndex);
     }
     m_model->reload();
+    selectRow(0);
     lStatus->clear();
 }
 
@@ -499,4 +500,19 @@ void InstallCompositeJobMenu(TForm1& form)
     job->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     QObject::connect(job, &QAction::triggered, &form,
         [&form] { CompositeJobWindowOf(form).ShowBesideMainWindow(); });
+}
+
+std::optional<CompositeJob> JobInPlace()
+{
+    if (CurrentJob.Tasks.empty())
+        return std::nullopt;
+    return CurrentJob;
+}
+
+void ApplyJob(TForm1& form, const std::optional<CompositeJob>& job)
+{
+    CurrentJob = job.value_or(CompositeJob {});
+    if (auto* window = form.findChild<CompositeJobWindow*>(
+            QStringLiteral("CompositeJobWindow"), Qt::FindDirectChildrenOnly))
+        window->Reload();
 }

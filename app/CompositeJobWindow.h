@@ -1,6 +1,10 @@
 #pragma once
 
+#include "model/CompositeJob.h"
+
 #include <QWidget>
+
+#include <optional>
 
 class CompositeTaskModel;
 class QComboBox;
@@ -74,3 +78,9 @@ private:
 void InstallCompositeJobMenu(TForm1& form);
 // The main window's Composite Job window, created on first use.
 CompositeJobWindow& CompositeJobWindowOf(TForm1& form);
+
+// The job as the assessment file keeps it: none while it has no task.
+std::optional<CompositeJob> JobInPlace();
+// Puts an assessment's job (none: an empty one) in place, and shows it in the Composite Job
+// window if that is open.
+void ApplyJob(TForm1& form, const std::optional<CompositeJob>& job);

@@ -2,6 +2,7 @@
 // window, and the File menu's commands around them.
 #include "SdimainFile.h"
 
+#include "CompositeJobWindow.h"
 #include "DetailsDialog.h"
 #include "Sdimain.h"
 #include "document/AssessmentFile.h"
@@ -84,6 +85,7 @@ Assessment TForm1::AssessmentInPlace() const
     a.energy.walkGrade = e.eGrade->text();
     a.energy.walkTime = e.eT->text();
     a.energy.activity = e.rgType->itemIndex();
+    a.job = JobInPlace();
     return a;
 }
 
@@ -113,6 +115,7 @@ void TForm1::ApplyAssessment(const Assessment& a)
     // The entry form's result belongs to the assessment it was computed for.
     DataDlg->Panel1->setCaption(QStringLiteral("RWL & LI"));
     DataDlg->Panel1->setFontColor(clBlack);
+    ApplyJob(*this, a.job);
     ApplyTask(a.task, a.model1991);
 }
 
@@ -155,8 +158,13 @@ AssessmentDocument::AssessmentDocument(TForm1& form)
     details = NewAssessment().details;
     createActions();
     watchEdits();
-    m_form.setAcceptDrops(true);
     m_form.installEventFilter(this);
+    // Fields that take dropped text would take a dropped file's name instead of opening it.
+    m_form.setAcceptDrops(true);
+    for (QWidget* child : m_form.findChildren<QWidget*>()) {
+        if (child->acceptDrops())
+            child->installEventFilter(this);
+    }
     markSaved();
 }
 
@@ -423,11 +431,9 @@ void AssessmentDocument::rebuildRecentMenu()
 
 bool AssessmentDocument::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != &m_form)
-        return false;
     switch (event->type()) {
     case QEvent::Close:
-        if (!maybeSave()) {
+        if (watched == &m_form && !maybeSave()) {
             event->ignore();
             return true;
         }

@@ -3,6 +3,8 @@
 #include "app/CompositeJobWindow.h"
 #include "app/CompositeTaskModel.h"
 #include "app/Sdimain.h"
+#include "app/SdimainFile.h"
+#include "document/AssessmentFile.h"
 #include "forms/Indlg.h"
 #include "graphics/Viewer.h"
 #include "model/CompositeJob.h"
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabBar>
 #include <QTableView>
 #include <QTableWidget>
@@ -317,6 +320,43 @@ TEST_F(CompositeJobWindowTest, TenTasksStayLive)
     }
     // 20 cells typed, each with its editor, its commit and a full recomputation.
     EXPECT_LT(clock.elapsed(), 10000);
+}
+
+// The job is kept with the assessment: opened into the window, its edits marking the file,
+// saved, and gone with a new assessment.
+TEST_F(CompositeJobWindowTest, JobGoesWithTheAssessmentFile)
+{
+    QTemporaryDir dir;
+    // Open Recent keeps its list in the settings: keep them away from the user's.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath("settings"));
+    Assessment withJob;
+    withJob.job = CompositeJob { 0,
+        { { "A", 10, 40, 30, 60, 0, 2, 1 }, { "B", 8, 50, 110, 40, 30, 1, 0 },
+            { "C", 12, 30, 75, 25, 45, 0.5, 2 } } };
+    const QString file = dir.filePath(QStringLiteral("job.arven"));
+    QString error;
+    ASSERT_TRUE(SaveAssessmentFile(file, withJob, &error)) << error.toStdString();
+
+    AssessmentDocument* doc = form->Document;
+    ASSERT_TRUE(doc->openFile(file));
+    EXPECT_EQ(model->rowCount(), 3);
+    EXPECT_EQ(window->cbDuration->currentIndex(), 0);
+    EXPECT_EQ(window->lCli->text(), QStringLiteral("CLI = 1.86"));
+    EXPECT_FALSE(doc->isModified());
+
+    type(1, TaskLoad, QStringLiteral("9"));
+    EXPECT_TRUE(doc->isModified());
+    ASSERT_TRUE(doc->saveTo(file));
+    EXPECT_FALSE(doc->isModified());
+    const AssessmentRead read = ReadAssessmentFile(file);
+    ASSERT_TRUE(read.assessment) << read.error.toStdString();
+    ASSERT_TRUE(read.assessment->job);
+    EXPECT_EQ(read.assessment->job->Tasks[1].LoadKg, 9);
+    EXPECT_TRUE(*read.assessment->job == CurrentJob);
+
+    ASSERT_TRUE(doc->newAssessment());
+    EXPECT_EQ(model->rowCount(), 0);
+    EXPECT_FALSE(form->AssessmentInPlace().job);
 }
 
 } // namespace
