@@ -342,7 +342,7 @@ void TForm1::FormPaint()
     VerticalView->ViewTab->refresh();
     pbFreq->refresh();
     AsymmetryView->ViewTab->refresh();
-    m_client->update();
+    // Each area sends its own image to the screen; nothing else changed.
     if (Document)
         Document->refreshModified();
     AnnounceAreaChanges();

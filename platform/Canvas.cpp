@@ -1,5 +1,7 @@
 #include "Canvas.h"
 
+#include "CanvasText.h"
+#include "ImagePixels.h"
 #include "Rounding.h"
 
 #include <QFont>
@@ -82,6 +84,7 @@ void Canvas::lineTo(int x, int y)
 }
 
 PainterCanvas::PainterCanvas(QPaintDevice* device)
+    : m_text(std::make_unique<CanvasTextCache>())
 {
     setDevice(device);
 }
@@ -89,6 +92,7 @@ PainterCanvas::PainterCanvas(QPaintDevice* device)
 PainterCanvas::PainterCanvas(QPainter* painter, int dpi)
     : m_borrowedPainter(painter)
     , m_borrowedDpi(dpi)
+    , m_text(std::make_unique<CanvasTextCache>())
 {
 }
 
@@ -100,6 +104,8 @@ PainterCanvas::~PainterCanvas()
 void PainterCanvas::setDevice(QPaintDevice* device)
 {
     end();
+    if (device != m_device)
+        m_text->clear();
     m_device = device;
     m_image = device && device->devType() == QInternal::Image ? static_cast<QImage*>(device)
                                                                : nullptr;
@@ -111,7 +117,65 @@ void PainterCanvas::end()
         m_ownPainter->end();
         m_ownPainter.reset();
         m_appliedClip.reset();
+        m_painterFont = nullptr;
     }
+}
+
+PainterCanvas::DrawnArea PainterCanvas::takeDrawnArea()
+{
+    return std::exchange(m_drawn, DrawnArea {});
+}
+
+void PainterCanvas::noteDrawn(const QRect& rect)
+{
+    if (m_drawn.everything || rect.isEmpty())
+        return;
+    if (m_drawn.count < int(m_drawn.rects.size()))
+        m_drawn.rects[size_t(m_drawn.count++)] = rect;
+    else
+        m_drawn.rects.back() |= rect;
+}
+
+QImage* PainterCanvas::writableImage() const
+{
+    // While the painter is active its engine holds the image's buffer: writing is safe only
+    // where that buffer is not shared, so that no copy of it is made behind the painter.
+    if (!m_image || m_borrowedPainter || !ImagePixels::Writable(*m_image))
+        return nullptr;
+    if (m_ownPainter && !m_image->isDetached())
+        return nullptr;
+    return m_image;
+}
+
+void PainterCanvas::fillDirect(QImage& image, const QRect& rect, const QColor& color, bool xorMode)
+{
+    const QRect clip = clipRect() ? *clipRect() : image.rect();
+    const QRect drawn = rect & clip & image.rect();
+    ImagePixels::Fill(image, drawn, drawn, color.rgb(),
+        xorMode ? ImagePixels::Op::Xor : ImagePixels::Op::Set);
+    noteDrawn(drawn);
+}
+
+// A line along an axis with a flat-capped pen of width 1 or 3 covers [smaller, larger) along
+// the axis (after the GDI shift) and width / 2 pixels on either side across it.
+bool PainterCanvas::drawAxisLineDirect(QPoint from, QPoint to)
+{
+    QImage* image = writableImage();
+    const int width = penWidth() > 0 ? penWidth() : 1;
+    if (!image || (width != 1 && width != 3) || (from.x() != to.x() && from.y() != to.y())
+        || penColor().alpha() != 255)
+        return false;
+    const int half = width / 2;
+    QRect rect;
+    if (from.y() == to.y()) {
+        const int left = std::min(from.x(), to.x());
+        rect = QRect(left, from.y() - half, std::max(from.x(), to.x()) - left, width);
+    } else {
+        const int top = std::min(from.y(), to.y());
+        rect = QRect(from.x() - half, top, width, std::max(from.y(), to.y()) - top);
+    }
+    fillDirect(*image, rect, penColor(), penMode() == PenMode::Xor);
+    return true;
 }
 
 QPainter* PainterCanvas::painter()
@@ -124,6 +188,8 @@ QPainter* PainterCanvas::painter()
         m_ownPainter->setRenderHint(QPainter::TextAntialiasing, true);
     }
     QPainter* p = m_ownPainter.get();
+    if (p)
+        noteDrawnByPainter();
     if (p && m_appliedClip != clipRect()) {
         if (const auto& clip = clipRect()) {
             const int left = ClampCoordinate(clip->left());
@@ -152,13 +218,17 @@ void PainterCanvas::applyPen(QPainter* p) const
 
 void PainterCanvas::drawLine(QPoint from, QPoint to)
 {
-    QPainter* p = painter();
-    if (!p)
-        return;
-    applyPen(p);
     const long long dx = (long long)to.x() - from.x();
     const long long dy = (long long)to.y() - from.y();
     if (m_image && dx != 0 && dy != 0 && penWidth() <= 1) {
+        if (writableImage()) {
+            drawLinePixels(nullptr, from, to);
+            return;
+        }
+        QPainter* p = painter();
+        if (!p)
+            return;
+        applyPen(p);
         drawLinePixels(p, from, to);
         return;
     }
@@ -176,13 +246,20 @@ void PainterCanvas::drawLine(QPoint from, QPoint to)
         from.ry() += 1;
         to.ry() += 1;
     }
+    if (drawAxisLineDirect(from, to))
+        return;
+    QPainter* p = painter();
+    if (!p)
+        return;
+    applyPen(p);
     p->drawLine(from, to);
 }
 
 // Qt's aliased stroker samples a sloped line half a pixel off GDI, whose LineTo steps along
 // the main axis from the start (end excluded) and rounds the other coordinate; on an image
 // the pixels are set as GDI sets them. A tie goes toward the start. Only the steps that fall
-// inside the image are visited, so a far-off end point costs nothing.
+// inside the image are visited, so a far-off end point costs nothing. Without a painter the
+// pixels are written straight into the image.
 void PainterCanvas::drawLinePixels(QPainter* p, QPoint from, QPoint to)
 {
     const long long dx = (long long)to.x() - from.x();
@@ -206,6 +283,13 @@ void PainterCanvas::drawLinePixels(QPainter* p, QPoint from, QPoint to)
         last = std::min(last, main0 + 1);
     }
     const QColor color = penColor();
+    QImage* direct = p ? nullptr : m_image;
+    const QRect clip = direct ? (clipRect() ? *clipRect() & direct->rect() : direct->rect())
+                              : QRect();
+    const quint32 rgb = color.rgb();
+    const bool xorMode = penMode() == PenMode::Xor;
+    uchar* bits = direct && !clip.isEmpty() ? direct->bits() : nullptr;
+    const qsizetype stride = direct ? direct->bytesPerLine() : 0;
     for (long long t = first; t < last; ++t) {
         const long long num = t * minorDelta;
         const long long offset = num >= 0 ? (2 * num + steps - 1) / (2 * steps)
@@ -214,6 +298,14 @@ void PainterCanvas::drawLinePixels(QPainter* p, QPoint from, QPoint to)
         const long long minorPos = minor0 + offset;
         const int x = ClampCoordinate(xMajor ? mainPos : minorPos);
         const int y = ClampCoordinate(xMajor ? minorPos : mainPos);
+        if (!p) {
+            if (bits && clip.contains(x, y)) {
+                quint32& pixel = reinterpret_cast<quint32*>(bits + y * stride)[x];
+                pixel = xorMode ? pixel ^ (rgb & 0x00FFFFFFu) : (rgb | 0xFF000000u);
+                noteDrawn(QRect(x, y, 1, 1));
+            }
+            continue;
+        }
         p->fillRect(QRect(x, y, 1, 1), color);
     }
 }
@@ -226,20 +318,36 @@ void PainterCanvas::textOut(int x, int y, const QString& text)
     x = ClampCoordinate(x);
     y = ClampCoordinate(y);
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p->setFont(ToQFont(font()));
-    const QFontMetrics metrics = p->fontMetrics();
+    bool painterSet = false;
+    CanvasTextCache::Font& cached = m_text->font(font(), *p, painterSet);
+    if (m_painterFont != &cached && !painterSet) {
+        p->setFont(cached.font);
+        m_painterFont = &cached;
+    }
+    // On an image the glyphs laid out once are drawn again; a printer gets the text itself.
+    const bool glyphs = m_image != nullptr && !m_borrowedPainter;
+    const CanvasTextCache::Text& laidOut = m_text->text(cached, text, p->device(), glyphs);
     if (!transparentText())
-        p->fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), brushColor());
+        p->fillRect(QRect(x, y, laidOut.width, cached.height), brushColor());
     p->setPen(fontColor());
-    p->drawText(QPoint(x, y + metrics.ascent()), text);
+    if (glyphs) {
+        const QPointF origin(x, qreal(y) + cached.ascent - laidOut.baseline);
+        for (const QGlyphRun& run : laidOut.runs)
+            p->drawGlyphRun(origin, run);
+    } else {
+        p->drawText(QPoint(x, y + cached.ascent), text);
+    }
 }
 
 int PainterCanvas::textWidth(const QString& text)
 {
     QPainter* p = painter();
     if (p) {
-        p->setFont(ToQFont(font()));
-        return p->fontMetrics().horizontalAdvance(text);
+        bool painterSet = false;
+        CanvasTextCache::Font& cached = m_text->font(font(), *p, painterSet);
+        if (painterSet)
+            m_painterFont = &cached;
+        return m_text->text(cached, text, p->device(), false).width;
     }
     return m_device ? QFontMetrics(ToQFont(font()), m_device).horizontalAdvance(text)
                     : QFontMetrics(ToQFont(font())).horizontalAdvance(text);
@@ -249,8 +357,11 @@ int PainterCanvas::textHeight(const QString&)
 {
     QPainter* p = painter();
     if (p) {
-        p->setFont(ToQFont(font()));
-        return p->fontMetrics().height();
+        bool painterSet = false;
+        CanvasTextCache::Font& cached = m_text->font(font(), *p, painterSet);
+        if (painterSet)
+            m_painterFont = &cached;
+        return cached.height;
     }
     return m_device ? QFontMetrics(ToQFont(font()), m_device).height()
                     : QFontMetrics(ToQFont(font())).height();
@@ -258,9 +369,6 @@ int PainterCanvas::textHeight(const QString&)
 
 void PainterCanvas::rectangle(int left, int top, int right, int bottom)
 {
-    QPainter* p = painter();
-    if (!p)
-        return;
     left = ClampCoordinate(left);
     top = ClampCoordinate(top);
     right = ClampCoordinate(right);
@@ -270,6 +378,20 @@ void PainterCanvas::rectangle(int left, int top, int right, int bottom)
     if (bottom < top)
         std::swap(top, bottom);
     if (right - left < 1 || bottom - top < 1)
+        return;
+    const int pen = penWidth() > 0 ? penWidth() : 1;
+    if (QImage* image = writableImage(); image && pen == 1 && penMode() == PenMode::Copy
+        && right - left > 1 && bottom - top > 1 && brushColor().alpha() == 255
+        && penColor().alpha() == 255) {
+        fillDirect(*image, QRect(left, top, right - left, bottom - top), brushColor(), false);
+        fillDirect(*image, QRect(left, top, right - left, 1), penColor(), false);
+        fillDirect(*image, QRect(left, bottom - 1, right - left, 1), penColor(), false);
+        fillDirect(*image, QRect(left, top, 1, bottom - top), penColor(), false);
+        fillDirect(*image, QRect(right - 1, top, 1, bottom - top), penColor(), false);
+        return;
+    }
+    QPainter* p = painter();
+    if (!p)
         return;
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
     p->fillRect(QRect(left, top, right - left, bottom - top), brushColor());
@@ -282,17 +404,27 @@ void PainterCanvas::rectangle(int left, int top, int right, int bottom)
 
 void PainterCanvas::fillRect(int left, int top, int right, int bottom)
 {
+    if (right <= left || bottom <= top)
+        return;
+    const QRect rect(ClampCoordinate(left), ClampCoordinate(top),
+        ClampCoordinate((long long)right - left), ClampCoordinate((long long)bottom - top));
+    if (QImage* image = writableImage(); image && brushColor().alpha() == 255) {
+        fillDirect(*image, rect, brushColor(), false);
+        return;
+    }
     QPainter* p = painter();
-    if (!p || right <= left || bottom <= top)
+    if (!p)
         return;
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p->fillRect(QRect(ClampCoordinate(left), ClampCoordinate(top),
-                    ClampCoordinate((long long)right - left), ClampCoordinate((long long)bottom - top)),
-        brushColor());
+    p->fillRect(rect, brushColor());
 }
 
 void PainterCanvas::setPixel(int x, int y, const QColor& color)
 {
+    if (QImage* image = writableImage(); image && color.alpha() == 255) {
+        fillDirect(*image, QRect(ClampCoordinate(x), ClampCoordinate(y), 1, 1), color, false);
+        return;
+    }
     QPainter* p = painter();
     if (!p)
         return;

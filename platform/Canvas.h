@@ -6,9 +6,11 @@
 #include <QSize>
 #include <QString>
 
+#include <array>
 #include <memory>
 #include <optional>
 
+class CanvasTextCache;
 class QFont;
 class QImage;
 class QPaintDevice;
@@ -122,6 +124,15 @@ public:
     void setDevice(QPaintDevice* device);
     void end();
 
+    // Where the canvas drew since the last call, in logical pixels: up to a few rectangles, or
+    // everything (what the painter draws is not traced).
+    struct DrawnArea {
+        bool everything = false;
+        int count = 0;
+        std::array<QRect, 4> rects;
+    };
+    DrawnArea takeDrawnArea();
+
     void textOut(int x, int y, const QString& text) override;
     int textWidth(const QString& text) override;
     int textHeight(const QString& text) override;
@@ -138,6 +149,12 @@ private:
     QPainter* painter();
     void applyPen(QPainter* painter) const;
     void drawLinePixels(QPainter* painter, QPoint from, QPoint to);
+    // The image whose pixels the canvas writes itself, or nullptr where the painter must draw.
+    QImage* writableImage() const;
+    void fillDirect(QImage& image, const QRect& rect, const QColor& color, bool xorMode);
+    bool drawAxisLineDirect(QPoint from, QPoint to);
+    void noteDrawn(const QRect& rect);
+    void noteDrawnByPainter() { m_drawn.everything = true; }
 
     QPaintDevice* m_device = nullptr;
     QImage* m_image = nullptr;
@@ -145,4 +162,8 @@ private:
     QPainter* m_borrowedPainter = nullptr;
     int m_borrowedDpi = 96;
     std::optional<QRect> m_appliedClip;
+    std::unique_ptr<CanvasTextCache> m_text;
+    // The font the painter holds, as a key of the text cache (nullptr: not known).
+    const void* m_painterFont = nullptr;
+    DrawnArea m_drawn;
 };

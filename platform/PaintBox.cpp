@@ -3,16 +3,61 @@
 #include "Colors.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QtMath>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
 // Backing images are laid out at 96 dpi per logical pixel, so point sizes come out as on a
 // standard desktop whatever the screen reports.
 constexpr int LogicalDotsPerMeter = 3780;
+
+// Copies the image's pixels in `region` straight into the window's raster backing store, where
+// the painter would blend an opaque image as a plain copy anyway: a drag step sends two strips
+// of a few hundred pixels, which the painter's general image path makes cost far more. False
+// where the painter must draw (another engine or format, a scale, a shared buffer).
+bool BlitToRasterDevice(QPainter& painter, const QImage& image, const QRegion& region)
+{
+    QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || image.devicePixelRatio() != 1.0
+        || image.format() != QImage::Format_RGB32)
+        return false;
+    QPaintDevice* device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    auto* target = static_cast<QImage*>(device);
+    if (target->devicePixelRatio() != 1.0 || !target->isDetached()
+        || (target->format() != QImage::Format_RGB32
+            && target->format() != QImage::Format_ARGB32_Premultiplied))
+        return false;
+    const QTransform transform = painter.deviceTransform();
+    if (transform.type() > QTransform::TxTranslate || transform.dx() != std::floor(transform.dx())
+        || transform.dy() != std::floor(transform.dy()))
+        return false;
+    const QPoint offset(int(transform.dx()), int(transform.dy()));
+    // Only what the window system lets this widget paint, in the store's coordinates.
+    QRegion parts = region.intersected(image.rect()).translated(offset);
+    if (!engine->systemClip().isEmpty())
+        parts &= engine->systemClip();
+    parts &= target->rect();
+    uchar* targetBits = target->bits();
+    const qsizetype targetStride = target->bytesPerLine();
+    const uchar* sourceBits = image.constBits();
+    const qsizetype sourceStride = image.bytesPerLine();
+    for (const QRect& part : parts) {
+        const QPoint from = part.topLeft() - offset;
+        const size_t bytes = size_t(part.width()) * 4;
+        for (int row = 0; row < part.height(); ++row)
+            std::memcpy(targetBits + (part.top() + row) * targetStride + part.left() * 4,
+                sourceBits + (from.y() + row) * sourceStride + from.x() * 4, bytes);
+    }
+    return true;
+}
 
 } // namespace
 
@@ -59,13 +104,22 @@ void PaintBox::render()
         return;
     m_image.fill(m_color);
     paint();
-    finishDrawing();
+    m_canvas.end();
+    m_canvas.takeDrawnArea();
+    update();
 }
 
 void PaintBox::finishDrawing()
 {
     m_canvas.end();
-    update();
+    // A drag step changes two thin strips; only they go to the screen.
+    const PainterCanvas::DrawnArea drawn = m_canvas.takeDrawnArea();
+    if (drawn.everything) {
+        update();
+        return;
+    }
+    for (int i = 0; i < drawn.count; ++i)
+        update(drawn.rects[size_t(i)]);
 }
 
 void PaintBox::paint()
@@ -97,15 +151,16 @@ void PaintBox::mouseUp(Qt::MouseButton button, Qt::MouseButtons held,
         onMouseUp(button, held, modifiers, x, y);
 }
 
-void PaintBox::paintEvent(QPaintEvent*)
+void PaintBox::paintEvent(QPaintEvent* event)
 {
     // A handler may still hold the canvas's painter (a modal dialog opened from a click).
     m_canvas.end();
     QPainter painter(this);
-    if (m_image.isNull())
+    if (m_image.isNull()) {
         painter.fillRect(rect(), m_color);
-    else
+    } else if (!BlitToRasterDevice(painter, m_image, event->region())) {
         painter.drawImage(0, 0, m_image);
+    }
 }
 
 void PaintBox::resizeEvent(QResizeEvent*)

@@ -1,0 +1,38 @@
+// The program's start-up, as its entry runs it, ended at the first painted Graphic View; the
+// start-up row of arven_ratios runs it beside arven_skeleton.
+#include "FirstFrame.h"
+
+#include "app/Sdimain.h"
+#include "forms/CFfrm.h"
+#include "forms/Fregfrm.h"
+#include "forms/loadfrm.h"
+#include "graphics/Viewer.h"
+#include "platform/Fonts.h"
+#include "platform/PaintBox.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ARVEN"));
+    InstallFontSubstitutions();
+
+    TForm1 form;
+    Form1 = &form;
+    TFreqDlg freqDlg;
+    FreqDlg = &freqDlg;
+    TLoadDlg loadDlg;
+    LoadDlg = &loadDlg;
+    TCFDlg cfDlg;
+    CFDlg = &cfDlg;
+
+    const ExitAfterFirstPaint exit({ form.pbFreq, form.pbSumm, form.pbHist,
+        form.HorizontalView->ViewTab, form.VerticalView->ViewTab, form.DistanceView->ViewTab,
+        form.AsymmetryView->ViewTab });
+    form.show();
+    form.activateWindow();
+    return app.exec();
+}

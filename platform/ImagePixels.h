@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QRgb>
+
+// Writes the pixels of an opaque 32-bit image directly, as the aliased painter sets them for
+// opaque fills, lines along an axis and single pixels, without the painter's set-up per call:
+// a drag step XORs two thin strips, and a curve sets hundreds of single pixels.
+namespace ImagePixels {
+
+enum class Op { Set, Xor };
+
+// True when the canvas may write this image's pixels itself: one logical pixel is one device
+// pixel and each pixel is one opaque 32-bit RGB value.
+bool Writable(const QImage& image);
+
+// Sets (or XORs with the colour's RGB, keeping each pixel's alpha, as the painter's XOR does)
+// the pixels of `rect` that lie inside the image and inside `clip`.
+void Fill(QImage& image, QRect rect, const QRect& clip, QRgb color, Op op);
+
+} // namespace ImagePixels
