@@ -158,8 +158,13 @@ AssessmentDocument::AssessmentDocument(TForm1& form)
     details = NewAssessment().details;
     createActions();
     watchEdits();
-    m_form.setAcceptDrops(true);
     m_form.installEventFilter(this);
+    // Fields that take dropped text would take a dropped file's name instead of opening it.
+    m_form.setAcceptDrops(true);
+    for (QWidget* child : m_form.findChildren<QWidget*>()) {
+        if (child->acceptDrops())
+            child->installEventFilter(this);
+    }
     markSaved();
 }
 
@@ -426,11 +431,9 @@ void AssessmentDocument::rebuildRecentMenu()
 
 bool AssessmentDocument::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != &m_form)
-        return false;
     switch (event->type()) {
     case QEvent::Close:
-        if (!maybeSave()) {
+        if (watched == &m_form && !maybeSave()) {
             event->ignore();
             return true;
         }

@@ -63,8 +63,13 @@ bool ArvenCommandLine::needsWindow(const QStringList& arguments)
         }
         return false;
     }
-    return !(m_parser.isSet(m_help) || m_parser.isSet(m_helpAll) || m_parser.isSet(m_version)
-        || m_parser.isSet(m_compute));
+    return !asksForNoWindow();
+}
+
+bool ArvenCommandLine::asksForNoWindow() const
+{
+    return m_parser.isSet(m_help) || m_parser.isSet(m_helpAll) || m_parser.isSet(m_version)
+        || m_parser.isSet(m_compute);
 }
 
 int ArvenCommandLine::usageError(const QString& message) const
@@ -102,6 +107,9 @@ ArvenCommandLine::WindowRequest ArvenCommandLine::windowRequest(const QStringLis
 {
     if (!m_parser.parse(arguments))
         return { QString(), usageError(m_parser.errorText()) };
+    // Options of the GUI application came with a mode that needs no window.
+    if (asksForNoWindow())
+        return { QString(), runWithoutWindow(arguments) };
     const QStringList files = m_parser.positionalArguments();
     if (files.size() > 1)
         return { QString(), usageError(QStringLiteral("only one file can be opened at a time")) };

@@ -29,6 +29,7 @@ public:
 
 private:
     int usageError(const QString& message) const;
+    bool asksForNoWindow() const;
 
     QCommandLineParser m_parser;
     QCommandLineOption m_help;

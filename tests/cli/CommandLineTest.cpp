@@ -2,7 +2,6 @@
 #include "document/AssessmentFile.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,6 +9,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -42,6 +43,15 @@ Outcome RunArven(const QStringList& arguments, const QByteArray& input = {})
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+double ChildrenCpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds
+        = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 class ComputeCommand : public testing::Test {
@@ -304,16 +314,16 @@ TEST_F(ComputeCommand, ComputesAHundredThousandRowsQuickly)
         text += "task" + QByteArray::number(i) + ',' + QByteArray::number(20 + i % 40) + ",60,"
             + QByteArray::number(10 + i % 100) + ",30,12.5,2,<= 8,fair\n";
     const QString table = write("many.csv", text);
-    QElapsedTimer timer;
-    timer.start();
+    // Processor time, not wall time: a loaded machine makes the wait longer, not the work.
+    // Alone it takes about 0.15 s.
+    const double before = ChildrenCpuSeconds();
     const Outcome run = RunArven({ QStringLiteral("--compute"), table });
-    [[maybe_unused]] const qint64 elapsed = timer.elapsed();
+    [[maybe_unused]] const double seconds = ChildrenCpuSeconds() - before;
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out.count(QLatin1Char('\n')), 100001);
 #if !defined(__SANITIZE_ADDRESS__)
-    // Alone it takes about 0.3 s; the bound leaves room for the rest of the suite running
-    // beside it on a loaded 2-core machine.
-    EXPECT_LT(elapsed, 3000) << "ms for 100 000 rows, start-up included";
+    EXPECT_GT(seconds, 0.01); // the child was measured at all
+    EXPECT_LT(seconds, 1.0) << "s of processor time for 100 000 rows, start-up included";
 #endif
 }
 

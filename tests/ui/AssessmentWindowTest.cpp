@@ -366,6 +366,19 @@ TEST_F(AssessmentWindow, ADroppedAssessmentIsOpened)
     EXPECT_TRUE(QTest::qWaitFor([&] { return doc->filePath() == file; }, 1000));
     EXPECT_TRUE(form->AssessmentInPlace() == OddAssessment());
 
+    // Dropped on a field that takes text, the file is opened all the same, not typed in. File
+    // managers offer the name as text too.
+    data.setText(file);
+    ASSERT_TRUE(doc->newAssessment());
+    selectTab(3);
+    QDragEnterEvent enterField(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(form->Energy.eBM, &enterField);
+    EXPECT_TRUE(enterField.isAccepted());
+    QDropEvent onField(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(form->Energy.eBM, &onField);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return doc->filePath() == file; }, 1000));
+    EXPECT_EQ(form->Energy.eBM->text(), OddAssessment().energy.bodyMass);
+
     QMimeData text;
     text.setUrls({ QUrl::fromLocalFile(path("notes.txt")) });
     QDragEnterEvent other(QPoint(100, 100), Qt::CopyAction, &text, Qt::LeftButton, {});

@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -108,6 +110,9 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ARVEN"));
+    // Settings (the recent files) go to a folder of the test run, never to the user's own.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     InstallFontSubstitutions();
     SetMessageSink([](const QString& text) { ShownMessages().append(text); });
     StartWatchdog();
