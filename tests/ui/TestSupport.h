@@ -1,5 +1,9 @@
 #pragma once
 
+#include "forms/CFfrm.h"
+#include "forms/Fregfrm.h"
+#include "forms/loadfrm.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -29,3 +33,16 @@ void ResetGlobals();
 // Creates the main window as the program entry does, shows it offscreen and completes start-up
 // (the activation step), with the client area at its first size of 732 x 508.
 std::unique_ptr<TForm1> StartMainWindow();
+
+// The load panel's three dialogs as the program entry makes them, reached through their
+// globals while this lives; afterwards the globals are cleared so later tests see none.
+struct ProgramDialogs {
+    ProgramDialogs();
+    ~ProgramDialogs();
+    ProgramDialogs(const ProgramDialogs&) = delete;
+    ProgramDialogs& operator=(const ProgramDialogs&) = delete;
+
+    TFreqDlg freqDlg;
+    TLoadDlg loadDlg;
+    TCFDlg cfDlg;
+};
