@@ -105,14 +105,12 @@ int SelectedItem(const QComboBox* list)
     return list->findText(text, Qt::MatchFixedString);
 }
 
-// Stores the item the list's text names; a text that names none is ignored, and the field
-// shows the item in force again, so the form never shows a value it does not use.
-void ReadItem(QComboBox* list, int32_t& index)
+// Stores the item the list's text names; a text that names none is ignored.
+void ReadItem(const QComboBox* list, int32_t& index)
 {
     const int item = SelectedItem(list);
     if (item >= 0 && item < list->count())
         index = item;
-    ShowItem(list, index);
 }
 
 // On leaving a list: a typed text that names no item gives way to the list's current item (the
@@ -338,6 +336,14 @@ void TDataDlg::ShowValues()
 
 bool TDataDlg::ReadValues()
 {
+    // A typed text that names no item is ignored, and the field shows the item in force
+    // again, so the form never shows a value it does not use.
+    const std::pair<QComboBox*, int32_t*> lists[] = { { cbDur, &LiftTask.DurationIndex },
+        { cbFreq, &LiftTask.FrequencyIndex }, { cbCF, &LiftTask.CouplingIndex } };
+    for (const auto& [list, index] : lists) {
+        ReadItem(list, *index);
+        ShowItem(list, *index);
+    }
     return readFields(LiftTask, [](const char* field) {
         ShowMessage(QString::fromLatin1(field) + QStringLiteral(" not valid"));
         return false;
