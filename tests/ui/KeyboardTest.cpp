@@ -287,8 +287,8 @@ TEST(GraphicViewKeyboard, CtrlTabAndCtrlPageKeysSwitchTabsCarryingTheValues)
     EXPECT_EQ(form->HorizontalView->GetValue(), 40.0f);
 
     // The keys work from inside a field and from the help text too.
-    for (QWidget* field : std::initializer_list<QWidget*> { form->DataDlg->eV,
-             form->DataDlg->Descr, form->DataDlg->cbFreq }) {
+    for (QWidget* field : std::initializer_list<QWidget*> {
+             form->DataDlg->eV, form->DataDlg->Descr, form->DataDlg->cbFreq }) {
         SCOPED_TRACE(field->objectName().toStdString());
         form->TC->setCurrentIndex(0);
         field->setFocus(Qt::TabFocusReason);
