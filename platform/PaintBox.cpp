@@ -113,16 +113,18 @@ void PaintBox::render()
     m_dirty = false;
     if (!ensureImage())
         return;
+    // The canvas's painter stays active from one drawing to the next (beginning one allocates);
+    // a copy of the image made meanwhile ends it first, so that the fill below detaches safely.
+    if (!m_image.isDetached())
+        m_canvas.end();
     m_image.fill(m_color);
     paint();
-    m_canvas.end();
     m_canvas.takeDrawnArea();
     update();
 }
 
 void PaintBox::finishDrawing()
 {
-    m_canvas.end();
     // A drag step changes two thin strips; only they go to the screen.
     const PainterCanvas::DrawnArea drawn = m_canvas.takeDrawnArea();
     if (drawn.everything) {
@@ -164,8 +166,6 @@ void PaintBox::mouseUp(Qt::MouseButton button, Qt::MouseButtons held,
 
 void PaintBox::paintEvent(QPaintEvent* event)
 {
-    // A handler may still hold the canvas's painter (a modal dialog opened from a click).
-    m_canvas.end();
     QPainter painter(this);
     if (m_image.isNull()) {
         painter.fillRect(rect(), m_color);
