@@ -13,6 +13,7 @@
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
 #include "platform/Rounding.h"
+#include "report/ReportCommands.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -107,6 +108,7 @@ TForm1::TForm1()
     createControls();
     FormCreate();
     createFileCommands();
+    InstallReportCommands(*this);
     createTaskCheck();
     createAccess();
     client->onResize = [this] { alignClientChildren(); };
