@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -82,9 +83,10 @@ QString SummaryLoadConstant()
 
 QString LiftingIndexNumber(double load, double limit)
 {
-    // A zero limit (every zero entry of the frequency table gives one) has no lifting index.
-    const double index = limit == 0.0 ? NAN : load / limit;
-    return std::isfinite(index) ? DisplayNumber(index, 4, 2) : ToQString(UndefinedNumberText);
+    // A zero limit (every zero entry of the frequency table gives one) or one that is not
+    // finite has no lifting index.
+    const std::optional<double> index = LiftingIndex(load, limit);
+    return index ? DisplayNumber(*index, 4, 2) : ToQString(UndefinedNumberText);
 }
 
 QString CurveDescription(int32_t kind, float value)

@@ -13,6 +13,7 @@
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
 #include "platform/Rounding.h"
+#include "platform/ScreenFit.h"
 #include "report/ReportCommands.h"
 
 #include <QAction>
@@ -114,11 +115,15 @@ TForm1::TForm1()
     client->onResize = [this] { alignClientChildren(); };
     CreateHelpMenu(*this); // last, so that Help stays the right-most menu
 
-    // The bars above and below come on top of the client area's own size.
-    resize(InitialClientWidth,
+    // The bars above and below come on top of the client area's own size. A screen too small
+    // for it (a small one at a large scale) gets a window that fits; the layout follows any
+    // size.
+    const QSize wanted(InitialClientWidth,
         InitialClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
-    if (QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    const QRect place = FirstPlacement(wanted, screen() ? screen()->availableGeometry() : QRect());
+    resize(place.size());
+    if (screen())
+        move(place.topLeft());
 }
 
 TForm1::~TForm1()

@@ -18,19 +18,17 @@
 
 namespace {
 
-// A scaled share of the bar, rounded half to even. Any model input is allowed, so the share
-// may be huge or not finite; it is limited in double first to twice the bar's height, which
-// still lands every level outside the bar and so clamps it to the same edge below.
-int ScaledOffset(double units, double ratio, int barHeight)
+// A scaled share of the bar, rounded half to even. The levels follow their formulas wherever
+// they fall, below the bar for a negative load; the area's clip cuts what lies outside it.
+// Only a share so large that it falls far outside any area (any model input is allowed) is
+// bounded, so that no conversion to an integer overflows.
+int ScaledOffset(double units, double ratio)
 {
     if (std::isnan(ratio))
         return 0;
-    const double limit = 2.0 * barHeight;
-    return RoundToInt(std::clamp(units * ratio, -limit, limit));
+    const double far = CoordinateLimit;
+    return RoundToInt(std::clamp(units * ratio, -far, far));
 }
-
-// Levels never leave the bar, whatever the load and the limit are.
-int ClampLevel(int level, int top, int bottom) { return std::clamp(level, top, bottom); }
 
 QString LiftingIndexText(double load, double limit)
 {
@@ -71,8 +69,7 @@ void TForm1::DrawLimitChart(Canvas& canvas, int x, int y, int width, int height)
         DrawBoxedText(boxX, y + h, QStringLiteral("RWL = ") + DisplayNumber(limit, 4, 1), canvas);
         DrawBoxedText(boxX, y + 10 * u + 2 * h, LiftingIndexText(load, limit), canvas);
         if (limit > load || load == 0.0) {
-            const int loadLevel = ClampLevel(
-                top + ScaledOffset(barHeight, LiftTask.LoadMargin, barHeight), top, bottom);
+            const int loadLevel = top + ScaledOffset(barHeight, LiftTask.LoadMargin);
             levelLabel(QStringLiteral("RWL"), top);
             levelLabel(QStringLiteral("Load"), loadLevel);
             canvas.setBrushColor(PrintMode ? clWhite : clGreen);
@@ -80,8 +77,7 @@ void TForm1::DrawLimitChart(Canvas& canvas, int x, int y, int width, int height)
             levelLine(top);
             levelLine(loadLevel);
         } else {
-            const int limitLevel = ClampLevel(
-                top + ScaledOffset(barHeight, 1.0 - limit / load, barHeight), top, bottom);
+            const int limitLevel = top + ScaledOffset(barHeight, 1.0 - limit / load);
             levelLabel(QStringLiteral("RWL"), limitLevel);
             levelLabel(QStringLiteral("Load"), top);
             canvas.setBrushColor(PrintMode ? clSilver : clRed);
@@ -101,15 +97,15 @@ void TForm1::DrawLimitChart(Canvas& canvas, int x, int y, int width, int height)
             // Three units of the bar stand for one AL. A zero AL only gets here with a
             // negative load, which belongs below the bottom.
             const double ratio = limit == 0.0 ? -INFINITY : load / limit;
-            loadLevel = ClampLevel(bottom - ScaledOffset(3 * u, ratio, barHeight), top, bottom);
+            loadLevel = bottom - ScaledOffset(3 * u, ratio);
         } else {
             // The bar stands for the load. An AL of 0 or below (the frequency at or past the
-            // guideline's maximum) puts AL and MPL at the bottom, so the whole bar is the red
-            // band: nothing may be lifted at that frequency. A load of 0 with an AL of 0 is
+            // guideline's maximum) puts AL and MPL at or below the bottom, so the whole bar is
+            // the red band: nothing may be lifted at that frequency. A load of 0 with an AL of 0 is
             // treated the same way instead of dividing 0 by 0.
             const double ratio = load == 0.0 ? 0.0 : limit / load;
-            mplLevel = ClampLevel(bottom - ScaledOffset(27 * u, ratio, barHeight), top, bottom);
-            alLevel = ClampLevel(bottom - ScaledOffset(9 * u, ratio, barHeight), top, bottom);
+            mplLevel = bottom - ScaledOffset(27 * u, ratio);
+            alLevel = bottom - ScaledOffset(9 * u, ratio);
         }
 
         levelLine(alLevel);

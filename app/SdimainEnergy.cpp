@@ -190,6 +190,7 @@ void TForm1::rgTypeClick()
 {
     ReadEnergyInputs();
     // Activities without a formula leave the last estimate on display.
-    if (const std::optional<double> rate = EstimateEnergy(Energy.rgType->itemIndex(), EnergyInputs))
-        Energy.pResult->setCaption(DisplayNumber(*rate, 0, 2));
+    if (const std::optional<long double> rate
+        = EstimateEnergy(Energy.rgType->itemIndex(), EnergyInputs))
+        Energy.pResult->setCaption(DisplayLongNumber(*rate, 0, 2));
 }

@@ -19,10 +19,5 @@ TLiftTask ComputedLiftTask(const AssessmentTask& task, bool model1991)
 
 std::optional<double> LiftingIndex(const TLiftTask& computed)
 {
-    if (computed.Limit == 0.0f)
-        return std::nullopt;
-    const double index = double(computed.LoadKg) / double(computed.Limit);
-    if (!std::isfinite(index))
-        return std::nullopt;
-    return index;
+    return LiftingIndex(computed.LoadKg, computed.Limit);
 }

@@ -14,6 +14,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -85,9 +86,12 @@ template <size_t N> void AddItems(QComboBox* list, const std::array<std::string_
         list->addItem(ToQString(label));
 }
 
+// Selects the item and shows its text, also over a text typed since it was selected.
 void ShowItem(QComboBox* list, int index)
 {
-    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+    const int item = index >= 0 && index < list->count() ? index : -1;
+    list->setCurrentIndex(item);
+    list->setEditText(item >= 0 ? list->itemText(item) : QString());
 }
 
 // The item the list's text names: the current item while the text is still its text, else
@@ -101,11 +105,23 @@ int SelectedItem(const QComboBox* list)
     return list->findText(text, Qt::MatchFixedString);
 }
 
+// Stores the item the list's text names; a text that names none is ignored.
 void ReadItem(const QComboBox* list, int32_t& index)
 {
     const int item = SelectedItem(list);
     if (item >= 0 && item < list->count())
         index = item;
+}
+
+// On leaving a list: a typed text that names no item gives way to the list's current item (the
+// one a read would use when the text names it), else to the stored one.
+void ShowItemInForce(QComboBox* list, int32_t stored)
+{
+    int item = SelectedItem(list);
+    if (item < 0)
+        item = list->currentIndex() >= 0 ? list->currentIndex() : stored;
+    if (item >= 0 && item < list->count() && list->currentText() != list->itemText(item))
+        ShowItem(list, item);
 }
 
 // The field's number, scaled into stored units, or nothing when the text is not a number or
@@ -187,6 +203,9 @@ void TDataDlg::createControls()
     Descr->setObjectName(QStringLiteral("Descr"));
     Descr->setFrameShape(QFrame::NoFrame);
     Descr->setTabChangesFocus(true);
+    // The longest help text takes four lines, which the box holds with a narrow margin; with
+    // the default one a scroll bar would come up for less than a line.
+    Descr->document()->setDocumentMargin(2);
     QPalette descrPalette = Descr->palette();
     descrPalette.setColor(QPalette::Base, ButtonFaceColor());
     Descr->setPalette(descrPalette);
@@ -258,6 +277,14 @@ void TDataDlg::onFocus(QWidget* control, void (TDataDlg::*handler)())
 
 bool TDataDlg::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        const std::pair<QComboBox*, int32_t> lists[] = { { cbDur, LiftTask.DurationIndex },
+            { cbCF, LiftTask.CouplingIndex }, { cbFreq, LiftTask.FrequencyIndex } };
+        for (const auto& [list, stored] : lists)
+            if (watched == list)
+                ShowItemInForce(list, stored);
+    }
     if (event->type() == QEvent::FocusIn) {
         for (const auto& [control, handler] : m_enterHandlers) {
             if (control == watched) {
@@ -309,9 +336,14 @@ void TDataDlg::ShowValues()
 
 bool TDataDlg::ReadValues()
 {
-    ReadItem(cbDur, LiftTask.DurationIndex);
-    ReadItem(cbFreq, LiftTask.FrequencyIndex);
-    ReadItem(cbCF, LiftTask.CouplingIndex);
+    // A typed text that names no item is ignored, and the field shows the item in force
+    // again, so the form never shows a value it does not use.
+    const std::pair<QComboBox*, int32_t*> lists[] = { { cbDur, &LiftTask.DurationIndex },
+        { cbFreq, &LiftTask.FrequencyIndex }, { cbCF, &LiftTask.CouplingIndex } };
+    for (const auto& [list, index] : lists) {
+        ReadItem(list, *index);
+        ShowItem(list, *index);
+    }
 
     const bool metric = LiftTask.MetricUnits;
     const double length = metric ? 1.0 : CmPerInch;
@@ -345,10 +377,9 @@ void TDataDlg::Button1Click()
     ReadValues();
     ComputeLimit();
     Panel1->setFontColor(LiftTask.LoadKg >= LiftTask.Limit ? clRed : clGreen);
-    const double index = double(LiftTask.LoadKg) / double(LiftTask.Limit);
-    const QString indexText = LiftTask.Limit != 0.0f && std::isfinite(index)
-        ? DisplayNumber(index, 4, 2)
-        : ToQString(UndefinedNumberText);
+    const std::optional<double> index = LiftingIndex(LiftTask.LoadKg, LiftTask.Limit);
+    const QString indexText
+        = index ? DisplayNumber(*index, 4, 2) : ToQString(UndefinedNumberText);
     Panel1->setCaption(
         QStringLiteral("RWL = %1;  LI = %2").arg(DisplayNumber(LiftTask.Limit, 4, 1), indexText));
     if (OnComputed)

@@ -70,9 +70,12 @@ void TLoadDlg::FormActivate()
 
 void TLoadDlg::OKBtnClick()
 {
+    // The typed number is held as a float; pounds are divided from that float.
     std::optional<float> load;
     if (const std::optional<double> typed = ReadNumber(eLoad->text()))
-        load = FiniteFloat(LiftTask.MetricUnits ? *typed : *typed / PoundsPerKg);
+        load = FiniteFloat(*typed);
+    if (load && !LiftTask.MetricUnits)
+        load = FiniteFloat(double(*load) / PoundsPerKg);
     if (!load) {
         ShowMessage(QStringLiteral("Load not valid"));
         eLoad->setFocus(Qt::OtherFocusReason);

@@ -1,12 +1,34 @@
 #include "Decimal.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <string>
 #include <system_error>
 
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The exponent of a non-zero number in scientific notation (1e399 and 1000e396 give 399,
+// 0.001 gives -3). Huge exponents saturate: only the sign and the rough size matter here.
+long long DecimalExponent(std::string_view intDigits, std::string_view fracDigits,
+    std::string_view expSign, std::string_view expDigits)
+{
+    constexpr long long Saturated = 1'000'000'000'000'000LL;
+    long long exponent = 0;
+    for (char c : expDigits)
+        exponent = std::min(Saturated, exponent * 10 + (c - '0'));
+    if (expSign == "-")
+        exponent = -exponent;
+    const size_t lead = intDigits.find_first_not_of('0');
+    const long long position = lead != std::string_view::npos
+        ? (long long)(intDigits.size() - lead) - 1
+        : -(long long)fracDigits.find_first_not_of('0') - 1;
+    return position + exponent;
+}
 
 } // namespace
 
@@ -81,10 +103,9 @@ std::optional<double> ParseDecimal(std::string_view text)
     if (ptr != end)
         return std::nullopt;
     if (ec == std::errc::result_out_of_range) {
-        // Too small to be told from zero reads as zero; too large does not fit.
-        const size_t expAt = canonical.find('e');
-        const bool negativeExponent = expAt != std::string::npos && expSign == "-";
-        if (!negativeExponent)
+        // The magnitude decides, not the exponent's sign: beyond the double range does not fit,
+        // too small to be told from zero reads as zero.
+        if (DecimalExponent(intDigits, fracDigits, expSign, expDigits) >= 0)
             return std::nullopt;
         return negative ? -0.0 : 0.0;
     }
@@ -93,30 +114,48 @@ std::optional<double> ParseDecimal(std::string_view text)
     return value;
 }
 
-std::string FormatFixed(double value, int width, int decimals, std::string_view decimalSeparator)
+namespace {
+
+// Puts the separator in place of the point and pads to the width by characters, not bytes, so
+// a multi-byte separator counts once.
+std::string Laid(std::string digits, int width, int decimals, std::string_view decimalSeparator)
 {
-    std::string digits;
-    if (!std::isfinite(value)) {
-        digits = UndefinedNumberText;
-    } else {
-        // Large enough for the widest double in fixed notation (309 digits) and the decimals.
-        char buffer[400];
-        const auto [ptr, ec]
-            = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-        if (ec != std::errc())
-            return std::string(UndefinedNumberText);
-        digits.assign(buffer, ptr);
-        const size_t point = digits.find('.');
-        if (point != std::string::npos)
-            digits.replace(point, 1, decimalSeparator);
-    }
-    // Pad by characters, not bytes, so a multi-byte separator counts once.
-    const int shown = int(digits.size()) - (decimals > 0 && std::isfinite(value)
-                              ? int(decimalSeparator.size()) - 1
-                              : 0);
+    const size_t point = digits.find('.');
+    if (point != std::string::npos)
+        digits.replace(point, 1, decimalSeparator);
+    const int shown = int(digits.size())
+        - (decimals > 0 && point != std::string::npos ? int(decimalSeparator.size()) - 1 : 0);
     if (shown < width)
         digits.insert(0, size_t(width - shown), ' ');
     return digits;
+}
+
+// Fixed point from the value's own digits; the buffer holds the widest value of the type with a
+// sign, the point and the decimals the program asks for.
+template <typename Real>
+std::string Fixed(Real value, int width, int decimals, std::string_view decimalSeparator)
+{
+    if (!std::isfinite(value))
+        return Laid(std::string(UndefinedNumberText), width, 0, decimalSeparator);
+    std::array<char, std::numeric_limits<Real>::max_exponent10 + 100> buffer;
+    const auto [ptr, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+        std::chars_format::fixed, decimals);
+    if (ec != std::errc())
+        return std::string(UndefinedNumberText);
+    return Laid(std::string(buffer.data(), ptr), width, decimals, decimalSeparator);
+}
+
+} // namespace
+
+std::string FormatFixed(double value, int width, int decimals, std::string_view decimalSeparator)
+{
+    return Fixed(value, width, decimals, decimalSeparator);
+}
+
+std::string FormatFixedLong(
+    long double value, int width, int decimals, std::string_view decimalSeparator)
+{
+    return Fixed(value, width, decimals, decimalSeparator);
 }
 
 std::string FormatShortest(double value, std::string_view decimalSeparator)

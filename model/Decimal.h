@@ -20,6 +20,9 @@ inline constexpr std::string_view UndefinedNumberText = "n/a";
 // " 0.0". The program's "%f" shows two decimals: FormatFixed(v, 0, 2, sep). Ties round as the
 // exact binary value dictates, like printf. A non-finite value gives UndefinedNumberText.
 std::string FormatFixed(double value, int width, int decimals, std::string_view decimalSeparator);
+// The same for a long double, formatted from its own digits, never through a double.
+std::string FormatFixedLong(
+    long double value, int width, int decimals, std::string_view decimalSeparator);
 
 // The shortest text that reads back as the same double, in fixed notation from 1e-6 to 1e15
 // in magnitude and in scientific notation outside: FormatShortest(0.1, ".") is "0.1",

@@ -32,5 +32,7 @@ enum EnergyActivity {
 
 // The metabolic energy expenditure in kcal/min for one activity. Walking adds a term that grows
 // with the walking time to the standing rate. Activities without a formula, and no selection
-// (-1), give nothing.
-std::optional<double> EstimateEnergy(int activityIndex, const TEnergyInputs& inputs);
+// (-1), give nothing. The sitting product and the walking sum are worked out in long double
+// (extended precision here) and returned so, to be formatted from that value; only the
+// standing rate and the walking term are rounded to a double.
+std::optional<long double> EstimateEnergy(int activityIndex, const TEnergyInputs& inputs);

@@ -1,5 +1,7 @@
 #include "LiftTask.h"
 
+#include <cmath>
+
 #include "FloatConv.h"
 #include "Multipliers.h"
 
@@ -86,4 +88,14 @@ void ComputeLimit()
     const double limit = double(t.LoadConstant) * t.HM * t.VM * t.DM * t.AM * t.FM * t.CM;
     t.Limit = RoundToFloat(limit);
     t.LoadMargin = t.Limit == 0.0f ? 0.0f : RoundToFloat(1.0 - double(t.LoadKg) / t.Limit);
+}
+
+std::optional<double> LiftingIndex(double load, double limit)
+{
+    if (limit == 0.0 || !std::isfinite(limit))
+        return std::nullopt;
+    const double index = load / limit;
+    if (!std::isfinite(index))
+        return std::nullopt;
+    return index;
 }

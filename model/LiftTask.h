@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 // The one lifting task the program describes. Values are metric (cm, kg, degrees).
@@ -51,3 +52,7 @@ void InitLiftTask();
 
 // Recomputes every derived field and model constant of LiftTask from its inputs.
 void ComputeLimit();
+
+// The lifting index load / limit, or nothing where it is undefined: a limit that is zero or not
+// finite, or a quotient beyond the double range.
+std::optional<double> LiftingIndex(double load, double limit);

@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -270,8 +271,9 @@ void PainterCanvas::drawLinePixels(QPainter* p, QPoint from, QPoint to)
     const long long main0 = xMajor ? from.x() : from.y();
     const long long minor0 = xMajor ? from.y() : from.x();
     const int direction = (xMajor ? dx : dy) > 0 ? 1 : -1;
-    const int ratio = std::max(1, qRound(m_image->devicePixelRatio()));
-    const long long extent = (xMajor ? m_image->width() : m_image->height()) / ratio;
+    const qreal ratio = std::max<qreal>(1.0, m_image->devicePixelRatio());
+    const long long extent
+        = (long long)std::ceil((xMajor ? m_image->width() : m_image->height()) / ratio);
 
     long long first = 0;
     long long last = steps; // exclusive
@@ -436,9 +438,11 @@ QColor PainterCanvas::pixel(int x, int y) const
 {
     if (!m_image)
         return {};
-    const qreal ratio = m_image->devicePixelRatio();
-    const long long px = (long long)x * qRound(ratio);
-    const long long py = (long long)y * qRound(ratio);
+    // The first image pixel of the logical one. A line of the pen's width, centred where the
+    // painter puts it at any ratio, always covers it.
+    const qreal ratio = std::max<qreal>(1.0, m_image->devicePixelRatio());
+    const long long px = (long long)std::floor(x * ratio);
+    const long long py = (long long)std::floor(y * ratio);
     if (x < 0 || y < 0 || px >= m_image->width() || py >= m_image->height())
         return {};
     return QColor(m_image->pixel(int(px), int(py)));

@@ -8,6 +8,8 @@
 // user's regional decimal separator. Both format like printf's "%<width>.<decimals>f".
 QString FieldNumber(double value, int width, int decimals);
 QString DisplayNumber(double value, int width, int decimals);
+// A long double shown from its own digits, never rounded to a double first.
+QString DisplayLongNumber(long double value, int width, int decimals);
 
 // A field's text read as a decimal number (the one strict reader).
 std::optional<double> ReadNumber(const QString& text);

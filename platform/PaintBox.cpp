@@ -17,6 +17,19 @@ namespace {
 // standard desktop whatever the screen reports.
 constexpr int LogicalDotsPerMeter = 3780;
 
+// Image pixels per logical pixel: the screen's exact ratio (1.25 at 125 %), so text and lines
+// are drawn at the screen's own resolution instead of stretched; never less than one.
+qreal BackingRatio(const QWidget* box) { return std::max<qreal>(1.0, box->devicePixelRatioF()); }
+
+QSize BackingSize(QSize logical, qreal ratio)
+{
+    // The tolerance keeps a product such as 10 x 1.1 from rounding up a whole pixel.
+    const auto scaled = [ratio](int length) {
+        return int(std::ceil(std::max(0, length) * ratio - 1e-6));
+    };
+    return { scaled(logical.width()), scaled(logical.height()) };
+}
+
 // Copies the image's pixels in `region` straight into the window's raster backing store, where
 // the painter would blend an opaque image as a plain copy anyway: a drag step sends two strips
 // of a few hundred pixels, which the painter's general image path makes cost far more. False
@@ -79,9 +92,8 @@ void PaintBox::refresh()
 
 bool PaintBox::ensureImage()
 {
-    const qreal ratio = std::max<qreal>(1.0, std::round(devicePixelRatioF()));
-    const QSize logical(std::max(0, width()), std::max(0, height()));
-    const QSize device = logical * ratio;
+    const qreal ratio = BackingRatio(this);
+    const QSize device = BackingSize(size(), ratio);
     if (m_image.size() != device || m_image.devicePixelRatio() != ratio) {
         m_canvas.setDevice(nullptr);
         if (device.isEmpty()) {
@@ -163,6 +175,15 @@ void PaintBox::paintEvent(QPaintEvent* event)
     }
 }
 
+bool PaintBox::event(QEvent* event)
+{
+    // On a screen with another ratio the image is drawn again at that ratio.
+    if (event->type() == QEvent::ScreenChangeInternal && isVisible() && !m_image.isNull()
+        && m_image.devicePixelRatio() != BackingRatio(this))
+        render();
+    return QWidget::event(event);
+}
+
 void PaintBox::resizeEvent(QResizeEvent*)
 {
     refresh();
@@ -170,7 +191,7 @@ void PaintBox::resizeEvent(QResizeEvent*)
 
 void PaintBox::showEvent(QShowEvent*)
 {
-    if (m_dirty || m_image.size() != size() * std::max<qreal>(1.0, std::round(devicePixelRatioF())))
+    if (m_dirty || m_image.size() != BackingSize(size(), BackingRatio(this)))
         render();
 }
 

@@ -10,7 +10,9 @@
 // A windowless-style drawing area: it owns a persistent opaque backing image and one canvas on
 // it for its whole life. Refreshing renders into the image (cleared to the box's colour, then
 // paint()); paintEvent only blits. Mouse handlers draw straight into the image. Coordinates are
-// logical pixels; the image carries the device pixel ratio so the box stays sharp on HiDPI.
+// logical pixels; the image carries the screen's exact device pixel ratio (1.25, 1.5, 2), so
+// the box stays sharp at any scale, and is drawn again when the window moves to a screen with
+// another ratio.
 class PaintBox : public QWidget {
 public:
     using PaintHandler = std::function<void(PaintBox&)>;
@@ -46,6 +48,7 @@ protected:
     virtual void mouseUp(Qt::MouseButton button, Qt::MouseButtons held,
         Qt::KeyboardModifiers modifiers, int x, int y);
 
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -249,7 +249,11 @@ ReportSection JobSection(const CompositeJob& job)
                                            .arg(job.Tasks.size())
                                            .arg(Label(DurationLabels, job.DurationIndex))));
 
+    section.blocks.push_back(Paragraph(QStringLiteral(
+        "The tasks, with their frequency-independent (FI) and single-task (ST) limits and "
+        "indices:")));
     ReportTable tasks;
+    tasks.compact = true;
     for (std::string_view header : CompositeTaskHeaders)
         tasks.header.append(ToQString(header));
     for (std::size_t i = 0; i < job.Tasks.size(); ++i) {
@@ -261,7 +265,11 @@ ReportSection JobSection(const CompositeJob& job)
     }
     section.blocks.push_back(Table(std::move(tasks)));
 
+    section.blocks.push_back(Paragraph(QStringLiteral(
+        "The steps of the composite lifting index, in rank order: each adds the next task's FILI "
+        "times the change of 1/FM as its frequency joins the sum.")));
     ReportTable steps;
+    steps.compact = true;
     for (std::string_view header : CompositeStepHeaders)
         steps.header.append(ToQString(header));
     for (std::size_t k = 0; k < result.Steps.size(); ++k) {
@@ -337,14 +345,18 @@ QString ReportHtml(
                 html += QStringLiteral("<p>") + Escaped(block.text) + QStringLiteral("</p>");
             } else if (block.kind == ReportBlock::Kind::Table) {
                 const ReportTable& table = block.table;
+                const QString cellStyle = table.compact
+                    ? QStringLiteral(" style=\"font-size: 7.5pt\"")
+                    : QString();
                 html += QStringLiteral(
                     "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">");
                 if (!table.header.isEmpty()) {
                     // A header row is repeated on every page the table runs over.
                     html += QStringLiteral("<thead><tr>");
                     for (const QString& cell : table.header)
-                        html += QStringLiteral("<th bgcolor=\"#e8e8e8\" align=\"left\">")
-                            + Escaped(cell) + QStringLiteral("</th>");
+                        html += QStringLiteral("<th bgcolor=\"#e8e8e8\" align=\"left\"")
+                            + cellStyle + QLatin1Char('>') + Escaped(cell)
+                            + QStringLiteral("</th>");
                     html += QStringLiteral("</tr></thead>");
                 }
                 for (const QStringList& row : table.rows) {
@@ -352,7 +364,7 @@ QString ReportHtml(
                     for (qsizetype c = 0; c < row.size(); ++c) {
                         const bool label = table.header.isEmpty() && c == 0;
                         html += (label ? QStringLiteral("<td width=\"25%\"><b>")
-                                       : QStringLiteral("<td>"))
+                                       : QStringLiteral("<td") + cellStyle + QLatin1Char('>'))
                             + Escaped(row[c])
                             + (label ? QStringLiteral("</b></td>") : QStringLiteral("</td>"));
                     }

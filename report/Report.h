@@ -14,6 +14,7 @@ struct Assessment;
 struct ReportTable {
     QStringList header; // empty for a table of labels and values
     std::vector<QStringList> rows;
+    bool compact = false; // many narrow columns: a smaller type
 };
 
 struct ReportBlock {

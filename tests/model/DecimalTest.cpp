@@ -68,6 +68,37 @@ TEST(ParseDecimal, GrammarAndValue)
     }
 }
 
+// Out of range is decided by the value's magnitude, however the digits and the exponent spell it.
+TEST(ParseDecimal, RangeIsDecidedByMagnitude)
+{
+    const std::string zeros(400, '0');
+    const struct {
+        std::string text;
+        std::optional<double> value;
+    } cases[] = {
+        { "1" + zeros + "e-1", std::nullopt }, // 1e399
+        { "-1" + zeros + "e-1", std::nullopt },
+        { "0." + zeros + "1", 0.0 }, // 1e-401
+        { "-0." + zeros + "1", -0.0 },
+        { "0." + zeros + "1e90", 1e-311 }, // a subnormal, still told from zero
+        { "0." + zeros + "1e800", std::nullopt }, // 1e399
+        { "1" + zeros + "e-800", 0.0 }, // 1e-400
+        { "1e-99999999999999999999", 0.0 },
+        { "1e99999999999999999999", std::nullopt },
+        { "0.1e-323", 0.0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.size() > 40 ? c.text.substr(0, 3) + "..." + c.text.substr(c.text.size() - 8)
+                                        : c.text);
+        const std::optional<double> value = ParseDecimal(c.text);
+        ASSERT_EQ(value.has_value(), c.value.has_value());
+        if (value) {
+            EXPECT_EQ(*value, *c.value);
+            EXPECT_EQ(std::signbit(*value), std::signbit(*c.value));
+        }
+    }
+}
+
 TEST(ParseDecimal, ReadsTheNearestDouble)
 {
     EXPECT_EQ(ParseDecimal("0.30000000000000004"), 0.30000000000000004);

@@ -36,23 +36,26 @@ const EstimateCase EstimateCases[] = {
     { "standing with no body mass", ActivityStanding, Walker(0, 0, 0, 0), "0.00" },
     { "negative mass flows through", ActivitySitting, Walker(-70, 0, 0, 0), "-1.61" },
     { "walking with nothing typed", ActivityWalking, Walker(0, 0, 0, 0), "0.00" },
+    // 1.495 and 4.215 lie just above the tie in extended precision, just below it in double.
+    { "sitting 65 kg at extended precision", ActivitySitting, Walker(65, 0, 0, 0), "1.50" },
+    { "walking sum at extended precision", ActivityWalking, Walker(75, 1, 0, 1), "4.22" },
 };
 
 TEST(EstimateEnergy, ComputesTheRatesOfSittingStandingAndWalking)
 {
     for (const EstimateCase& c : EstimateCases) {
         SCOPED_TRACE(c.name);
-        const std::optional<double> rate = EstimateEnergy(c.activity, c.inputs);
+        const std::optional<long double> rate = EstimateEnergy(c.activity, c.inputs);
         ASSERT_TRUE(rate.has_value());
-        EXPECT_EQ(FormatFixed(*rate, 0, 2, "."), c.shown);
+        EXPECT_EQ(FormatFixedLong(*rate, 0, 2, "."), c.shown);
     }
 }
 
 TEST(EstimateEnergy, WalkingAddsATermProportionalToTheTimeToTheStandingRate)
 {
-    const double standing = *EstimateEnergy(ActivityStanding, Walker(70, 1.2, 0, 1));
-    const double oneMinute = *EstimateEnergy(ActivityWalking, Walker(70, 1.2, 0, 1));
-    const double tenMinutes = *EstimateEnergy(ActivityWalking, Walker(70, 1.2, 0, 10));
+    const long double standing = *EstimateEnergy(ActivityStanding, Walker(70, 1.2, 0, 1));
+    const long double oneMinute = *EstimateEnergy(ActivityWalking, Walker(70, 1.2, 0, 1));
+    const long double tenMinutes = *EstimateEnergy(ActivityWalking, Walker(70, 1.2, 0, 10));
     // 0.01 * (2.54 * 70 * 1.2^2 + 51) = 3.07032 per minute; the error is a few ulps.
     EXPECT_NEAR(oneMinute - standing, 3.07032, 1e-12);
     EXPECT_NEAR(tenMinutes - standing, 30.7032, 1e-11);
@@ -89,10 +92,16 @@ TEST(EstimateEnergy, HugeInputsGiveARateTheDisplayShowsAsUndefined)
 {
     // Overflow to infinity, and infinity minus infinity, must still reach the display as a
     // marker, never as "inf" or "nan".
-    const double overflowing = *EstimateEnergy(ActivityWalking, Walker(1e300, 1e300, 0, 1));
-    const double undefined = *EstimateEnergy(ActivityWalking, Walker(1e200, 1e200, -1e200, 1));
-    EXPECT_EQ(FormatFixed(overflowing, 0, 2, "."), UndefinedNumberText);
-    EXPECT_EQ(FormatFixed(undefined, 0, 2, "."), UndefinedNumberText);
+    const long double overflowing = *EstimateEnergy(ActivityWalking, Walker(1e300, 1e300, 0, 1));
+    const long double undefined
+        = *EstimateEnergy(ActivityWalking, Walker(1e200, 1e200, -1e200, 1));
+    EXPECT_EQ(FormatFixedLong(overflowing, 0, 2, "."), UndefinedNumberText);
+    EXPECT_EQ(FormatFixedLong(undefined, 0, 2, "."), UndefinedNumberText);
+    // The largest double sitting rate still shows all its digits.
+    EXPECT_EQ(FormatFixedLong(*EstimateEnergy(ActivitySitting, Walker(1.7e308, 0, 0, 0)), 0, 2,
+                  ".")
+                  .size(),
+        310u);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace {
@@ -210,3 +211,25 @@ TEST(LiftTaskLabels, FrequencyAndDurationTexts)
 }
 
 } // namespace
+
+TEST(LiftingIndex, UndefinedWhereverTheLimitIsZeroOrNotFinite)
+{
+    const struct {
+        double load, limit;
+        std::optional<double> index;
+    } cases[] = {
+        { 10, 20, 0.5 },
+        { 0, 20, 0.0 },
+        { -1, 20, -0.05 },
+        { 10, 0, std::nullopt },
+        { 0, 0, std::nullopt },
+        { 0, -INFINITY, std::nullopt },
+        { 10, INFINITY, std::nullopt },
+        { 10, NAN, std::nullopt },
+        { 3.4e38, 1e-300, std::nullopt }, // beyond the double range
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.load) + " / " + std::to_string(c.limit));
+        EXPECT_EQ(LiftingIndex(c.load, c.limit), c.index);
+    }
+}

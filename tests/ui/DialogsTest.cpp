@@ -223,8 +223,8 @@ TEST_F(Dialogs, LoadDialogStoresATypedLoad)
         { "zero with a leading blank", true, " 0.00", 0 },
         { "exponent", true, "1.5e2", 150 },
         { "imperial divides by 2.2", false, "22", 10 },
-        { "imperial value beyond the float range in lb, within it in kg", false, "5e38",
-            float(5e38 / 2.2) },
+        // The pounds are held as a float first: 33.299999 / 2.2, not 33.3 / 2.2 (15.136364).
+        { "imperial held as a float", false, "33.3", float(double(33.3f) / 2.2) },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -235,7 +235,7 @@ TEST_F(Dialogs, LoadDialogStoresATypedLoad)
             loadDlg.OKBtn->click();
         });
         EXPECT_EQ(result, QDialog::Accepted);
-        EXPECT_FLOAT_EQ(LiftTask.LoadKg, c.storedKg);
+        EXPECT_EQ(LiftTask.LoadKg, c.storedKg);
         EXPECT_TRUE(ShownMessages().isEmpty());
     }
 }
@@ -266,6 +266,7 @@ TEST_F(Dialogs, LoadDialogNamesATextThatIsNotALoadAndStaysOpen)
         { "beyond the float range", true, "1e39" },
         { "beyond the double range", true, "1e400" },
         { "beyond the float range in kg", false, "1e39" },
+        { "beyond the float range in lb", false, "5e38" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -187,6 +187,8 @@ TEST_F(EnergyTab, ShowsTheEstimateOfTheSelectedActivity)
 {
     const EstimateCase cases[] = {
         { "sitting 70 kg", { { "eBM", "70" } }, "Sitting", "1.61" },
+        { "sitting 65 kg, shown from extended precision", { { "eBM", "65" } }, "Sitting",
+            "1.50" },
         { "standing 70 kg", { { "eBM", "70" } }, "Standing", "1.68" },
         { "walking 1 min", { { "eBM", "70" }, { "eSpeed", "1.2" }, { "eT", "1" } }, "Walking",
             "4.75" },

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QtTest/QTest>
 
@@ -369,20 +370,55 @@ TEST(EntryForm, AListWithoutAValidItemKeepsItsIndex)
         const char* text;
         int32_t TLiftTask::*index;
         int32_t expected;
+        const char* shown; // the item in force, shown after the read
     } cases[] = {
-        { "unknown frequency", &TDataDlg::cbFreq, "16", &TLiftTask::FrequencyIndex, 2 },
-        { "empty duration", &TDataDlg::cbDur, "", &TLiftTask::DurationIndex, 1 },
-        { "near miss coupling", &TDataDlg::cbCF, "Goo", &TLiftTask::CouplingIndex, 0 },
-        { "typed frequency", &TDataDlg::cbFreq, "12", &TLiftTask::FrequencyIndex, 13 },
-        { "typed duration", &TDataDlg::cbDur, "<= 1", &TLiftTask::DurationIndex, 2 },
+        { "unknown frequency", &TDataDlg::cbFreq, "16", &TLiftTask::FrequencyIndex, 2, "1" },
+        { "between two items", &TDataDlg::cbFreq, "2.5", &TLiftTask::FrequencyIndex, 2, "1" },
+        { "empty duration", &TDataDlg::cbDur, "", &TLiftTask::DurationIndex, 1, "<= 2" },
+        { "near miss coupling", &TDataDlg::cbCF, "Goo", &TLiftTask::CouplingIndex, 0, "Good" },
+        { "other case", &TDataDlg::cbCF, "fAIR", &TLiftTask::CouplingIndex, 1, "Fair" },
+        { "typed frequency", &TDataDlg::cbFreq, "12", &TLiftTask::FrequencyIndex, 13, "12" },
+        { "typed duration", &TDataDlg::cbDur, "<= 1", &TLiftTask::DurationIndex, 2, "<= 1" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         BareForm form;
-        (form.dlg.*c.list)->setEditText(QString::fromLatin1(c.text));
+        QComboBox* list = form.dlg.*c.list;
+        list->setEditText(QString::fromLatin1(c.text));
         EXPECT_TRUE(form.dlg.ReadValues());
         EXPECT_EQ(LiftTask.*c.index, c.expected);
+        EXPECT_EQ(list->currentText(), c.shown);
+        EXPECT_EQ(list->currentIndex(), c.expected);
+        // Shown again from the task, a typed text gives way to the item too.
+        list->setEditText(QString::fromLatin1(c.text));
+        form.dlg.ShowValues();
+        EXPECT_EQ(list->currentText(), c.shown);
     }
+}
+
+TEST(EntryForm, LeavingAListWithATextThatNamesNoItemShowsTheItemInForce)
+{
+    DialogView view;
+    QComboBox* list = view.dlg.cbFreq;
+    list->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->hasFocus(); }, 1000));
+    list->lineEdit()->selectAll();
+    QTest::keyClicks(list, QStringLiteral("2.5"));
+    EXPECT_EQ(list->currentText(), "2.5");
+    view.dlg.TypedValues(); // a look at what is typed changes nothing while typing goes on
+    EXPECT_EQ(list->currentText(), "2.5");
+    view.dlg.eL->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.dlg.eL->hasFocus(); }, 1000));
+    EXPECT_EQ(list->currentText(), "1");
+
+    // A text that names an item stays, and the read takes it.
+    list->setFocus();
+    list->lineEdit()->selectAll();
+    QTest::keyClicks(list, QStringLiteral("12"));
+    view.dlg.eL->setFocus();
+    EXPECT_EQ(list->currentText(), "12");
+    EXPECT_TRUE(view.dlg.ReadValues());
+    EXPECT_EQ(LiftTask.FrequencyIndex, 13);
 }
 
 TEST(EntryForm, TypingIntoAListSelectsTheItemItNames)
@@ -483,6 +519,10 @@ TEST(EntryForm, ClickingALabelShowsItsHelp)
         dlg.Descr->clear();
         QTest::mouseClick(c.label, Qt::LeftButton);
         EXPECT_TRUE(dlg.Descr->toPlainText().startsWith(QLatin1String(c.start)));
+        // Every help text fits the box whole: no scroll bar, the coupling text in four lines.
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(dlg.Descr->verticalScrollBar()->isVisible());
+        EXPECT_LE(dlg.Descr->document()->lineCount(), 4);
     }
 }
 

@@ -195,25 +195,10 @@ TEST(GraphicViewKeyboard, CurveKeysStopAtTheEndsAndLeaveOtherKeys)
     EXPECT_LT(LiftTask.H, 80.0f);
 }
 
-class LoadPanelKeys : public testing::Test {
+class LoadPanelKeys : public testing::Test, protected ProgramDialogs {
 protected:
-    void SetUp() override
-    {
-        form = StartMainWindow();
-        FreqDlg = &freqDlg;
-        LoadDlg = &loadDlg;
-        CFDlg = &cfDlg;
-    }
-    void TearDown() override
-    {
-        FreqDlg = nullptr;
-        LoadDlg = nullptr;
-        CFDlg = nullptr;
-    }
+    void SetUp() override { form = StartMainWindow(); }
     std::unique_ptr<TForm1> form;
-    TFreqDlg freqDlg;
-    TLoadDlg loadDlg;
-    TCFDlg cfDlg;
 };
 
 TEST_F(LoadPanelKeys, EnterSpaceFAndCOpenTheirDialogsAndTheViewsFollow)

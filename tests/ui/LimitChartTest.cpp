@@ -148,9 +148,13 @@ TEST_F(LimitChart, Levels1991)
         { "22.5 rounds to even", 20.0f, 15.0f, 110, clGreen, 10, 32, DisplayNumber(0.75, 4, 2) },
         { "zero RWL, no load", 0.0f, 0.0f, 440, clGreen, 40, 40, Undefined() },
         { "zero RWL, a load", 0.0f, 10.0f, 440, clRed, 400, 40, Undefined() },
-        { "negative RWL stays in the bar", -5.0f, 10.0f, 440, clRed, 400, 40,
-            DisplayNumber(-2, 4, 2) },
-        { "infinite RWL", INFINITY, 10.0f, 440, clGreen, 40, 400, DisplayNumber(0, 4, 2) },
+        // Negative values put a level below the bar, where the formula has it: 9u x 1.5.
+        { "negative RWL", -5.0f, 10.0f, 440, clRed, 580, 40, DisplayNumber(-2, 4, 2) },
+        { "negative load", 20.24f, -1.0f, 440, clGreen, 40, 418, DisplayNumber(-0.05, 4, 2) },
+        { "negative load off the area", 20.24f, -5.0f, 440, clGreen, 40, 489,
+            DisplayNumber(-0.25, 4, 2) },
+        { "minus infinite RWL", -INFINITY, 10.0f, 440, clRed, 40 + (1 << 22), 40, Undefined() },
+        { "infinite RWL", INFINITY, 10.0f, 440, clGreen, 40, 400, Undefined() },
         { "huge load over a tiny RWL", FLT_MIN, FLT_MAX, 440, clRed, 400, 40,
             DisplayNumber(double(FLT_MAX) / FLT_MIN, 4, 2) },
     };
@@ -196,9 +200,10 @@ TEST_F(LimitChart, Levels1981)
         { "load exactly the MPL", 10.0f, 30.0f, 280, 40, 40, true },
         // No acceptable load at this frequency: AL and MPL at the bottom, the bar all red.
         { "AL 0 with no load", 0.0f, 0.0f, 400, 400, 40, true },
-        { "AL below 0", -2.0f, 10.0f, 400, 400, 40, true },
+        { "AL below 0", -2.0f, 10.0f, 472, 616, 40, true },
         { "AL below 0 with no load", -2.0f, 0.0f, 400, 400, 40, true },
-        { "AL 0 with a negative load", 0.0f, -5.0f, 280, 40, 400, false },
+        { "AL 0 with a negative load", 0.0f, -5.0f, 280, 40, 400 + (1 << 22), false },
+        { "negative load", 20.0f, -10.0f, 280, 40, 460, false },
         { "infinite AL", INFINITY, 10.0f, 280, 40, 400, false },
         { "huge load", 1.0f, FLT_MAX, 400, 400, 40, true },
     };

@@ -165,21 +165,9 @@ TEST_F(LoadPanelDrawing, LoadUsesTheRegionalDecimalSeparator)
 
 // The main window with the three dialogs as the program entry makes them; the globals are put
 // back afterwards so later tests see no dialogs.
-class LoadPanelPress : public testing::Test {
+class LoadPanelPress : public testing::Test, protected ProgramDialogs {
 protected:
-    void SetUp() override
-    {
-        form = StartMainWindow();
-        FreqDlg = &freqDlg;
-        LoadDlg = &loadDlg;
-        CFDlg = &cfDlg;
-    }
-    void TearDown() override
-    {
-        FreqDlg = nullptr;
-        LoadDlg = nullptr;
-        CFDlg = nullptr;
-    }
+    void SetUp() override { form = StartMainWindow(); }
 
     // Sets H and the load behind the views' back, so the press must hand them on and
     // recompute. Returns the H it set.
@@ -195,9 +183,6 @@ protected:
     }
 
     std::unique_ptr<TForm1> form;
-    TFreqDlg freqDlg;
-    TLoadDlg loadDlg;
-    TCFDlg cfDlg;
 };
 
 TEST_F(LoadPanelPress, EachThirdOpensItsDialog)

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "forms/CFfrm.h"
+#include "forms/Fregfrm.h"
+#include "forms/loadfrm.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -54,4 +58,17 @@ public:
 private:
     rlimit m_saved {};
     void (*m_signal)(int) = nullptr;
+};
+
+// The load panel's three dialogs as the program entry makes them, reached through their
+// globals while this lives; afterwards the globals are cleared so later tests see none.
+struct ProgramDialogs {
+    ProgramDialogs();
+    ~ProgramDialogs();
+    ProgramDialogs(const ProgramDialogs&) = delete;
+    ProgramDialogs& operator=(const ProgramDialogs&) = delete;
+
+    TFreqDlg freqDlg;
+    TLoadDlg loadDlg;
+    TCFDlg cfDlg;
 };
