@@ -45,8 +45,7 @@ QString BothMasses(double kg)
         + QStringLiteral(" lb)");
 }
 
-template <std::size_t N>
-QString Label(const std::array<std::string_view, N>& labels, int index)
+template <std::size_t N> QString Label(const std::array<std::string_view, N>& labels, int index)
 {
     return index >= 0 && std::size_t(index) < N ? ToQString(labels[std::size_t(index)]).trimmed()
                                                 : ToQString(UndefinedNumberText);
@@ -79,9 +78,9 @@ ReportSection InputsSection(const Assessment& a)
 {
     const AssessmentTask& t = a.task;
     const QString unused = QStringLiteral(" (not used by the 1981 guideline)");
-    ReportTable table { { QStringLiteral("Input"), QStringLiteral("Metric"),
-                            QStringLiteral("Imperial") },
-        {} };
+    ReportTable table {
+        { QStringLiteral("Input"), QStringLiteral("Metric"), QStringLiteral("Imperial") }, {}
+    };
     const auto lengthRow = [&](const char* name, double cm) {
         table.rows.push_back({ QString::fromLatin1(name), Length(cm, true), Length(cm, false) });
     };
@@ -95,8 +94,8 @@ ReportSection InputsSection(const Assessment& a)
         Number(t.aDeg, 1) + QStringLiteral(" degrees") + (a.model1991 ? QString() : unused));
     sameRow("Frequency", Label(FrequencyLabels, t.frequency) + QStringLiteral(" lifts/min"));
     sameRow("Duration", Label(DurationLabels, t.duration) + QStringLiteral(" hours"));
-    sameRow("Coupling",
-        Label(CouplingDisplayNames, t.coupling) + (a.model1991 ? QString() : unused));
+    sameRow(
+        "Coupling", Label(CouplingDisplayNames, t.coupling) + (a.model1991 ? QString() : unused));
     table.rows.push_back({ QStringLiteral("Load"), Mass(t.loadKg, true), Mass(t.loadKg, false) });
     return { QStringLiteral("Inputs"), { Table(std::move(table)) } };
 }
@@ -115,16 +114,16 @@ ReportSection ResultSection(const TLiftTask& c)
     const std::vector<SummaryRow> rows = SummaryRows();
     LiftTask = saved;
 
-    static constexpr const char* Names1991[] = { "Horizontal multiplier HM",
-        "Vertical multiplier VM", "Distance multiplier DM", "Frequency multiplier FM",
-        "Coupling multiplier CM", "Asymmetric multiplier AM" };
+    static constexpr const char* Names1991[]
+        = { "Horizontal multiplier HM", "Vertical multiplier VM", "Distance multiplier DM",
+              "Frequency multiplier FM", "Coupling multiplier CM", "Asymmetric multiplier AM" };
     static constexpr const char* Names1981[] = { "Horizontal factor HF", "Vertical factor VF",
         "Distance factor DF", "Frequency factor FF" };
     const float values[] = { c.HM, c.VM, c.DM, c.FM, c.CM, c.AM };
 
-    ReportTable table { { QStringLiteral("Multiplier"), QStringLiteral("Formula"),
-                            QStringLiteral("Value") },
-        {} };
+    ReportTable table {
+        { QStringLiteral("Multiplier"), QStringLiteral("Formula"), QStringLiteral("Value") }, {}
+    };
     for (std::size_t k = 0; k < rows.size(); ++k)
         table.rows.push_back({ QString::fromLatin1(c.Model1991 ? Names1991[k] : Names1981[k]),
             rows[k].formula, Number(values[k], 2) });
@@ -133,19 +132,19 @@ ReportSection ResultSection(const TLiftTask& c)
     const QString constant = Number(c.LoadConstant, 0) + QStringLiteral(" kg");
     const QString load = BothMasses(c.LoadKg);
     if (c.Model1991) {
-        section.blocks.push_back(Paragraph(QStringLiteral("Recommended weight limit RWL = ")
-            + constant + QStringLiteral(" x HM x VM x DM x AM x FM x CM = ")
-            + BothMasses(c.Limit)));
-        section.blocks.push_back(Paragraph(
-            QStringLiteral("Lifting index LI = load / RWL = ") + load + QStringLiteral(" / ")
-            + BothMasses(c.Limit) + QStringLiteral(" = ") + IndexText(c)));
+        section.blocks.push_back(
+            Paragraph(QStringLiteral("Recommended weight limit RWL = ") + constant
+                + QStringLiteral(" x HM x VM x DM x AM x FM x CM = ") + BothMasses(c.Limit)));
+        section.blocks.push_back(Paragraph(QStringLiteral("Lifting index LI = load / RWL = ") + load
+            + QStringLiteral(" / ") + BothMasses(c.Limit) + QStringLiteral(" = ") + IndexText(c)));
     } else {
         section.blocks.push_back(Paragraph(QStringLiteral("Action limit AL = ") + constant
             + QStringLiteral(" x HF x VF x DF x FF = ") + BothMasses(c.Limit)));
-        section.blocks.push_back(Paragraph(QStringLiteral("Maximum permissible limit MPL = 3 x AL = ")
-            + BothMasses(3.0 * double(c.Limit))));
-        section.blocks.push_back(Paragraph(QStringLiteral("Load = ") + load
-            + QStringLiteral("; load / AL = ") + IndexText(c)));
+        section.blocks.push_back(
+            Paragraph(QStringLiteral("Maximum permissible limit MPL = 3 x AL = ")
+                + BothMasses(3.0 * double(c.Limit))));
+        section.blocks.push_back(Paragraph(
+            QStringLiteral("Load = ") + load + QStringLiteral("; load / AL = ") + IndexText(c)));
     }
     return section;
 }
@@ -219,9 +218,9 @@ ReportSection CheckSection(const TLiftTask& c, bool metric)
         section.blocks.push_back(Paragraph(QStringLiteral(
             "To bring the task within the limit, any one of these changes alone would do, with "
             "everything else unchanged:")));
-        ReportTable table { { QStringLiteral("Change"), QStringLiteral("Value"),
-                                QStringLiteral("Explanation") },
-            {} };
+        ReportTable table {
+            { QStringLiteral("Change"), QStringLiteral("Value"), QStringLiteral("Explanation") }, {}
+        };
         const auto row = [&](const char* name, const ReachValue& value) {
             table.rows.push_back({ QString::fromLatin1(name), QString::fromStdString(value.text),
                 QString::fromStdString(value.explanation) });
@@ -309,16 +308,16 @@ ReportContent BuildReport(const Assessment& a, const QString& sourceName)
     computed.MetricUnits = a.metricUnits;
 
     ReportContent content;
-    content.title = a.details.title.isEmpty() ? QStringLiteral("Lifting assessment")
-                                              : a.details.title;
+    content.title
+        = a.details.title.isEmpty() ? QStringLiteral("Lifting assessment") : a.details.title;
     content.sections.push_back(DetailsSection(a, sourceName));
     content.sections.push_back(InputsSection(a));
     content.sections.push_back(ResultSection(computed));
-    content.sections.push_back({ QStringLiteral("Interpretation"),
-        { Paragraph(Interpretation(computed)) } });
+    content.sections.push_back(
+        { QStringLiteral("Interpretation"), { Paragraph(Interpretation(computed)) } });
     content.sections.push_back(CheckSection(computed, a.metricUnits));
-    content.sections.push_back({ QStringLiteral("Factor sheet"),
-        { { ReportBlock::Kind::FactorSheet, {}, {} } } });
+    content.sections.push_back(
+        { QStringLiteral("Factor sheet"), { { ReportBlock::Kind::FactorSheet, {}, {} } } });
     if (a.job && !a.job->Tasks.empty())
         content.sections.push_back(JobSection(*a.job));
     return content;
@@ -345,18 +344,16 @@ QString ReportHtml(
                 html += QStringLiteral("<p>") + Escaped(block.text) + QStringLiteral("</p>");
             } else if (block.kind == ReportBlock::Kind::Table) {
                 const ReportTable& table = block.table;
-                const QString cellStyle = table.compact
-                    ? QStringLiteral(" style=\"font-size: 7.5pt\"")
-                    : QString();
+                const QString cellStyle
+                    = table.compact ? QStringLiteral(" style=\"font-size: 7.5pt\"") : QString();
                 html += QStringLiteral(
                     "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">");
                 if (!table.header.isEmpty()) {
                     // A header row is repeated on every page the table runs over.
                     html += QStringLiteral("<thead><tr>");
                     for (const QString& cell : table.header)
-                        html += QStringLiteral("<th bgcolor=\"#e8e8e8\" align=\"left\"")
-                            + cellStyle + QLatin1Char('>') + Escaped(cell)
-                            + QStringLiteral("</th>");
+                        html += QStringLiteral("<th bgcolor=\"#e8e8e8\" align=\"left\"") + cellStyle
+                            + QLatin1Char('>') + Escaped(cell) + QStringLiteral("</th>");
                     html += QStringLiteral("</tr></thead>");
                 }
                 for (const QStringList& row : table.rows) {

@@ -54,8 +54,8 @@ void ExportReport(TForm1& form)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     QString error;
-    if (!SaveReportPdf(WithPdfSuffix(dialog.selectedFiles().constFirst()),
-            form.AssessmentInPlace(), SourceName(form), error))
+    if (!SaveReportPdf(WithPdfSuffix(dialog.selectedFiles().constFirst()), form.AssessmentInPlace(),
+            SourceName(form), error))
         ShowMessage(QObject::tr("The report was not exported. %1").arg(error));
 }
 
@@ -74,8 +74,8 @@ void PrintReport(TForm1& form)
     QString error;
     // Printing to a file is an export: written atomically, never reported as written when not.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        if (!SaveReportPdf(WithPdfSuffix(printer.outputFileName()), assessment, SourceName(form),
-                error))
+        if (!SaveReportPdf(
+                WithPdfSuffix(printer.outputFileName()), assessment, SourceName(form), error))
             ShowMessage(QObject::tr("The report was not printed. %1").arg(error));
         return;
     }

@@ -93,20 +93,19 @@ std::unique_ptr<QTextDocument> LaidOut(
     return document;
 }
 
-void DrawSheet(QPainter& painter, QPagedPaintDevice& device, const Assessment& assessment,
-    const QRectF& area)
+void DrawSheet(
+    QPainter& painter, QPagedPaintDevice& device, const Assessment& assessment, const QRectF& area)
 {
     // The sheet keeps the proportions of the landscape page it is printed on, at this
     // device's resolution, and is scaled down to the report's width.
     const int dpi = device.logicalDpiY();
     const QPageLayout& page = device.pageLayout();
-    const QRect sheet = QPageLayout(page.pageSize(), QPageLayout::Landscape, page.margins(),
-        page.units())
-                            .paintRectPixels(dpi);
+    const QRect sheet
+        = QPageLayout(page.pageSize(), QPageLayout::Landscape, page.margins(), page.units())
+              .paintRectPixels(dpi);
     if (sheet.width() <= 0 || sheet.height() <= 0)
         return;
-    const double scale
-        = std::min(area.width() / sheet.width(), area.height() / sheet.height());
+    const double scale = std::min(area.width() / sheet.width(), area.height() / sheet.height());
     TLiftTask computed = ComputedLiftTask(assessment.task, assessment.model1991);
     computed.MetricUnits = assessment.metricUnits;
     const TaskInPlace inPlace(computed);
@@ -116,8 +115,8 @@ void DrawSheet(QPainter& painter, QPagedPaintDevice& device, const Assessment& a
     painter.scale(scale, scale);
     {
         PainterCanvas canvas(&painter, dpi);
-        TForm1::DrawFactorSheet(canvas, sheet.width(), sheet.height(), computed.H, computed.V,
-            computed.D, computed.A);
+        TForm1::DrawFactorSheet(
+            canvas, sheet.width(), sheet.height(), computed.H, computed.V, computed.D, computed.A);
     }
     painter.restore();
 }
@@ -141,8 +140,8 @@ void DrawFooter(QPainter& painter, const QRectF& footer, const QString& title, i
 QPageLayout DefaultReportLayout()
 {
     const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
-    return QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4),
-        QPageLayout::Portrait, QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
+    return QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
+        QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
 }
 
 bool PaintReport(QPagedPaintDevice& device, const Assessment& assessment,
@@ -206,10 +205,11 @@ bool PaintReport(QPagedPaintDevice& device, const Assessment& assessment,
                 part.text->documentLayout()->draw(&painter, context);
                 painter.restore();
             } else {
-                const double headingHeight = part.heading->documentLayout()->documentSize().height();
+                const double headingHeight
+                    = part.heading->documentLayout()->documentSize().height();
                 part.heading->drawContents(&painter, body);
-                DrawSheet(painter, device, assessment,
-                    body.adjusted(0, headingHeight + dpi * 0.1, 0, 0));
+                DrawSheet(
+                    painter, device, assessment, body.adjusted(0, headingHeight + dpi * 0.1, 0, 0));
             }
             DrawFooter(painter, footer, content.title, page, pages);
         }
@@ -221,23 +221,23 @@ bool PaintReport(QPagedPaintDevice& device, const Assessment& assessment,
     return true;
 }
 
-bool SaveReportPdf(const QString& fileName, const Assessment& assessment,
-    const QString& sourceName, QString& error)
+bool SaveReportPdf(const QString& fileName, const Assessment& assessment, const QString& sourceName,
+    QString& error)
 {
     const ReportContent content = BuildReport(assessment, sourceName);
     const PdfSettings settings { DefaultReportLayout(), ReportDpi,
         QStringLiteral("ARVEN report: ") + content.title, QStringLiteral("ARVEN") };
-    return SavePdf(fileName, settings,
-        PdfWriterJob([&](QPdfWriter& writer, QString& reason) {
-            return PaintReport(writer, assessment, content, reason);
-        }),
+    return SavePdf(fileName, settings, PdfWriterJob([&](QPdfWriter& writer, QString& reason) {
+        return PaintReport(writer, assessment, content, reason);
+    }),
         error);
 }
 
 int RunReportCommand(const QString& assessmentFile, const QString& pdfFile, FILE* err)
 {
     const auto fail = [err](const QString& message) {
-        const QByteArray text = (QStringLiteral("arven: ") + message + QLatin1Char('\n')).toLocal8Bit();
+        const QByteArray text
+            = (QStringLiteral("arven: ") + message + QLatin1Char('\n')).toLocal8Bit();
         std::fwrite(text.constData(), 1, std::size_t(text.size()), err);
         return 1;
     };
@@ -245,8 +245,8 @@ int RunReportCommand(const QString& assessmentFile, const QString& pdfFile, FILE
     if (!read.assessment)
         return fail(read.error);
     QString error;
-    if (!SaveReportPdf(WithPdfSuffix(pdfFile), *read.assessment,
-            QFileInfo(assessmentFile).fileName(), error))
+    if (!SaveReportPdf(
+            WithPdfSuffix(pdfFile), *read.assessment, QFileInfo(assessmentFile).fileName(), error))
         return fail(error);
     return 0;
 }

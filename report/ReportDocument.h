@@ -21,8 +21,8 @@ bool PaintReport(QPagedPaintDevice& device, const Assessment& assessment,
 
 // Writes the report as a PDF file, atomically: on failure the error says why and an existing
 // file is left as it was.
-bool SaveReportPdf(const QString& fileName, const Assessment& assessment,
-    const QString& sourceName, QString& error);
+bool SaveReportPdf(const QString& fileName, const Assessment& assessment, const QString& sourceName,
+    QString& error);
 
 // arven --report FILE.arven OUT.pdf: the file read as Open reads it, the report written as
 // Export Report... writes it. Faults go to err; the exit status is 0 or 1.

@@ -95,12 +95,12 @@ TEST_F(Report, HoldsEveryInputMultiplierResultFindingAndTheJob)
     const QString text = PdfText(write(a));
 
     for (const char* expected : { "Carton line", "R. Analyst", "2026-12-22", "Second shift",
-             "1991 revised lifting equation", "70.0 cm", "27.6 in", "75.0 cm", "29.5 in",
-             "15.0 kg", "33.0 lb", "1 lifts/min", "<= 2 hours", "Good", "25/H",
-             "1-0.003*|V-75|", "0.82+4.5/D", "1-0.0032*A", "0.36", "RWL", "LI = 2.08",
-             "increased risk for some workers", "63 cm", "Limiting factor: HM = 0.36",
-             "not reachable by this factor alone", "Factor sheet", "Horizontal Factor",
-             "Composite job", "Floor to table", "FIRWL", "CLI = 1.86", "ARVEN", "Page 1 of" })
+             "1991 revised lifting equation", "70.0 cm", "27.6 in", "75.0 cm", "29.5 in", "15.0 kg",
+             "33.0 lb", "1 lifts/min", "<= 2 hours", "Good", "25/H", "1-0.003*|V-75|", "0.82+4.5/D",
+             "1-0.0032*A", "0.36", "RWL", "LI = 2.08", "increased risk for some workers", "63 cm",
+             "Limiting factor: HM = 0.36", "not reachable by this factor alone", "Factor sheet",
+             "Horizontal Factor", "Composite job", "Floor to table", "FIRWL", "CLI = 1.86", "ARVEN",
+             "Page 1 of" })
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
 }
 
@@ -169,9 +169,9 @@ TEST(ReportText, PlainTextHasTheSectionsButNotTheDrawing)
     a.task.loadKg = 25;
     const ReportContent content = BuildReport(a, QString());
     const QString text = ReportPlainText(content);
-    for (const char* expected : { "1. Assessment", "2. Inputs", "3. Multipliers and result",
-             "4. Interpretation", "5. Task check", "Load\t25.0 kg\t55.0 lb",
-             "above 1 and up to 3" })
+    for (const char* expected :
+        { "1. Assessment", "2. Inputs", "3. Multipliers and result", "4. Interpretation",
+            "5. Task check", "Load\t25.0 kg\t55.0 lb", "above 1 and up to 3" })
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
     EXPECT_FALSE(text.contains(QStringLiteral("Factor sheet")));
     EXPECT_FALSE(ReportHtml(content).contains(QStringLiteral("Factor sheet")));
