@@ -1,6 +1,7 @@
 #include "PaintBox.h"
 
 #include "Colors.h"
+#include "ImagePixels.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -9,7 +10,6 @@
 #include <QtMath>
 
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -64,10 +64,9 @@ bool BlitToRasterDevice(QPainter& painter, const QImage& image, const QRegion& r
     const qsizetype sourceStride = image.bytesPerLine();
     for (const QRect& part : parts) {
         const QPoint from = part.topLeft() - offset;
-        const size_t bytes = size_t(part.width()) * 4;
-        for (int row = 0; row < part.height(); ++row)
-            std::memcpy(targetBits + (part.top() + row) * targetStride + part.left() * 4,
-                sourceBits + (from.y() + row) * sourceStride + from.x() * 4, bytes);
+        ImagePixels::Copy(targetBits + part.top() * targetStride + part.left() * 4, targetStride,
+            sourceBits + from.y() * sourceStride + from.x() * 4, sourceStride, part.width(),
+            part.height());
     }
     return true;
 }
