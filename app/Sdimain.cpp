@@ -14,6 +14,7 @@
 #include "platform/Panel.h"
 #include "platform/Rounding.h"
 #include "platform/ScreenFit.h"
+#include "report/ReportCommands.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -108,6 +109,7 @@ TForm1::TForm1()
     createControls();
     FormCreate();
     createFileCommands();
+    InstallReportCommands(*this);
     createTaskCheck();
     createAccess();
     client->onResize = [this] { alignClientChildren(); };

@@ -107,6 +107,9 @@ public:
     // Draws the sheet on one landscape page; false, with the reason, when the printer or file
     // cannot be begun.
     bool PrintFactorSheet(PrinterService& printer, QString& error);
+    // The sheet's drawing on a landscape page of PW x PH device units, with the four curves'
+    // values; the report draws it too, scaled onto its own page.
+    static void DrawFactorSheet(Canvas& canvas, int PW, int PH, float h, float v, float d, float a);
     bool ExportPdf(const QString& fileName, QString& error);
     // The printing commands print what the form shows: from the Dialog View they first carry
     // its values and paint, as leaving that tab does. False, after the field's message, when a

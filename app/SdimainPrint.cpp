@@ -20,14 +20,17 @@
 
 namespace {
 
-// PrintMode is set for the whole sheet and cleared on every way out, so the screen never
+// PrintMode is set for the whole sheet and given back on every way out, so the screen never
 // draws with the printer's offsets and colours.
 class PrintModeScope {
 public:
     PrintModeScope() { PrintMode = true; }
-    ~PrintModeScope() { PrintMode = false; }
+    ~PrintModeScope() { PrintMode = m_before; }
     PrintModeScope(const PrintModeScope&) = delete;
     PrintModeScope& operator=(const PrintModeScope&) = delete;
+
+private:
+    bool m_before = PrintMode;
 };
 
 constexpr int SheetDpi = 300;
@@ -45,23 +48,17 @@ QPrinter& TForm1::printer()
     return *m_printer;
 }
 
-bool TForm1::PrintFactorSheet(PrinterService& service, QString& error)
+void TForm1::DrawFactorSheet(Canvas& canvas, int PW, int PH, float h, float v, float d, float a)
 {
     const PrintModeScope printMode;
-    service.setOrientation(PageOrientation::Landscape);
-    const int PH = service.pageHeight();
-    const int PW = service.pageWidth();
     const int M = RoundToInt(PW * 0.05);
-    if (!service.beginDocument(error))
-        return false;
-    Canvas& canvas = service.canvas();
     const int QW = RoundToInt(PW / 4.0) - 1;
     const int HH = PH / 2 - 1;
 
-    DrawFactorCurve(canvas, M, 1, QW, HH, 1, HorizontalView->GetValue(), true);
-    DrawFactorCurve(canvas, M + QW, 1, QW, HH, 2, VerticalView->GetValue(), true);
-    DrawFactorCurve(canvas, M, HH + 40, QW, HH, 3, DistanceView->GetValue(), true);
-    DrawFactorCurve(canvas, M + 2 * QW, HH + 40, QW, HH, 4, AsymmetryView->GetValue(), true);
+    DrawFactorCurve(canvas, M, 1, QW, HH, 1, h, true);
+    DrawFactorCurve(canvas, M + QW, 1, QW, HH, 2, v, true);
+    DrawFactorCurve(canvas, M, HH + 40, QW, HH, 3, d, true);
+    DrawFactorCurve(canvas, M + 2 * QW, HH + 40, QW, HH, 4, a, true);
     DrawLoadPanel(canvas, M + QW, HH + 60, QW, HH);
     DrawSummary(canvas, M + 2 * QW, 40, QW, HH - 60);
     DrawLimitChart(canvas, M + 3 * QW, 1, QW / 2, PH - 2);
@@ -75,6 +72,18 @@ bool TForm1::PrintFactorSheet(PrinterService& service, QString& error)
     DrawBoxedText(M + QW + 100, HH + 50, QStringLiteral("Load & Tabular Factors"), canvas);
     DrawBoxedText(M + 2 * QW + 100, 10, QStringLiteral("Summary"), canvas);
     canvas.setFontSize(fontSize);
+}
+
+bool TForm1::PrintFactorSheet(PrinterService& service, QString& error)
+{
+    const PrintModeScope printMode;
+    service.setOrientation(PageOrientation::Landscape);
+    const int PH = service.pageHeight();
+    const int PW = service.pageWidth();
+    if (!service.beginDocument(error))
+        return false;
+    DrawFactorSheet(service.canvas(), PW, PH, HorizontalView->GetValue(),
+        VerticalView->GetValue(), DistanceView->GetValue(), AsymmetryView->GetValue());
 
     if (!service.endDocument()) {
         error = QStringLiteral("The printer did not accept the document.");

@@ -9,6 +9,8 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 // The View menu, after File and Edit and before whatever else the menu bar holds.
@@ -73,16 +75,22 @@ void TForm1::TaskCheck1Click()
     const bool first = !TaskCheckWin;
     if (first) {
         TaskCheckWin = new TaskCheckWindow(this);
+        // F9 closes it again, Ctrl+Q quits from it as from the main window.
         TaskCheckWin->addAction(TaskCheck1);
+        TaskCheckWin->addAction(Exit1);
         connect(TaskCheckWin, &QDialog::finished, this, [this] { TaskCheck1->setChecked(false); });
     }
     TaskCheckWin->showComputed();
     if (first) {
-        // Beside the main window where the screen has room, so both stay in sight.
+        // Beside the main window where the screen has room, else over its right edge, so
+        // that the curves stay in reach for a drag.
         const QRect frame = frameGeometry();
-        const QScreen* s = screen();
-        if (s && frame.right() + TaskCheckWin->width() < s->availableGeometry().right())
-            TaskCheckWin->move(frame.right() + 8, frame.top());
+        if (const QScreen* s = screen()) {
+            const QRect room = s->availableGeometry();
+            const int x = std::max(room.left(),
+                std::min(frame.right() + 8, room.right() - TaskCheckWin->frameGeometry().width()));
+            TaskCheckWin->move(x, std::max(room.top(), frame.top()));
+        }
     }
     TaskCheck1->setChecked(true);
     TaskCheckWin->show();

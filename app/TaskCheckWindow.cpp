@@ -112,7 +112,7 @@ TaskCheckWindow::TaskCheckWindow(TForm1* form)
     setObjectName(QStringLiteral("TaskCheckWindow"));
     setWindowTitle(tr("Task Check"));
     setModal(false);
-    resize(560, 460);
+    resize(440, 460);
 
     Source = new QLabel(this);
     Source->setObjectName(QStringLiteral("TaskCheckSource"));

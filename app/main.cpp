@@ -7,6 +7,7 @@
 #include "forms/Fregfrm.h"
 #include "forms/loadfrm.h"
 #include "platform/Fonts.h"
+#include "report/ReportDocument.h"
 
 #include <QApplication>
 
@@ -16,6 +17,17 @@ int main(int argc, char* argv[])
     ArvenCommandLine commandLine;
     // --help, --version and --compute draw nothing: a core application, no display needed.
     if (!commandLine.needsWindow(ArvenCommandLine::fromArgv(argc, argv))) {
+        if (commandLine.drawsReport()) {
+            // A report is drawn but never shown: Qt's offscreen platform, whatever the
+            // environment, so no display is needed.
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            QApplication app(argc, argv);
+            InstallFontSubstitutions();
+            const ArvenCommandLine::ReportRequest request = commandLine.reportRequest();
+            if (request.exitStatus)
+                return *request.exitStatus;
+            return RunReportCommand(request.assessmentFile, request.pdfFile, stderr);
+        }
         QCoreApplication app(argc, argv);
         return commandLine.runWithoutWindow(QCoreApplication::arguments());
     }

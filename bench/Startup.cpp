@@ -1,8 +1,10 @@
-// The program's start-up, as its entry runs it, ended at the first painted Graphic View; the
-// start-up row of arven_ratios runs it beside arven_skeleton.
+// The program's start-up, as its entry runs it without a file to open, ended at the first
+// painted Graphic View; the start-up row of arven_ratios runs it beside arven_skeleton.
 #include "FirstFrame.h"
 
+#include "app/AppIdentity.h"
 #include "app/Sdimain.h"
+#include "cli/ApplicationIdentity.h"
 #include "forms/CFfrm.h"
 #include "forms/Fregfrm.h"
 #include "forms/loadfrm.h"
@@ -16,9 +18,10 @@ int main(int argc, char* argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    SetApplicationIdentity();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("ARVEN"));
     InstallFontSubstitutions();
+    InstallDesktopIdentity();
 
     TForm1 form;
     Form1 = &form;

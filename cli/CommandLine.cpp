@@ -27,6 +27,9 @@ ArvenCommandLine::ArvenCommandLine()
           QStringLiteral("Computes the files given, without a window, and prints one JSON line "
                          "per assessment file (- reads one from standard input) and CSV for a "
                          ".csv table of tasks."))
+    , m_report(QStringLiteral("report"),
+          QStringLiteral("Writes the report of an assessment file as a PDF document, without a "
+                         "window: --report FILE.arven OUT.pdf."))
 {
     m_parser.setApplicationDescription(
         QStringLiteral("Assesses a manual lifting task by the 1981 lifting guideline (AL, MPL) "
@@ -35,9 +38,10 @@ ArvenCommandLine::ArvenCommandLine()
     m_parser.addOption(m_helpAll);
     m_parser.addOption(m_version);
     m_parser.addOption(m_compute);
+    m_parser.addOption(m_report);
     m_parser.addPositionalArgument(QStringLiteral("file"),
         QStringLiteral("An assessment (.arven) to open; with --compute, the assessments and "
-                       ".csv tables to compute."),
+                       ".csv tables to compute; with --report, the assessment and the PDF to write."),
         QStringLiteral("[file...]"));
 }
 
@@ -69,7 +73,25 @@ bool ArvenCommandLine::needsWindow(const QStringList& arguments)
 bool ArvenCommandLine::asksForNoWindow() const
 {
     return m_parser.isSet(m_help) || m_parser.isSet(m_helpAll) || m_parser.isSet(m_version)
-        || m_parser.isSet(m_compute);
+        || m_parser.isSet(m_compute) || m_parser.isSet(m_report);
+}
+
+bool ArvenCommandLine::drawsReport() const
+{
+    return m_parser.isSet(m_report) && !m_parser.isSet(m_help) && !m_parser.isSet(m_helpAll)
+        && !m_parser.isSet(m_version);
+}
+
+ArvenCommandLine::ReportRequest ArvenCommandLine::reportRequest() const
+{
+    if (m_parser.isSet(m_compute))
+        return { {}, {}, usageError(QStringLiteral("--report and --compute cannot be combined")) };
+    const QStringList files = m_parser.positionalArguments();
+    if (files.size() != 2)
+        return { {}, {},
+            usageError(QStringLiteral("--report needs an assessment file and the PDF file to "
+                                      "write")) };
+    return { files.at(0), files.at(1), std::nullopt };
 }
 
 int ArvenCommandLine::usageError(const QString& message) const

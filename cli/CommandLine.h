@@ -25,6 +25,16 @@ public:
     };
     WindowRequest windowRequest(const QStringList& arguments);
 
+    // --report FILE.arven OUT.pdf draws, without a window: after needsWindow said no, true
+    // when the report is asked for (and no help or version, which come first).
+    bool drawsReport() const;
+    struct ReportRequest {
+        QString assessmentFile;
+        QString pdfFile;
+        std::optional<int> exitStatus; // set when the arguments are wrong
+    };
+    ReportRequest reportRequest() const;
+
     static QStringList fromArgv(int argc, char** argv);
 
 private:
@@ -36,4 +46,5 @@ private:
     QCommandLineOption m_helpAll;
     QCommandLineOption m_version;
     QCommandLineOption m_compute;
+    QCommandLineOption m_report;
 };

@@ -105,14 +105,12 @@ int SelectedItem(const QComboBox* list)
     return list->findText(text, Qt::MatchFixedString);
 }
 
-// Stores the item the list's text names; a text that names none is ignored, and the field
-// shows the item in force again, so the form never shows a value it does not use.
-void ReadItem(QComboBox* list, int32_t& index)
+// Stores the item the list's text names; a text that names none is ignored.
+void ReadItem(const QComboBox* list, int32_t& index)
 {
     const int item = SelectedItem(list);
     if (item >= 0 && item < list->count())
         index = item;
-    ShowItem(list, index);
 }
 
 // On leaving a list: a typed text that names no item gives way to the list's current item (the
@@ -338,35 +336,54 @@ void TDataDlg::ShowValues()
 
 bool TDataDlg::ReadValues()
 {
-    ReadItem(cbDur, LiftTask.DurationIndex);
-    ReadItem(cbFreq, LiftTask.FrequencyIndex);
-    ReadItem(cbCF, LiftTask.CouplingIndex);
+    // A typed text that names no item is ignored, and the field shows the item in force
+    // again, so the form never shows a value it does not use.
+    const std::pair<QComboBox*, int32_t*> lists[] = { { cbDur, &LiftTask.DurationIndex },
+        { cbFreq, &LiftTask.FrequencyIndex }, { cbCF, &LiftTask.CouplingIndex } };
+    for (const auto& [list, index] : lists) {
+        ReadItem(list, *index);
+        ShowItem(list, *index);
+    }
+    return readFields(LiftTask, [](const char* field) {
+        ShowMessage(QString::fromLatin1(field) + QStringLiteral(" not valid"));
+        return false;
+    });
+}
 
-    const bool metric = LiftTask.MetricUnits;
+bool TDataDlg::readFields(TLiftTask& task, const std::function<bool(const char*)>& failed) const
+{
+    ReadItem(cbDur, task.DurationIndex);
+    ReadItem(cbFreq, task.FrequencyIndex);
+    ReadItem(cbCF, task.CouplingIndex);
+
+    const bool metric = task.MetricUnits;
     const double length = metric ? 1.0 : CmPerInch;
     const double weight = metric ? 1.0 : LbPerKg;
     const struct {
-        QLineEdit* edit;
+        const QLineEdit* edit;
         float& target;
         double multiplier;
         double divisor;
-        const char* message;
+        const char* name;
     } fields[] = {
-        { eH, LiftTask.H, length, 1.0, "Horizontal not valid" },
-        { eV, LiftTask.V, length, 1.0, "Vertical not valid" },
-        { eD, LiftTask.D, length, 1.0, "Distance not valid" },
-        { eA, LiftTask.A, 1.0, 1.0, "Asymmetry not valid" },
-        { eL, LiftTask.LoadKg, 1.0, weight, "Load not valid" },
+        { eH, task.H, length, 1.0, "Horizontal" },
+        { eV, task.V, length, 1.0, "Vertical" },
+        { eD, task.D, length, 1.0, "Distance" },
+        { eA, task.A, 1.0, 1.0, "Asymmetry" },
+        { eL, task.LoadKg, 1.0, weight, "Load" },
     };
+    bool all = true;
     for (const auto& field : fields) {
         const std::optional<float> value = FieldValue(field.edit, field.multiplier, field.divisor);
-        if (!value) {
-            ShowMessage(QString::fromLatin1(field.message));
-            return false;
+        if (value) {
+            field.target = *value;
+            continue;
         }
-        field.target = *value;
+        all = false;
+        if (!failed(field.name))
+            return false;
     }
-    return true;
+    return all;
 }
 
 void TDataDlg::Button1Click()
@@ -386,31 +403,11 @@ void TDataDlg::Button1Click()
 TLiftTask TDataDlg::TypedValues(QStringList* unreadable) const
 {
     TLiftTask task = LiftTask;
-    ReadItem(cbDur, task.DurationIndex);
-    ReadItem(cbFreq, task.FrequencyIndex);
-    ReadItem(cbCF, task.CouplingIndex);
-    const double length = task.MetricUnits ? 1.0 : CmPerInch;
-    const double weight = task.MetricUnits ? 1.0 : LbPerKg;
-    const struct {
-        const QLineEdit* edit;
-        float& target;
-        double multiplier;
-        double divisor;
-        const char* name;
-    } fields[] = {
-        { eH, task.H, length, 1.0, "Horizontal" },
-        { eV, task.V, length, 1.0, "Vertical" },
-        { eD, task.D, length, 1.0, "Distance" },
-        { eA, task.A, 1.0, 1.0, "Asymmetry" },
-        { eL, task.LoadKg, 1.0, weight, "Load" },
-    };
-    for (const auto& field : fields) {
-        if (const std::optional<float> value
-            = FieldValue(field.edit, field.multiplier, field.divisor))
-            field.target = *value;
-        else if (unreadable)
-            unreadable->append(QString::fromLatin1(field.name));
-    }
+    readFields(task, [unreadable](const char* field) {
+        if (unreadable)
+            unreadable->append(QString::fromLatin1(field));
+        return true;
+    });
     return task;
 }
 

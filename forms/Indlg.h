@@ -90,6 +90,10 @@ private:
     void setUnitCaptions();
     void setHelp(const QString& text);
     void onFocus(QWidget* control, void (TDataDlg::*handler)());
+    // Reads the lists and the edit boxes into the task; a field that cannot be read goes to
+    // `failed` by name, and the reading stops there when that returns false. True when every
+    // field was read.
+    bool readFields(TLiftTask& task, const std::function<bool(const char* field)>& failed) const;
 
     std::vector<std::pair<QObject*, void (TDataDlg::*)()>> m_enterHandlers;
     bool m_activated = false;

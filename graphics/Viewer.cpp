@@ -200,15 +200,20 @@ bool TViewTab::event(QEvent* event)
     return PaintBox::event(event);
 }
 
-void TViewTab::CancelDrag()
+void TViewTab::endDrag()
 {
-    if (!m_dragging)
-        return;
     m_dragging = false;
     Canvas& c = canvas();
     c.setPenMode(PenMode::Copy);
     c.setPenColor(clBlack);
     c.setPenWidth(1);
+}
+
+void TViewTab::CancelDrag()
+{
+    if (!m_dragging)
+        return;
+    endDrag();
     refresh();
 }
 
@@ -251,12 +256,7 @@ void TViewTab::ViewTabMouseUp(Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardMod
 {
     if (!m_dragging)
         return;
-    m_dragging = false;
-    Canvas& c = canvas();
-    c.setPenMode(PenMode::Copy);
-    c.setPenColor(clBlack);
-    c.setPenWidth(1);
-
+    endDrag();
     storeValueAt(m_geometry.CursorX);
 }
 

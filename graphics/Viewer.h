@@ -84,6 +84,8 @@ private:
     bool isBlue(int x, int y);
     void drawDragLine(int x);
     void grabCursor(int x);
+    // Leaves the drag state with the pen back to copy mode, black, one pixel wide.
+    void endDrag();
     void publishDragLine();
     void storeValueAt(int x);
 

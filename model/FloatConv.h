@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -9,12 +10,12 @@
 // make the IEEE outcome explicit.
 
 // The nearest float; a magnitude beyond the float range becomes an infinity of its sign.
+// Without a branch on the value: it lies on the path of every multiplier.
 inline float RoundToFloat(double value)
 {
-    if (std::fabs(value) > double(FLT_MAX))
-        return value > 0 ? std::numeric_limits<float>::infinity()
-                         : -std::numeric_limits<float>::infinity();
-    return static_cast<float>(value);
+    const float inRange = static_cast<float>(std::clamp(value, -double(FLT_MAX), double(FLT_MAX)));
+    const float beyond = std::copysign(std::numeric_limits<float>::infinity(), inRange);
+    return std::fabs(value) > double(FLT_MAX) ? beyond : inRange;
 }
 
 // The nearest float, or nothing when the value is not finite or lies outside the float range.

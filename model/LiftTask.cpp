@@ -5,6 +5,8 @@
 #include "FloatConv.h"
 #include "Multipliers.h"
 
+#include <cstdint>
+
 TLiftTask LiftTask {};
 
 const std::array<std::string_view, FrequencyCount> FrequencyLabels = { "0.2", "0.5", "1", "2", "3",
@@ -49,10 +51,43 @@ void InitLiftTask()
     LiftTask.Model1991 = true;
 }
 
-void ComputeLimit()
+namespace {
+
+// The 1981 frequency multiplier, 1 - (F - 1) / Fmax, for every frequency of the list: Fmax is
+// 18 lifts per minute above 75 cm and 15 below, 3 less for 8 hours.
+struct Frequency1981Table {
+    float fm[2][2][FrequencyCount] {}; // [8 hours][above 75 cm][frequency index]
+};
+
+constexpr Frequency1981Table MakeFrequency1981Table()
 {
-    TLiftTask& t = LiftTask;
-    const TModelConstants& c = t.Model1991 ? Constants1991 : Constants1981;
+    Frequency1981Table table;
+    for (int eightHours = 0; eightHours < 2; ++eightHours)
+        for (int above = 0; above < 2; ++above) {
+            const double maxFrequency = (above ? 18.0 : 15.0) - (eightHours ? 3.0 : 0.0);
+            for (int index = 0; index < FrequencyCount; ++index)
+                table.fm[eightHours][above][index] = index <= 2
+                    ? 1.0f
+                    : static_cast<float>(1.0 - double(index - 1) / maxFrequency);
+        }
+    return table;
+}
+
+constexpr Frequency1981Table Frequency1981 = MakeFrequency1981Table();
+
+float FrequencyMultiplier1981(int32_t index, int32_t durationIndex, double v)
+{
+    const bool eightHours = durationIndex == 0;
+    const bool above = v > ReferenceHeight;
+    if (index >= 0 && index < FrequencyCount)
+        return Frequency1981.fm[eightHours][above][index];
+    const double maxFrequency = (above ? 18.0 : 15.0) - (eightHours ? 3.0 : 0.0);
+    return index <= 2 ? 1.0f : static_cast<float>(1.0 - double(index - 1) / maxFrequency);
+}
+
+// One guideline with its constants known at compile time.
+template <const TModelConstants& c, bool revised> void Compute(TLiftTask& t)
+{
     t.HConst = c.HConst;
     t.DConst = c.DConst;
     t.DCoef = c.DCoef;
@@ -66,7 +101,7 @@ void ComputeLimit()
     t.VM = VerticalMultiplier(c, v);
     t.DM = DistanceMultiplier(c, t.D);
 
-    if (t.Model1991) {
+    if constexpr (revised) {
         t.AM = AsymmetryMultiplier1991(t.A);
         t.FM = FrequencyMultiplierTable[t.FrequencyIndex][FrequencyColumn(
             t.DurationIndex, AtOrAboveReferenceHeight(v))];
@@ -74,12 +109,7 @@ void ComputeLimit()
     } else {
         t.AM = 1.0f;
         t.CM = 1.0f;
-        double maxFrequency = v > ReferenceHeight ? 18.0 : 15.0;
-        if (t.DurationIndex == 0)
-            maxFrequency -= 3.0;
-        t.FM = t.FrequencyIndex <= 2
-            ? 1.0f
-            : static_cast<float>(1.0 - double(t.FrequencyIndex - 1) / maxFrequency);
+        t.FM = FrequencyMultiplier1981(t.FrequencyIndex, t.DurationIndex, v);
     }
 
     // Formed left to right from the stored multipliers. A product beyond the float range
@@ -87,7 +117,18 @@ void ComputeLimit()
     // views never convert such a value to an integer unchecked.
     const double limit = double(t.LoadConstant) * t.HM * t.VM * t.DM * t.AM * t.FM * t.CM;
     t.Limit = RoundToFloat(limit);
-    t.LoadMargin = t.Limit == 0.0f ? 0.0f : RoundToFloat(1.0 - double(t.LoadKg) / t.Limit);
+    const float margin = RoundToFloat(1.0 - double(t.LoadKg) / t.Limit);
+    t.LoadMargin = t.Limit == 0.0f ? 0.0f : margin;
+}
+
+} // namespace
+
+void ComputeLimit()
+{
+    if (LiftTask.Model1991)
+        Compute<Constants1991, true>(LiftTask);
+    else
+        Compute<Constants1981, false>(LiftTask);
 }
 
 std::optional<double> LiftingIndex(double load, double limit)

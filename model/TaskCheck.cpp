@@ -364,38 +364,24 @@ double OthersProduct(const TLiftTask& t, LiftFactor skip)
 
 bool WithinLimit(const TLiftTask& t) { return double(t.LoadKg) <= double(t.Limit); }
 
-float InputOf(const TLiftTask& t, LiftFactor factor)
+float TLiftTask::*InputField(LiftFactor factor)
 {
     switch (factor) {
     case LiftFactor::V:
-        return t.V;
+        return &TLiftTask::V;
     case LiftFactor::D:
-        return t.D;
+        return &TLiftTask::D;
     case LiftFactor::A:
-        return t.A;
+        return &TLiftTask::A;
     default:
-        return t.H;
-    }
-}
-
-float& InputOf(TLiftTask& t, LiftFactor factor)
-{
-    switch (factor) {
-    case LiftFactor::V:
-        return t.V;
-    case LiftFactor::D:
-        return t.D;
-    case LiftFactor::A:
-        return t.A;
-    default:
-        return t.H;
+        return &TLiftTask::H;
     }
 }
 
 TLiftTask WithInput(const TLiftTask& t, LiftFactor factor, float value)
 {
     TLiftTask copy = t;
-    InputOf(copy, factor) = value;
+    copy.*InputField(factor) = value;
     return ComputedCopy(copy);
 }
 
@@ -477,7 +463,7 @@ public:
 
     ReachValue solve(const FactorRules& rules) const
     {
-        const float current = InputOf(m_t, rules.factor);
+        const float current = m_t.*InputField(rules.factor);
         std::optional<Candidate> best;
         for (const Branch& branch : rules.branches) {
             const std::optional<Candidate> c = SolveBranch(m_t, rules.factor, branch, rules.ideal);

@@ -183,6 +183,10 @@ QPainter* PainterCanvas::painter()
 {
     if (m_borrowedPainter)
         return m_borrowedPainter;
+    // The painter may stay active between drawings; once the image has been copied since, it
+    // must begin again so that it draws into the image's own buffer, not the shared one.
+    if (m_ownPainter && m_image && !m_image->isDetached())
+        end();
     if (!m_ownPainter && m_device && m_device->width() > 0 && m_device->height() > 0) {
         m_ownPainter = std::make_unique<QPainter>(m_device);
         m_ownPainter->setRenderHint(QPainter::Antialiasing, false);
@@ -208,11 +212,15 @@ QPainter* PainterCanvas::painter()
 
 void PainterCanvas::applyPen(QPainter* p) const
 {
-    QPen pen(penColor());
-    pen.setWidth(penWidth() > 0 ? penWidth() : 1);
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    p->setPen(pen);
+    const int width = penWidth() > 0 ? penWidth() : 1;
+    if (m_linePen.color() != penColor() || m_linePen.width() != width
+        || m_linePen.capStyle() != Qt::FlatCap) {
+        m_linePen = QPen(penColor());
+        m_linePen.setWidth(width);
+        m_linePen.setCapStyle(Qt::FlatCap);
+        m_linePen.setJoinStyle(Qt::MiterJoin);
+    }
+    p->setPen(m_linePen);
     p->setCompositionMode(penMode() == PenMode::Xor ? QPainter::RasterOp_SourceXorDestination
                                                     : QPainter::CompositionMode_SourceOver);
 }
@@ -331,7 +339,10 @@ void PainterCanvas::textOut(int x, int y, const QString& text)
     const CanvasTextCache::Text& laidOut = m_text->text(cached, text, p->device(), glyphs);
     if (!transparentText())
         p->fillRect(QRect(x, y, laidOut.width, cached.height), brushColor());
-    p->setPen(fontColor());
+    const QColor textColor = fontColor().isValid() ? fontColor() : QColor(Qt::black);
+    if (m_textPen.color() != textColor)
+        m_textPen = QPen(textColor);
+    p->setPen(m_textPen);
     if (glyphs) {
         const QPointF origin(x, qreal(y) + cached.ascent - laidOut.baseline);
         for (const QGlyphRun& run : laidOut.runs)

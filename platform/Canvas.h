@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPen>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -165,5 +166,8 @@ private:
     std::unique_ptr<CanvasTextCache> m_text;
     // The font the painter holds, as a key of the text cache (nullptr: not known).
     const void* m_painterFont = nullptr;
+    // Pens made once per colour and width: making a pen allocates.
+    mutable QPen m_linePen;
+    QPen m_textPen;
     DrawnArea m_drawn;
 };

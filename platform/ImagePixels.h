@@ -19,4 +19,8 @@ bool Writable(const QImage& image);
 // the pixels of `rect` that lie inside the image and inside `clip`.
 void Fill(QImage& image, QRect rect, const QRect& clip, QRgb color, Op op);
 
+// Copies `height` rows of `width` 32-bit pixels.
+void Copy(uchar* target, qsizetype targetStride, const uchar* source, qsizetype sourceStride,
+    int width, int height);
+
 } // namespace ImagePixels

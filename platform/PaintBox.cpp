@@ -1,6 +1,7 @@
 #include "PaintBox.h"
 
 #include "Colors.h"
+#include "ImagePixels.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -9,7 +10,6 @@
 #include <QtMath>
 
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -64,10 +64,9 @@ bool BlitToRasterDevice(QPainter& painter, const QImage& image, const QRegion& r
     const qsizetype sourceStride = image.bytesPerLine();
     for (const QRect& part : parts) {
         const QPoint from = part.topLeft() - offset;
-        const size_t bytes = size_t(part.width()) * 4;
-        for (int row = 0; row < part.height(); ++row)
-            std::memcpy(targetBits + (part.top() + row) * targetStride + part.left() * 4,
-                sourceBits + (from.y() + row) * sourceStride + from.x() * 4, bytes);
+        ImagePixels::Copy(targetBits + part.top() * targetStride + part.left() * 4, targetStride,
+            sourceBits + from.y() * sourceStride + from.x() * 4, sourceStride, part.width(),
+            part.height());
     }
     return true;
 }
@@ -114,16 +113,18 @@ void PaintBox::render()
     m_dirty = false;
     if (!ensureImage())
         return;
+    // The canvas's painter stays active from one drawing to the next (beginning one allocates);
+    // a copy of the image made meanwhile ends it first, so that the fill below detaches safely.
+    if (!m_image.isDetached())
+        m_canvas.end();
     m_image.fill(m_color);
     paint();
-    m_canvas.end();
     m_canvas.takeDrawnArea();
     update();
 }
 
 void PaintBox::finishDrawing()
 {
-    m_canvas.end();
     // A drag step changes two thin strips; only they go to the screen.
     const PainterCanvas::DrawnArea drawn = m_canvas.takeDrawnArea();
     if (drawn.everything) {
@@ -165,8 +166,6 @@ void PaintBox::mouseUp(Qt::MouseButton button, Qt::MouseButtons held,
 
 void PaintBox::paintEvent(QPaintEvent* event)
 {
-    // A handler may still hold the canvas's painter (a modal dialog opened from a click).
-    m_canvas.end();
     QPainter painter(this);
     if (m_image.isNull()) {
         painter.fillRect(rect(), m_color);

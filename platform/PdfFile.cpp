@@ -20,6 +20,17 @@ QString CannotWrite(const QString& fileName, const QString& reason)
 bool SavePdf(
     const QString& fileName, const PdfSettings& settings, const PrintJob& job, QString& error)
 {
+    return SavePdf(fileName, settings,
+        PdfWriterJob([&job](QPdfWriter& writer, QString& reason) {
+            QtPrinterService printer(writer);
+            return job(printer, reason);
+        }),
+        error);
+}
+
+bool SavePdf(
+    const QString& fileName, const PdfSettings& settings, const PdfWriterJob& job, QString& error)
+{
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         error = CannotWrite(fileName,
@@ -33,8 +44,7 @@ bool SavePdf(
         writer.setPageLayout(settings.layout);
         writer.setTitle(settings.title);
         writer.setCreator(settings.creator);
-        QtPrinterService printer(writer);
-        if (!job(printer, error))
+        if (!job(writer, error))
             return false; // the temporary file is discarded, the target untouched
     }
     // The writer has written the whole document; commit checks that every write and the close

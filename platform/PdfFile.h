@@ -6,6 +6,7 @@
 #include <functional>
 
 class PrinterService;
+class QPdfWriter;
 
 // Draws a document on a printer; false, with the reason, when it could not.
 using PrintJob = std::function<bool(PrinterService& printer, QString& error)>;
@@ -17,10 +18,16 @@ struct PdfSettings {
     QString creator;
 };
 
+// Paints a document on a PDF writer; false, with the reason, when it could not.
+using PdfWriterJob = std::function<bool(QPdfWriter& writer, QString& error)>;
+
 // Saves the job's document as a PDF file, atomically: it is written into a temporary file beside
 // the target, every write and the close are checked, and only then does it replace the target.
 // On failure the error names the file and the reason, and an existing file is left as it was.
 bool SavePdf(const QString& fileName, const PdfSettings& settings, const PrintJob& job,
+    QString& error);
+// The same for a job that paints the writer itself.
+bool SavePdf(const QString& fileName, const PdfSettings& settings, const PdfWriterJob& job,
     QString& error);
 
 // The name with ".pdf" added when it has no extension of its own.

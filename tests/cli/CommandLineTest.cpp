@@ -335,3 +335,24 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
+
+TEST_F(ComputeCommand, WritesAReportWithoutADisplay)
+{
+    Assessment assessment = NewAssessment();
+    assessment.task.hCm = 70;
+    const QString input = save("task.arven", assessment);
+    const QString output = m_dir.filePath(QStringLiteral("task-report"));
+
+    const Outcome run = RunArven({ QStringLiteral("--report"), input, output });
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QFile pdf(output + QStringLiteral(".pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << "a name without extension gets .pdf";
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+
+    const QString broken = write("broken.arven", "{ not json");
+    const Outcome refused = RunArven({ QStringLiteral("--report"), broken, output });
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("broken.arven"))) << refused.err.toStdString();
+
+    EXPECT_EQ(RunArven({ QStringLiteral("--report"), input }).exitCode, 2);
+}

@@ -345,7 +345,7 @@ TEST_F(AssessmentWindow, FileMenuKeepsThePrintingCommandsAndAddsTheFileCommands)
     EXPECT_EQ(texts,
         (QStringList { "&New", "&Open...", "Open &Recent", "-", "&Save", "Save &As...", "-",
             "Assessment &Details...", "-", "&Print...", "Print Pre&view...", "&Export PDF...", "-",
-            "&Quit" }));
+            "Export &Report...", "Print Rep&ort...", "-", "&Quit" }));
     EXPECT_EQ(doc->New1->shortcut(), QKeySequence::New);
     EXPECT_EQ(doc->Open1->shortcut(), QKeySequence::Open);
     EXPECT_EQ(doc->Save1->shortcut(), QKeySequence::Save);

@@ -405,6 +405,8 @@ TEST(EntryForm, LeavingAListWithATextThatNamesNoItemShowsTheItemInForce)
     list->lineEdit()->selectAll();
     QTest::keyClicks(list, QStringLiteral("2.5"));
     EXPECT_EQ(list->currentText(), "2.5");
+    view.dlg.TypedValues(); // a look at what is typed changes nothing while typing goes on
+    EXPECT_EQ(list->currentText(), "2.5");
     view.dlg.eL->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.dlg.eL->hasFocus(); }, 1000));
     EXPECT_EQ(list->currentText(), "1");

@@ -13,7 +13,9 @@
 #include "platform/Panel.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QtTest/QTest>
@@ -283,6 +285,16 @@ TEST(GraphicViewKeyboard, CtrlTabAndCtrlPageKeysSwitchTabsCarryingTheValues)
     PressKey(Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_EQ(LiftTask.H, 40.0f);
     EXPECT_EQ(form->HorizontalView->GetValue(), 40.0f);
+
+    // The keys work from inside a field and from the help text too.
+    for (QWidget* field : std::initializer_list<QWidget*> {
+             form->DataDlg->eV, form->DataDlg->Descr, form->DataDlg->cbFreq }) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        form->TC->setCurrentIndex(0);
+        field->setFocus(Qt::TabFocusReason);
+        PressKey(Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(form->TC->currentIndex(), 1);
+    }
 }
 
 } // namespace

@@ -8,9 +8,12 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <ostream>
+
+#include <sys/resource.h>
 
 class TForm1;
 
@@ -36,6 +39,29 @@ void ResetGlobals();
 // Creates the main window as the program entry does, shows it offscreen and completes start-up
 // (the activation step), with the client area at its first size of 732 x 508.
 std::unique_ptr<TForm1> StartMainWindow();
+
+// Files may grow to a few kilobytes only, as on a nearly full disk; a write past that fails
+// with EFBIG. The limit binds every user, root included.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit limited = m_saved;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_saved {};
+    void (*m_signal)(int) = nullptr;
+};
 
 // The load panel's three dialogs as the program entry makes them, reached through their
 // globals while this lives; afterwards the globals are cleared so later tests see none.

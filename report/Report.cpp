@@ -1,0 +1,405 @@
+#include "Report.h"
+
+#include "app/AreaTexts.h"
+#include "document/Assessment.h"
+#include "document/TaskResult.h"
+#include "model/CompositeJob.h"
+#include "model/CompositeJobText.h"
+#include "model/Decimal.h"
+#include "model/LiftTask.h"
+#include "model/TaskCheck.h"
+#include "platform/Numbers.h"
+#include "platform/Text.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace {
+
+// The program converts with these, in the entry form and the load dialog alike.
+constexpr double CmPerInch = 2.54;
+constexpr double LbPerKg = 2.2;
+
+std::string Separator() { return QLocale().decimalPoint().toStdString(); }
+
+QString Number(double value, int decimals) { return DisplayNumber(value, 0, decimals); }
+
+QString Length(double cm, bool metric)
+{
+    return metric ? Number(cm, 1) + QStringLiteral(" cm")
+                  : Number(cm / CmPerInch, 1) + QStringLiteral(" in");
+}
+
+QString Mass(double kg, bool metric)
+{
+    return metric ? Number(kg, 1) + QStringLiteral(" kg")
+                  : Number(kg * LbPerKg, 1) + QStringLiteral(" lb");
+}
+
+QString BothMasses(double kg)
+{
+    if (!std::isfinite(kg))
+        return ToQString(UndefinedNumberText);
+    return Number(kg, 2) + QStringLiteral(" kg (") + Number(kg * LbPerKg, 1)
+        + QStringLiteral(" lb)");
+}
+
+template <std::size_t N> QString Label(const std::array<std::string_view, N>& labels, int index)
+{
+    return index >= 0 && std::size_t(index) < N ? ToQString(labels[std::size_t(index)]).trimmed()
+                                                : ToQString(UndefinedNumberText);
+}
+
+ReportBlock Paragraph(const QString& text) { return { ReportBlock::Kind::Paragraph, text, {} }; }
+
+ReportBlock Table(ReportTable table) { return { ReportBlock::Kind::Table, {}, std::move(table) }; }
+
+ReportSection DetailsSection(const Assessment& a, const QString& sourceName)
+{
+    ReportTable table;
+    const auto row = [&](const char* label, const QString& value) {
+        table.rows.push_back({ QString::fromLatin1(label), value });
+    };
+    row("Title", a.details.title);
+    row("Analyst", a.details.analyst);
+    row("Date", a.details.date);
+    row("Notes", a.details.notes);
+    row("Guideline",
+        a.model1991 ? QStringLiteral("1991 revised lifting equation (RWL, LI)")
+                    : QStringLiteral("1981 lifting guideline (AL, MPL)"));
+    row("Units entered", a.metricUnits ? QStringLiteral("metric") : QStringLiteral("imperial"));
+    if (!sourceName.isEmpty())
+        row("File", sourceName);
+    return { QStringLiteral("Assessment"), { Table(std::move(table)) } };
+}
+
+ReportSection InputsSection(const Assessment& a)
+{
+    const AssessmentTask& t = a.task;
+    const QString unused = QStringLiteral(" (not used by the 1981 guideline)");
+    ReportTable table {
+        { QStringLiteral("Input"), QStringLiteral("Metric"), QStringLiteral("Imperial") }, {}
+    };
+    const auto lengthRow = [&](const char* name, double cm) {
+        table.rows.push_back({ QString::fromLatin1(name), Length(cm, true), Length(cm, false) });
+    };
+    const auto sameRow = [&](const char* name, const QString& value) {
+        table.rows.push_back({ QString::fromLatin1(name), value, value });
+    };
+    lengthRow("Horizontal location H", t.hCm);
+    lengthRow("Vertical location V", t.vCm);
+    lengthRow("Vertical travel distance D", t.dCm);
+    sameRow("Asymmetry angle A",
+        Number(t.aDeg, 1) + QStringLiteral(" degrees") + (a.model1991 ? QString() : unused));
+    sameRow("Frequency", Label(FrequencyLabels, t.frequency) + QStringLiteral(" lifts/min"));
+    sameRow("Duration", Label(DurationLabels, t.duration) + QStringLiteral(" hours"));
+    sameRow(
+        "Coupling", Label(CouplingDisplayNames, t.coupling) + (a.model1991 ? QString() : unused));
+    table.rows.push_back({ QStringLiteral("Load"), Mass(t.loadKg, true), Mass(t.loadKg, false) });
+    return { QStringLiteral("Inputs"), { Table(std::move(table)) } };
+}
+
+QString IndexText(const TLiftTask& computed)
+{
+    const std::optional<double> index = LiftingIndex(computed);
+    return index ? Number(*index, 2) : ToQString(UndefinedNumberText);
+}
+
+ReportSection ResultSection(const TLiftTask& c)
+{
+    // The summary panel's words: its boxed values and formulas come from the record in place.
+    const TLiftTask saved = LiftTask;
+    LiftTask = c;
+    const std::vector<SummaryRow> rows = SummaryRows();
+    LiftTask = saved;
+
+    static constexpr const char* Names1991[]
+        = { "Horizontal multiplier HM", "Vertical multiplier VM", "Distance multiplier DM",
+              "Frequency multiplier FM", "Coupling multiplier CM", "Asymmetric multiplier AM" };
+    static constexpr const char* Names1981[] = { "Horizontal factor HF", "Vertical factor VF",
+        "Distance factor DF", "Frequency factor FF" };
+    const float values[] = { c.HM, c.VM, c.DM, c.FM, c.CM, c.AM };
+
+    ReportTable table {
+        { QStringLiteral("Multiplier"), QStringLiteral("Formula"), QStringLiteral("Value") }, {}
+    };
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        table.rows.push_back({ QString::fromLatin1(c.Model1991 ? Names1991[k] : Names1981[k]),
+            rows[k].formula, Number(values[k], 2) });
+
+    ReportSection section { QStringLiteral("Multipliers and result"), { Table(std::move(table)) } };
+    const QString constant = Number(c.LoadConstant, 0) + QStringLiteral(" kg");
+    const QString load = BothMasses(c.LoadKg);
+    if (c.Model1991) {
+        section.blocks.push_back(
+            Paragraph(QStringLiteral("Recommended weight limit RWL = ") + constant
+                + QStringLiteral(" x HM x VM x DM x AM x FM x CM = ") + BothMasses(c.Limit)));
+        section.blocks.push_back(Paragraph(QStringLiteral("Lifting index LI = load / RWL = ") + load
+            + QStringLiteral(" / ") + BothMasses(c.Limit) + QStringLiteral(" = ") + IndexText(c)));
+    } else {
+        section.blocks.push_back(Paragraph(QStringLiteral("Action limit AL = ") + constant
+            + QStringLiteral(" x HF x VF x DF x FF = ") + BothMasses(c.Limit)));
+        section.blocks.push_back(
+            Paragraph(QStringLiteral("Maximum permissible limit MPL = 3 x AL = ")
+                + BothMasses(3.0 * double(c.Limit))));
+        section.blocks.push_back(Paragraph(
+            QStringLiteral("Load = ") + load + QStringLiteral("; load / AL = ") + IndexText(c)));
+    }
+    return section;
+}
+
+QString Interpretation(const TLiftTask& c)
+{
+    const double load = c.LoadKg;
+    const double limit = c.Limit;
+    if (c.Model1991) {
+        const std::optional<double> index = LiftingIndex(c);
+        if (!index)
+            return QStringLiteral("The recommended weight limit is zero: no load may be lifted "
+                                  "under these conditions, and the lifting index is undefined.");
+        const QString li = QStringLiteral("LI = ") + Number(*index, 2) + QStringLiteral(": ");
+        if (*index <= 1.0)
+            return li
+                + QStringLiteral("at or below 1, nominal. The load is within the recommended "
+                                 "weight limit for nearly all healthy workers.");
+        if (*index <= 3.0)
+            return li
+                + QStringLiteral("above 1 and up to 3, increased risk for some workers. Redesign "
+                                 "of the task is advised.");
+        return li
+            + QStringLiteral("above 3, high risk for most workers. The task should be "
+                             "redesigned.");
+    }
+    if (!(limit > 0.0) && load > 0.0)
+        return QStringLiteral("The action limit is zero at this frequency: any load is above the "
+                              "maximum permissible limit (engineering controls).");
+    if (load <= limit)
+        return QStringLiteral("The load is at or below the action limit (AL): acceptable for "
+                              "most workers.");
+    if (load <= 3.0 * limit)
+        return QStringLiteral("The load is between the action limit (AL) and the maximum "
+                              "permissible limit (MPL): administrative controls are required.");
+    return QStringLiteral("The load is above the maximum permissible limit (MPL): unacceptable, "
+                          "engineering controls are required.");
+}
+
+QString SeverityLabel(FindingSeverity severity)
+{
+    switch (severity) {
+    case FindingSeverity::Info:
+        return QStringLiteral("Note");
+    case FindingSeverity::Warning:
+        return QStringLiteral("Warning");
+    case FindingSeverity::Limit:
+        return QStringLiteral("Limit");
+    }
+    return {};
+}
+
+ReportSection CheckSection(const TLiftTask& c, bool metric)
+{
+    const TaskCheck check = CheckTask(c, metric, Separator());
+    ReportSection section { QStringLiteral("Task check"), {} };
+    if (check.findings.empty()) {
+        section.blocks.push_back(Paragraph(QStringLiteral(
+            "No findings: every input lies within the range of the guideline in force.")));
+    } else {
+        ReportTable table { { QStringLiteral("Severity"), QStringLiteral("Finding") }, {} };
+        for (const TaskFinding& finding : check.findings)
+            table.rows.push_back(
+                { SeverityLabel(finding.severity), QString::fromStdString(finding.message) });
+        section.blocks.push_back(Table(std::move(table)));
+    }
+    section.blocks.push_back(Paragraph(
+        QStringLiteral("Limiting factor: ") + QString::fromStdString(check.limiting.text) + '.'));
+    if (check.toReachLimit) {
+        const ReachLimit& reach = *check.toReachLimit;
+        section.blocks.push_back(Paragraph(QStringLiteral(
+            "To bring the task within the limit, any one of these changes alone would do, with "
+            "everything else unchanged:")));
+        ReportTable table {
+            { QStringLiteral("Change"), QStringLiteral("Value"), QStringLiteral("Explanation") }, {}
+        };
+        const auto row = [&](const char* name, const ReachValue& value) {
+            table.rows.push_back({ QString::fromLatin1(name), QString::fromStdString(value.text),
+                QString::fromStdString(value.explanation) });
+        };
+        row("Horizontal location H", reach.h);
+        row("Vertical location V", reach.v);
+        row("Travel distance D", reach.d);
+        if (c.Model1991)
+            row("Asymmetry angle A", reach.a);
+        row("Load", reach.load);
+        section.blocks.push_back(Table(std::move(table)));
+    }
+    return section;
+}
+
+ReportSection JobSection(const CompositeJob& job)
+{
+    const std::string separator = Separator();
+    const CompositeResult result = ComputeComposite(job);
+    ReportSection section { QStringLiteral("Composite job"), {} };
+    section.blocks.push_back(Paragraph(QStringLiteral("%1 tasks; duration of the job %2 hours. "
+                                                      "Computed by the 1991 revised lifting "
+                                                      "equation; the tasks are ranked by "
+                                                      "decreasing STLI.")
+                                           .arg(job.Tasks.size())
+                                           .arg(Label(DurationLabels, job.DurationIndex))));
+
+    section.blocks.push_back(Paragraph(QStringLiteral(
+        "The tasks, with their frequency-independent (FI) and single-task (ST) limits and "
+        "indices:")));
+    ReportTable tasks;
+    tasks.compact = true;
+    for (std::string_view header : CompositeTaskHeaders)
+        tasks.header.append(ToQString(header));
+    for (std::size_t i = 0; i < job.Tasks.size(); ++i) {
+        QStringList cells;
+        for (int column = 0; column < CompositeTaskColumnCount; ++column)
+            cells.append(
+                QString::fromStdString(CompositeTaskCell(job, result, i, column, separator)));
+        tasks.rows.push_back(cells);
+    }
+    section.blocks.push_back(Table(std::move(tasks)));
+
+    section.blocks.push_back(Paragraph(QStringLiteral(
+        "The steps of the composite lifting index, in rank order: each adds the next task's FILI "
+        "times the change of 1/FM as its frequency joins the sum.")));
+    ReportTable steps;
+    steps.compact = true;
+    for (std::string_view header : CompositeStepHeaders)
+        steps.header.append(ToQString(header));
+    for (std::size_t k = 0; k < result.Steps.size(); ++k) {
+        QStringList cells;
+        for (int column = 0; column < CompositeStepColumnCount; ++column)
+            cells.append(
+                QString::fromStdString(CompositeStepCell(job, result, k, column, separator)));
+        steps.rows.push_back(cells);
+    }
+    section.blocks.push_back(Table(std::move(steps)));
+
+    QString cli = QStringLiteral("Composite lifting index CLI = ")
+        + QString::fromStdString(FormatJobIndex(result.CLI, 2, separator));
+    if (result.CLI.exceedsOne())
+        cli += QStringLiteral(": above 1, the job exceeds the limit.");
+    else if (result.CLI.isNumber())
+        cli += QStringLiteral(": at or below 1, the job is within the limit.");
+    section.blocks.push_back(Paragraph(cli));
+    return section;
+}
+
+QString Escaped(const QString& text)
+{
+    return text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+}
+
+} // namespace
+
+bool IsDrawing(const ReportSection& section)
+{
+    return !section.blocks.empty() && section.blocks.front().kind == ReportBlock::Kind::FactorSheet;
+}
+
+ReportContent BuildReport(const Assessment& a, const QString& sourceName)
+{
+    TLiftTask computed = ComputedLiftTask(a.task, a.model1991);
+    computed.MetricUnits = a.metricUnits;
+
+    ReportContent content;
+    content.title
+        = a.details.title.isEmpty() ? QStringLiteral("Lifting assessment") : a.details.title;
+    content.sections.push_back(DetailsSection(a, sourceName));
+    content.sections.push_back(InputsSection(a));
+    content.sections.push_back(ResultSection(computed));
+    content.sections.push_back(
+        { QStringLiteral("Interpretation"), { Paragraph(Interpretation(computed)) } });
+    content.sections.push_back(CheckSection(computed, a.metricUnits));
+    content.sections.push_back(
+        { QStringLiteral("Factor sheet"), { { ReportBlock::Kind::FactorSheet, {}, {} } } });
+    if (a.job && !a.job->Tasks.empty())
+        content.sections.push_back(JobSection(*a.job));
+    return content;
+}
+
+QString ReportHtml(const ReportContent& content)
+{
+    return ReportHtml(content, 0, content.sections.size(), false);
+}
+
+QString ReportHtml(
+    const ReportContent& content, std::size_t first, std::size_t end, bool drawingHeadings)
+{
+    QString html = QStringLiteral("<html><body>");
+    if (first == 0)
+        html += QStringLiteral("<h1>") + Escaped(content.title) + QStringLiteral("</h1>");
+    for (std::size_t s = first; s < end && s < content.sections.size(); ++s) {
+        const ReportSection& section = content.sections[s];
+        if (IsDrawing(section) && !drawingHeadings)
+            continue;
+        html += QStringLiteral("<h2>%1. %2</h2>").arg(s + 1).arg(Escaped(section.heading));
+        for (const ReportBlock& block : section.blocks) {
+            if (block.kind == ReportBlock::Kind::Paragraph) {
+                html += QStringLiteral("<p>") + Escaped(block.text) + QStringLiteral("</p>");
+            } else if (block.kind == ReportBlock::Kind::Table) {
+                const ReportTable& table = block.table;
+                const QString cellStyle
+                    = table.compact ? QStringLiteral(" style=\"font-size: 7.5pt\"") : QString();
+                html += QStringLiteral(
+                    "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">");
+                if (!table.header.isEmpty()) {
+                    // A header row is repeated on every page the table runs over.
+                    html += QStringLiteral("<thead><tr>");
+                    for (const QString& cell : table.header)
+                        html += QStringLiteral("<th bgcolor=\"#e8e8e8\" align=\"left\"") + cellStyle
+                            + QLatin1Char('>') + Escaped(cell) + QStringLiteral("</th>");
+                    html += QStringLiteral("</tr></thead>");
+                }
+                for (const QStringList& row : table.rows) {
+                    html += QStringLiteral("<tr>");
+                    for (qsizetype c = 0; c < row.size(); ++c) {
+                        const bool label = table.header.isEmpty() && c == 0;
+                        html += (label ? QStringLiteral("<td width=\"25%\"><b>")
+                                       : QStringLiteral("<td") + cellStyle + QLatin1Char('>'))
+                            + Escaped(row[c])
+                            + (label ? QStringLiteral("</b></td>") : QStringLiteral("</td>"));
+                    }
+                    html += QStringLiteral("</tr>");
+                }
+                html += QStringLiteral("</table>");
+            }
+        }
+    }
+    return html + QStringLiteral("</body></html>");
+}
+
+QString ReportPlainText(const ReportContent& content)
+{
+    QString text = content.title + QLatin1Char('\n')
+        + QString(content.title.size(), QLatin1Char('=')) + QStringLiteral("\n");
+    for (std::size_t s = 0; s < content.sections.size(); ++s) {
+        const ReportSection& section = content.sections[s];
+        if (IsDrawing(section))
+            continue; // a drawing has no text to copy
+        const QString heading = QStringLiteral("%1. %2").arg(s + 1).arg(section.heading);
+        text += QLatin1Char('\n') + heading + QLatin1Char('\n')
+            + QString(heading.size(), QLatin1Char('-')) + QLatin1Char('\n');
+        for (const ReportBlock& block : section.blocks) {
+            if (block.kind == ReportBlock::Kind::Paragraph) {
+                text += block.text + QLatin1Char('\n');
+            } else if (block.kind == ReportBlock::Kind::Table) {
+                if (!block.table.header.isEmpty())
+                    text += block.table.header.join(QLatin1Char('\t')) + QLatin1Char('\n');
+                for (const QStringList& row : block.table.rows) {
+                    QStringList cells = row;
+                    for (QString& cell : cells)
+                        cell.replace(QLatin1Char('\n'), QLatin1Char(' '))
+                            .replace(QLatin1Char('\t'), QLatin1Char(' '));
+                    text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+                }
+            }
+        }
+    }
+    return text;
+}
