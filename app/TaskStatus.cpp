@@ -56,6 +56,9 @@ ElidedLabel::ElidedLabel(QWidget* parent)
 
 void ElidedLabel::setFullText(const QString& text)
 {
+    // Every repaint shows the check again; the same text needs no new layout or announcement.
+    if (text == m_fullText && !text.isEmpty())
+        return;
     m_fullText = text;
     setToolTip(text);
     setAccessibleName(text);

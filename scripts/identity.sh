@@ -8,6 +8,7 @@
 #
 # The reference is built once per commit in a temporary worktree (with this tree's image dump
 # program). Differences are listed; with PNG=1 the pictures are written too, for a look.
+# `git worktree remove` the folders under $TMPDIR/arven-identity when done with them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -24,7 +25,8 @@ build() { # source dir, build dir
 }
 
 if [ ! -d "$refdir" ]; then
-    git worktree add --detach "$refdir" "$hash" >/dev/null 2>&1
+    git worktree prune
+    git worktree add --detach "$refdir" "$hash" >/dev/null
 fi
 # The reference draws through its own sources with this tree's dump program.
 cp bench/ImageDump.cpp "$refdir/bench/ImageDump.cpp"
