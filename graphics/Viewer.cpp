@@ -203,6 +203,8 @@ bool TViewTab::event(QEvent* event)
 void TViewTab::endDrag()
 {
     m_dragging = false;
+    if (mouseGrabber() == this)
+        releaseMouse();
     Canvas& c = canvas();
     c.setPenMode(PenMode::Copy);
     c.setPenColor(clBlack);
@@ -233,6 +235,9 @@ void TViewTab::ViewTabMouseDown(Qt::MouseButton button, Qt::MouseButtons held,
     while (isBlue(runRight + 1, y))
         ++runRight;
     grabCursor((runLeft + runRight) / 2);
+    // The drag's moves and release come here whatever Qt's implicit grab still remembers (a
+    // button held through a dialog that a press opened leaves it on another widget).
+    grabMouse();
 }
 
 void TViewTab::ViewTabMouseMove(Qt::MouseButton, Qt::MouseButtons held, Qt::KeyboardModifiers,
