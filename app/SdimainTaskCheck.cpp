@@ -49,6 +49,9 @@ void TForm1::notifyResultsChanged()
 void TForm1::createTaskCheck()
 {
     TaskStatus = new TaskStatusBar(this);
+    // The window manager's frame resizes the window; Qt's own grip crashes on a press where
+    // the platform has no window to resize by (offscreen).
+    TaskStatus->setSizeGripEnabled(false);
     setStatusBar(TaskStatus);
 
     TaskCheck1 = ViewMenu(menuBar())->addAction(tr("&Task Check"));
