@@ -3,9 +3,7 @@
 #include "app/SdimainFile.h"
 #include "cli/ApplicationIdentity.h"
 #include "cli/CommandLine.h"
-#include "forms/CFfrm.h"
-#include "forms/Fregfrm.h"
-#include "forms/loadfrm.h"
+#include "forms/ProgramDialogs.h"
 #include "platform/Fonts.h"
 #include "report/ReportDocument.h"
 
@@ -43,12 +41,7 @@ int main(int argc, char* argv[])
     TForm1 form;
     Form1 = &form;
     // The dialogs live, hidden, until the program ends; the load panel shows them modally.
-    TFreqDlg freqDlg;
-    FreqDlg = &freqDlg;
-    TLoadDlg loadDlg;
-    LoadDlg = &loadDlg;
-    TCFDlg cfDlg;
-    CFDlg = &cfDlg;
+    const ProgramDialogs dialogs;
 
     form.show();
     form.activateWindow();

@@ -6,6 +6,7 @@
 //
 // Usage: arven_imagedump OUTDIR [--quick]
 #include "app/Sdimain.h"
+#include "forms/ProgramDialogs.h"
 #include "forms/CFfrm.h"
 #include "forms/Fregfrm.h"
 #include "forms/loadfrm.h"
@@ -302,12 +303,7 @@ int main(int argc, char** argv)
     TForm1 form;
     Form1 = &form;
     form.ScreenHeight = [] { return 800; };
-    TFreqDlg freqDlg;
-    FreqDlg = &freqDlg;
-    TLoadDlg loadDlg;
-    LoadDlg = &loadDlg;
-    TCFDlg cfDlg;
-    CFDlg = &cfDlg;
+    const ProgramDialogs dialogs;
     form.show();
     form.activateWindow();
     (void)QTest::qWaitFor([&] { return form.clientArea()->size() == QSize(732, 508); }, 2000);

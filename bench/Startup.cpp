@@ -5,6 +5,7 @@
 #include "app/AppIdentity.h"
 #include "app/Sdimain.h"
 #include "cli/ApplicationIdentity.h"
+#include "forms/ProgramDialogs.h"
 #include "forms/CFfrm.h"
 #include "forms/Fregfrm.h"
 #include "forms/loadfrm.h"
@@ -25,12 +26,7 @@ int main(int argc, char* argv[])
 
     TForm1 form;
     Form1 = &form;
-    TFreqDlg freqDlg;
-    FreqDlg = &freqDlg;
-    TLoadDlg loadDlg;
-    LoadDlg = &loadDlg;
-    TCFDlg cfDlg;
-    CFDlg = &cfDlg;
+    const ProgramDialogs dialogs;
 
     const ExitAfterFirstPaint exit({ form.pbFreq, form.pbSumm, form.pbHist,
         form.HorizontalView->ViewTab, form.VerticalView->ViewTab, form.DistanceView->ViewTab,

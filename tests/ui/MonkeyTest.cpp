@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include "app/Sdimain.h"
+#include "forms/ProgramDialogs.h"
 #include "forms/CFfrm.h"
 #include "forms/Fregfrm.h"
 #include "forms/loadfrm.h"
@@ -269,12 +270,7 @@ public:
     {
         ResetGlobals();
         m_form = StartMainWindow();
-        TFreqDlg freqDlg;
-        FreqDlg = &freqDlg;
-        TLoadDlg loadDlg;
-        LoadDlg = &loadDlg;
-        TCFDlg cfDlg;
-        CFDlg = &cfDlg;
+        const ProgramDialogs dialogs;
         qApp->installEventFilter(this);
 
         scheduleStep();
@@ -704,9 +700,9 @@ std::vector<MonkeyEvent> Shrink(std::vector<MonkeyEvent> events, long budget)
 
 std::vector<uint32_t> Seeds()
 {
-    const QString spec = qEnvironmentVariable("ARVEN_MONKEY_SEEDS", QStringLiteral("1,2"));
+    const QString list = qEnvironmentVariable("ARVEN_MONKEY_SEEDS", QStringLiteral("1,2"));
     std::vector<uint32_t> seeds;
-    for (const QString& part : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString& part : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QStringList range = part.split(QLatin1Char('-'));
         const uint32_t first = range[0].toUInt();
         const uint32_t last = range.size() > 1 ? range[1].toUInt() : first;

@@ -90,20 +90,6 @@ std::unique_ptr<TForm1> StartMainWindow()
     return form;
 }
 
-ProgramDialogs::ProgramDialogs()
-{
-    FreqDlg = &freqDlg;
-    LoadDlg = &loadDlg;
-    CFDlg = &cfDlg;
-}
-
-ProgramDialogs::~ProgramDialogs()
-{
-    FreqDlg = nullptr;
-    LoadDlg = nullptr;
-    CFDlg = nullptr;
-}
-
 void ResetGlobals()
 {
     LiftTask = TLiftTask {};

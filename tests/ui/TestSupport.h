@@ -1,8 +1,6 @@
 #pragma once
 
-#include "forms/CFfrm.h"
-#include "forms/Fregfrm.h"
-#include "forms/loadfrm.h"
+#include "forms/ProgramDialogs.h"
 
 #include <QString>
 #include <QStringList>
@@ -63,15 +61,3 @@ private:
     void (*m_signal)(int) = nullptr;
 };
 
-// The load panel's three dialogs as the program entry makes them, reached through their
-// globals while this lives; afterwards the globals are cleared so later tests see none.
-struct ProgramDialogs {
-    ProgramDialogs();
-    ~ProgramDialogs();
-    ProgramDialogs(const ProgramDialogs&) = delete;
-    ProgramDialogs& operator=(const ProgramDialogs&) = delete;
-
-    TFreqDlg freqDlg;
-    TLoadDlg loadDlg;
-    TCFDlg cfDlg;
-};
