@@ -1,5 +1,7 @@
 #include "DetailsDialog.h"
 
+#include "platform/WrappedText.h"
+
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -26,6 +28,7 @@ DetailsDialog::DetailsDialog(const AssessmentDetails& details, QWidget* parent)
     eNotes = new QPlainTextEdit(details.notes, this);
     eNotes->setObjectName(QStringLiteral("eNotes"));
     eNotes->setTabChangesFocus(true);
+    WrapToTheBox(eNotes);
 
     auto* form = new QFormLayout;
     form->addRow(tr("&Title:"), eTitle);

@@ -9,6 +9,7 @@
 #include "platform/Numbers.h"
 #include "platform/Panel.h"
 #include "platform/RadioGroup.h"
+#include "platform/WrappedText.h"
 #include "platform/Text.h"
 
 #include <QBoxLayout>
@@ -209,6 +210,7 @@ void TDataDlg::createControls()
     QPalette descrPalette = Descr->palette();
     descrPalette.setColor(QPalette::Base, ButtonFaceColor());
     Descr->setPalette(descrPalette);
+    WrapToTheBox(Descr);
     pDesc->columnLayout()->addWidget(Descr);
 
     eV = CreateEdit(this, "eV", QStringLiteral("75"), 116, 92);

@@ -526,6 +526,39 @@ TEST(EntryForm, ClickingALabelShowsItsHelp)
     }
 }
 
+// Counts the geometry changes of a widget: a view that keeps relaying itself out never stops.
+struct GeometryChanges : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        count += type == QEvent::Move || type == QEvent::Resize || type == QEvent::LayoutRequest;
+        return false;
+    }
+};
+
+TEST(EntryForm, AHelpTextShownAfterALongTypedOneSettles)
+{
+    DialogView view;
+    TDataDlg& dlg = view.dlg;
+    GeometryChanges changes;
+    dlg.Descr->viewport()->installEventFilter(&changes);
+    // A long word typed into the help box brings up the vertical bar; the coupling help shown
+    // in the narrowed box then had a line a pixel too wide, and the two bars came and went.
+    dlg.Descr->setFocus();
+    QTest::keyClicks(dlg.Descr, QString(340, QChar('a')));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dlg.Descr->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(dlg.Descr->horizontalScrollBar()->isVisible()) << "the long word wraps";
+    QTest::mouseClick(dlg.Label7, Qt::LeftButton);
+    changes.count = 0;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_LT(changes.count, 10);
+    // Every help text fits the box: no bar at all.
+    EXPECT_FALSE(dlg.Descr->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(dlg.Descr->horizontalScrollBar()->isVisible());
+}
+
 TEST(EntryForm, ArrowKeysInTheUnitsGroupSwitchUnits)
 {
     DialogView view;
