@@ -290,6 +290,16 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // A layout that never settles starves the event loop: the run stops with the widget.
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::LayoutRequest)
+            && ++m_geometryChanges == GeometryChangesPerEvent && !m_finished) {
+            auto* w = qobject_cast<QWidget*>(watched);
+            fail(m_next > 0 ? m_next - 1 : 0,
+                "the geometry of " + (w ? Describe(w) : watched->objectName()).toStdString()
+                    + " keeps changing: the layout never settles");
+            finish();
+        }
         // A window that opens while an event is being delivered (a modal dialog, a menu) may
         // hold that event in its own loop: the next events run inside it.
         if (event->type() == QEvent::Show && m_performing) {
@@ -319,6 +329,7 @@ private:
             return;
         }
         const size_t index = m_next++;
+        m_geometryChanges = 0;
         watchdog();
         m_performing = true;
         ++m_depth;
@@ -659,6 +670,9 @@ private:
     bool m_performing = false;
     int m_depth = 0; // events being delivered, nested in dialogs' loops
     bool m_finished = false;
+    // Far more than a resize of every window takes; a layout swinging for ever gets there.
+    static constexpr int GeometryChangesPerEvent = 50000;
+    int m_geometryChanges = 0;
     Qt::MouseButtons m_held;
     std::map<QPointer<QWidget>, int> m_openFor;
 };
