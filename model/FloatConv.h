@@ -6,6 +6,10 @@
 #include <limits>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
 // Converting a double outside the float range to float is undefined behaviour in C++; these
 // make the IEEE outcome explicit.
 
@@ -13,9 +17,15 @@
 // Without a branch on the value: it lies on the path of every multiplier.
 inline float RoundToFloat(double value)
 {
-    const float inRange = static_cast<float>(std::clamp(value, -double(FLT_MAX), double(FLT_MAX)));
+#if defined(__SSE2__)
+    // The processor's conversion is the IEEE one: one instruction, no branch.
+    return _mm_cvtss_f32(_mm_cvtsd_ss(_mm_setzero_ps(), _mm_set_sd(value)));
+#else
+    const float inRange
+        = static_cast<float>(std::min(std::max(value, -double(FLT_MAX)), double(FLT_MAX)));
     const float beyond = std::copysign(std::numeric_limits<float>::infinity(), inRange);
     return std::fabs(value) > double(FLT_MAX) ? beyond : inRange;
+#endif
 }
 
 // The nearest float, or nothing when the value is not finite or lies outside the float range.

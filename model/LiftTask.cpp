@@ -98,7 +98,7 @@ template <const TModelConstants& c, bool revised> void Compute(TLiftTask& t)
 
     const double v = t.V;
     t.HM = HorizontalMultiplier(c, t.H);
-    t.VM = VerticalMultiplier(c, v);
+    t.VM = VerticalMultiplier(c, t.V);
     t.DM = DistanceMultiplier(c, t.D);
 
     if constexpr (revised) {

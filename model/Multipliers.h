@@ -2,12 +2,13 @@
 
 #include "FloatConv.h"
 
+#include <algorithm>
 #include <cmath>
 
 // The multipliers of the lifting equations one by one, as ComputeLimit() stores them: each is
 // worked out in double and rounded once to float. The composite job uses the same functions.
-// They are inline and free of branches that depend on the values, so that a whole computation
-// takes a few nanoseconds whatever the task.
+// They are inline and short, with no range checks where the values cannot leave the float
+// range, so that a whole computation takes a few nanoseconds.
 
 struct TModelConstants {
     float HConst, DConst, DCoef, VCoef, VPlotLow, VPlotHigh, LoadConstant;
@@ -21,10 +22,11 @@ inline constexpr TModelConstants Constants1981 { 15.0f, 0.7f, 7.5f, 0.004f, 0.7f
 inline constexpr double ReferenceHeight = 75.0; // cm
 inline constexpr double AsymmetrySlope = 0.0032; // per degree
 
+// Below the constant the formula would pass 1; dividing by the larger of the two gives 1 there
+// exactly (and NaN for NaN), and a quotient in [0, 1] that needs no range check.
 inline float HorizontalMultiplier(const TModelConstants& c, double h)
 {
-    const float formula = RoundToFloat(double(c.HConst) / h);
-    return h < c.HConst ? 1.0f : formula;
+    return static_cast<float>(double(c.HConst) / std::max(h, double(c.HConst)));
 }
 
 inline float VerticalMultiplier(const TModelConstants& c, double v)
@@ -32,21 +34,37 @@ inline float VerticalMultiplier(const TModelConstants& c, double v)
     return RoundToFloat(1.0 - double(c.VCoef) * std::fabs(v - ReferenceHeight));
 }
 
+// A task's own values are floats: the formula then stays within the float range (about 1e36
+// at most) and rounds without a range check.
+inline float VerticalMultiplier(const TModelConstants& c, float v)
+{
+    return static_cast<float>(1.0 - double(c.VCoef) * std::fabs(double(v) - ReferenceHeight));
+}
+
 inline float DistanceMultiplier(const TModelConstants& c, double d)
 {
     // The distance at which the formula reaches 1 (25 cm in both models), from the constants.
+    // The formula is worked out at that distance at least, where it lies within [DConst, 1].
     const double flatDistance = double(c.DCoef) / (1.0 - double(c.DConst));
-    const float formula = RoundToFloat(double(c.DConst) + double(c.DCoef) / d);
+    const float formula
+        = static_cast<float>(double(c.DConst) + double(c.DCoef) / std::max(d, flatDistance));
     return flatDistance > d ? 1.0f : formula;
 }
 
 // 1991 equation only (the 1981 guideline has neither factor).
 inline float AsymmetryMultiplier1991(double a) { return RoundToFloat(1.0 - AsymmetrySlope * a); }
+inline float AsymmetryMultiplier1991(float a)
+{
+    return static_cast<float>(1.0 - AsymmetrySlope * double(a));
+}
 
 inline float CouplingMultiplier1991(int couplingIndex, double v)
 {
-    const float fair = v < ReferenceHeight ? 0.95f : 1.0f;
-    return couplingIndex == 1 ? fair : couplingIndex == 2 ? 0.9f : 1.0f;
+    // Rows Good, Fair, Poor and any other index (none); columns V >= 75 cm, V < 75 cm.
+    static constexpr float Table[4][2] = { { 1.0f, 1.0f }, { 1.0f, 0.95f }, { 0.9f, 0.9f },
+        { 1.0f, 1.0f } };
+    const unsigned row = std::min(unsigned(couplingIndex), 3u);
+    return Table[row][v < ReferenceHeight ? 1 : 0];
 }
 
 // The column of FrequencyMultiplierTable for a duration and the height of the hands: the
