@@ -60,6 +60,9 @@ private:
     void render();
     bool ensureImage();
     void finishDrawing();
+    // Copies the image's pixels in the region straight into the window's backing store, where
+    // that is a plain raster image; false where a painter must draw it.
+    bool blitWithoutPainter(const QRegion& region);
 
     QImage m_image;
     PainterCanvas m_canvas;
