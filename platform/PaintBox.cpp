@@ -146,7 +146,11 @@ void PaintBox::render()
     m_image.fill(m_color);
     paint();
     m_canvas.takeDrawnArea();
-    update();
+    // The whole box goes to the screen. A region kept for it is shared with the window's
+    // record of what to repaint, where update() would make one (two allocations) each time.
+    if (m_wholeBox.boundingRect() != rect() || m_wholeBox.rectCount() != 1)
+        m_wholeBox = QRegion(rect());
+    update(m_wholeBox);
 }
 
 void PaintBox::finishDrawing()

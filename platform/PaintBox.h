@@ -3,6 +3,7 @@
 #include "Canvas.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
@@ -65,6 +66,7 @@ private:
     bool blitWithoutPainter(const QRegion& region);
 
     QImage m_image;
+    QRegion m_wholeBox;
     PainterCanvas m_canvas;
     QColor m_color;
     bool m_dirty = true;
