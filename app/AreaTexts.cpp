@@ -3,6 +3,7 @@
 #include "graphics/Viewer.h"
 #include "model/Decimal.h"
 #include "model/LiftTask.h"
+#include "platform/Memo.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 
@@ -31,27 +32,53 @@ QString Spoken(const QString& text) { return text.simplified(); }
 
 } // namespace
 
+// Every text below is kept with the inputs it shows (a repaint draws each one, and assistive
+// tools read most of them again) and made again only when one of them changes.
+
 QString LoadPanelLoadLine()
 {
     // Always kg, whatever the unit setting; only the entry form and the load dialog convert.
-    return QStringLiteral("LOAD = ") + DisplayNumber(LiftTask.LoadKg, 4, 1) + QStringLiteral(" kg");
+    static Memo<QString> memo;
+    return memo.get(
+        [] {
+            return QStringLiteral("LOAD = ") + DisplayNumber(LiftTask.LoadKg, 4, 1)
+                + QStringLiteral(" kg");
+        },
+        LiftTask.LoadKg, DisplayNumberStyle());
 }
 
 QString LoadPanelFrequencyLine()
 {
-    return QStringLiteral("lifts/minute = ") + TableLabel(FrequencyLabels, LiftTask.FrequencyIndex);
+    static Memo<QString> memo;
+    return memo.get(
+        [] {
+            return QStringLiteral("lifts/minute = ")
+                + TableLabel(FrequencyLabels, LiftTask.FrequencyIndex);
+        },
+        LiftTask.FrequencyIndex);
 }
 
 QString LoadPanelDurationLine()
 {
-    return QStringLiteral("hours of work ") + TableLabel(DurationLabels, LiftTask.DurationIndex);
+    static Memo<QString> memo;
+    return memo.get(
+        [] {
+            return QStringLiteral("hours of work ")
+                + TableLabel(DurationLabels, LiftTask.DurationIndex);
+        },
+        LiftTask.DurationIndex);
 }
 
 QString LoadPanelCouplingLine()
 {
     static constexpr std::array<std::string_view, CouplingCount> Couplings { "GOOD Coupling",
         "FAIR Coupling", "POOR Coupling" };
-    return LiftTask.Model1991 ? TableLabel(Couplings, LiftTask.CouplingIndex) : QString();
+    static Memo<QString> memo;
+    return memo.get(
+        [] {
+            return LiftTask.Model1991 ? TableLabel(Couplings, LiftTask.CouplingIndex) : QString();
+        },
+        LiftTask.Model1991, LiftTask.CouplingIndex);
 }
 
 QString SummaryTitle()
@@ -59,20 +86,25 @@ QString SummaryTitle()
     return LiftTask.Model1991 ? QStringLiteral("Model - 1991") : QStringLiteral("Model - 1981");
 }
 
-std::vector<SummaryRow> SummaryRows()
+const std::vector<SummaryRow>& SummaryRows()
 {
     const TLiftTask& t = LiftTask;
-    if (t.Model1991)
-        return { { Boxed("H", t.HM), QStringLiteral("25/H") },
-            { Boxed("V", t.VM), QStringLiteral("1-0.003*|V-75|") },
-            { Boxed("D", t.DM), QStringLiteral("0.82+4.5/D") },
-            { Boxed("F", t.FM), QStringLiteral("TABLE") },
-            { Boxed("C", t.CM), QStringLiteral("TABLE") },
-            { Boxed("A", t.AM), QStringLiteral("1-0.0032*A") } };
-    return { { Boxed("H", t.HM), QStringLiteral("15/H") },
-        { Boxed("V", t.VM), QStringLiteral("1-0.004*|V-75|") },
-        { Boxed("D", t.DM), QStringLiteral("0.7+7.5/D") },
-        { Boxed("F", t.FM), QStringLiteral("TABLE") } };
+    static Memo<std::vector<SummaryRow>> memo;
+    return memo.get(
+        [&t]() -> std::vector<SummaryRow> {
+            if (t.Model1991)
+                return { { Boxed("H", t.HM), QStringLiteral("25/H") },
+                    { Boxed("V", t.VM), QStringLiteral("1-0.003*|V-75|") },
+                    { Boxed("D", t.DM), QStringLiteral("0.82+4.5/D") },
+                    { Boxed("F", t.FM), QStringLiteral("TABLE") },
+                    { Boxed("C", t.CM), QStringLiteral("TABLE") },
+                    { Boxed("A", t.AM), QStringLiteral("1-0.0032*A") } };
+            return { { Boxed("H", t.HM), QStringLiteral("15/H") },
+                { Boxed("V", t.VM), QStringLiteral("1-0.004*|V-75|") },
+                { Boxed("D", t.DM), QStringLiteral("0.7+7.5/D") },
+                { Boxed("F", t.FM), QStringLiteral("TABLE") } };
+        },
+        t.Model1991, t.HM, t.VM, t.DM, t.FM, t.CM, t.AM, DisplayNumberStyle());
 }
 
 QString SummaryLoadConstant()
@@ -85,8 +117,13 @@ QString LiftingIndexNumber(double load, double limit)
 {
     // A zero limit (every zero entry of the frequency table gives one) or one that is not
     // finite has no lifting index.
-    const std::optional<double> index = LiftingIndex(load, limit);
-    return index ? DisplayNumber(*index, 4, 2) : ToQString(UndefinedNumberText);
+    static Memo<QString> memo;
+    return memo.get(
+        [&] {
+            const std::optional<double> index = LiftingIndex(load, limit);
+            return index ? DisplayNumber(*index, 4, 2) : ToQString(UndefinedNumberText);
+        },
+        load, limit, DisplayNumberStyle());
 }
 
 QString CurveDescription(int32_t kind, float value)
@@ -96,31 +133,52 @@ QString CurveDescription(int32_t kind, float value)
     static constexpr std::array<const char*, 5> Inputs { "", "H", "V", "D", "A" };
     const std::array<float, 5> multipliers { 0, LiftTask.HM, LiftTask.VM, LiftTask.DM,
         LiftTask.AM };
-    return Spoken(QLatin1String(Inputs[kind]) + QStringLiteral(" = ") + DisplayNumber(value, 4, 1)
-        + QLatin1Char(' ') + ToQString(AxisUnitLabels[kind]) + QStringLiteral(", ")
-        + QLatin1String(Inputs[kind]) + QStringLiteral("M = ")
-        + DisplayNumber(multipliers[kind], 4, 2));
+    const float multiplier = multipliers[kind];
+    static std::array<Memo<QString>, 5> memos;
+    return memos[size_t(kind)].get(
+        [&] {
+            return Spoken(QLatin1String(Inputs[kind]) + QStringLiteral(" = ")
+                + DisplayNumber(value, 4, 1) + QLatin1Char(' ') + ToQString(AxisUnitLabels[kind])
+                + QStringLiteral(", ") + QLatin1String(Inputs[kind]) + QStringLiteral("M = ")
+                + DisplayNumber(multiplier, 4, 2));
+        },
+        value, multiplier, DisplayNumberStyle());
 }
 
 QString LoadPanelDescription()
 {
-    QStringList lines { LoadPanelLoadLine(),
-        LoadPanelFrequencyLine() + QStringLiteral(", ") + LoadPanelDurationLine() };
-    if (const QString coupling = LoadPanelCouplingLine(); !coupling.isEmpty())
-        lines.append(coupling);
-    return Spoken(lines.join(QStringLiteral("; ")));
+    const TLiftTask& t = LiftTask;
+    static Memo<QString> memo;
+    return memo.get(
+        [] {
+            QStringList lines { LoadPanelLoadLine(),
+                LoadPanelFrequencyLine() + QStringLiteral(", ") + LoadPanelDurationLine() };
+            if (const QString coupling = LoadPanelCouplingLine(); !coupling.isEmpty())
+                lines.append(coupling);
+            return Spoken(lines.join(QStringLiteral("; ")));
+        },
+        t.LoadKg, t.FrequencyIndex, t.DurationIndex, t.Model1991, t.CouplingIndex,
+        DisplayNumberStyle());
 }
 
 QString SummaryDescription()
 {
-    QStringList lines { SummaryTitle() };
-    for (const SummaryRow& row : SummaryRows())
-        lines.append(row.boxed + QStringLiteral(", ") + row.formula);
-    lines.append(SummaryLoadConstant());
-    return Spoken(lines.join(QStringLiteral("; ")));
+    const TLiftTask& t = LiftTask;
+    static Memo<QString> memo;
+    return memo.get(
+        [] {
+            QStringList lines { SummaryTitle() };
+            for (const SummaryRow& row : SummaryRows())
+                lines.append(row.boxed + QStringLiteral(", ") + row.formula);
+            lines.append(SummaryLoadConstant());
+            return Spoken(lines.join(QStringLiteral("; ")));
+        },
+        t.Model1991, t.HM, t.VM, t.DM, t.FM, t.CM, t.AM, DisplayNumberStyle());
 }
 
-QString LimitChartDescription()
+namespace {
+
+QString MakeLimitChartDescription()
 {
     const double limit = LiftTask.Limit;
     const double load = LiftTask.LoadKg;
@@ -140,4 +198,13 @@ QString LimitChartDescription()
     return Spoken(QStringLiteral("AL ") + DisplayNumber(limit, 4, 1) + QStringLiteral(" kg, MPL ")
         + DisplayNumber(3.0 * limit, 4, 1) + QStringLiteral(" kg, ") + loadText
         + QStringLiteral(", ") + state);
+}
+
+} // namespace
+
+QString LimitChartDescription()
+{
+    static Memo<QString> memo;
+    return memo.get(&MakeLimitChartDescription, LiftTask.Model1991, LiftTask.Limit,
+        LiftTask.LoadKg, DisplayNumberStyle());
 }

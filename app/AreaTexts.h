@@ -21,7 +21,7 @@ struct SummaryRow {
     QString formula;
 };
 QString SummaryTitle();
-std::vector<SummaryRow> SummaryRows();
+const std::vector<SummaryRow>& SummaryRows();
 QString SummaryLoadConstant();
 
 // The lifting index as the chart shows it, or the marker of an index that does not exist.

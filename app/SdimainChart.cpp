@@ -8,6 +8,7 @@
 #include "model/PrintMode.h"
 #include "platform/AreaClip.h"
 #include "platform/Colors.h"
+#include "platform/Memo.h"
 #include "platform/Numbers.h"
 #include "platform/PaintBox.h"
 #include "platform/Rounding.h"
@@ -30,9 +31,26 @@ int ScaledOffset(double units, double ratio)
     return RoundToInt(std::clamp(units * ratio, -far, far));
 }
 
+// The boxed texts, made again only when their numbers change.
 QString LiftingIndexText(double load, double limit)
 {
-    return QStringLiteral("LI = ") + LiftingIndexNumber(load, limit);
+    static Memo<QString> memo;
+    return memo.get([&] { return QStringLiteral("LI = ") + LiftingIndexNumber(load, limit); },
+        load, limit, DisplayNumberStyle());
+}
+
+QString RwlText(double limit)
+{
+    static Memo<QString> memo;
+    return memo.get([&] { return QStringLiteral("RWL = ") + DisplayNumber(limit, 4, 1); }, limit,
+        DisplayNumberStyle());
+}
+
+QString AlText(double limit)
+{
+    static Memo<QString> memo;
+    return memo.get([&] { return QStringLiteral("AL=") + DisplayNumber(limit, 4, 1); }, limit,
+        DisplayNumberStyle());
 }
 
 } // namespace
@@ -66,7 +84,7 @@ void TForm1::DrawLimitChart(Canvas& canvas, int x, int y, int width, int height)
     const double load = LiftTask.LoadKg;
 
     if (LiftTask.Model1991) {
-        DrawBoxedText(boxX, y + h, QStringLiteral("RWL = ") + DisplayNumber(limit, 4, 1), canvas);
+        DrawBoxedText(boxX, y + h, RwlText(limit), canvas);
         DrawBoxedText(boxX, y + 10 * u + 2 * h, LiftingIndexText(load, limit), canvas);
         if (limit > load || load == 0.0) {
             const int loadLevel = top + ScaledOffset(barHeight, LiftTask.LoadMargin);
@@ -86,8 +104,7 @@ void TForm1::DrawLimitChart(Canvas& canvas, int x, int y, int width, int height)
             levelLine(limitLevel);
         }
     } else {
-        DrawBoxedText(boxX, RoundToInt(double(y) + u + 1.5 * h),
-            QStringLiteral("AL=") + DisplayNumber(limit, 4, 1), canvas);
+        DrawBoxedText(boxX, RoundToInt(double(y) + u + 1.5 * h), AlText(limit), canvas);
 
         int mplLevel = top;
         int alLevel = y + 7 * u;

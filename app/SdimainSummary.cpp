@@ -30,7 +30,7 @@ void TForm1::DrawSummary(Canvas& canvas, int x, int y, int width, int height)
     canvas.setFontColor(clBlack);
 
     // The formulas first, then the load constant under them, then the boxed values.
-    const std::vector<SummaryRow> rows = SummaryRows();
+    const std::vector<SummaryRow>& rows = SummaryRows();
     for (size_t k = 0; k < rows.size(); ++k)
         canvas.textOut(xf, row(int(k) + 1), rows[k].formula);
     canvas.textOut(xv, row(model1991 ? 7 : 6), SummaryLoadConstant());

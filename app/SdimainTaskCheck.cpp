@@ -62,11 +62,11 @@ void TForm1::createTaskCheck()
 
     DataDlg->OnComputed = [this] { notifyResultsChanged(); };
     onResultsChanged([this] {
-        TaskStatus->showCheck(CheckForDisplay(LiftTask));
+        TaskStatus->showTask(LiftTask);
         if (TaskCheckWin && TaskCheckWin->isVisible())
             TaskCheckWin->showComputed();
     });
-    TaskStatus->showCheck(CheckForDisplay(LiftTask));
+    TaskStatus->showTask(LiftTask);
 }
 
 void TForm1::TaskCheck1Click()

@@ -1,10 +1,14 @@
 #include "TaskStatus.h"
 
+#include "platform/Numbers.h"
 #include "platform/Text.h"
 
 #include <QFrame>
 #include <QLocale>
 #include <QPalette>
+
+#include <cstring>
+#include <type_traits>
 
 TaskCheck CheckForDisplay(const TLiftTask& task)
 {
@@ -103,8 +107,26 @@ TaskStatusBar::TaskStatusBar(QWidget* parent)
     addWidget(Findings, 1);
 }
 
+void TaskStatusBar::showTask(const TLiftTask& task)
+{
+    // The record compares by its bytes: equal bytes are equal fields, to the bit (a padding
+    // byte that differs only checks the record again).
+    static_assert(std::is_trivially_copyable_v<TLiftTask>);
+    const uint64_t style = DisplayNumberStyle();
+    const qint64 colours = palette().cacheKey();
+    if (m_shown && std::memcmp(m_shownTask.data(), &task, sizeof task) == 0
+        && style == m_shownStyle && colours == m_shownPalette)
+        return;
+    showCheck(CheckForDisplay(task));
+    std::memcpy(m_shownTask.data(), &task, sizeof task);
+    m_shownStyle = style;
+    m_shownPalette = colours;
+    m_shown = true;
+}
+
 void TaskStatusBar::showCheck(const TaskCheck& check)
 {
+    m_shown = false; // what showTask() showed last is no longer shown
     Limiting->setFullText(QObject::tr("Limiting: %1").arg(LimitingText(check)));
     Findings->setFullText(FindingsSummary(check));
     const TaskFinding* most = check.mostSevere();

@@ -5,6 +5,10 @@
 #include <QLabel>
 #include <QStatusBar>
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
 // The task check of a record in the user's units and the user's decimal separator.
 TaskCheck CheckForDisplay(const TLiftTask& task);
 
@@ -42,7 +46,16 @@ public:
     explicit TaskStatusBar(QWidget* parent = nullptr);
 
     void showCheck(const TaskCheck& check);
+    // The check of the record for display. Every repaint shows it again: a record the bar
+    // showed last, in the same decimal separator and palette, is not checked again.
+    void showTask(const TLiftTask& task);
 
     ElidedLabel* Limiting = nullptr;
     ElidedLabel* Findings = nullptr;
+
+private:
+    bool m_shown = false;
+    std::array<std::byte, sizeof(TLiftTask)> m_shownTask {};
+    uint64_t m_shownStyle = 0;
+    qint64 m_shownPalette = 0;
 };

@@ -4,6 +4,7 @@
 #include "model/LiftTask.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
+#include "platform/Memo.h"
 #include "platform/Numbers.h"
 #include "platform/Rounding.h"
 #include "platform/Text.h"
@@ -16,6 +17,39 @@
 #include <algorithm>
 
 TPlotGeometry PlotGeometry;
+
+namespace {
+
+// The axis labels of each kind, made once.
+std::array<QString, 5> Labels(const std::array<std::string_view, 5>& from)
+{
+    std::array<QString, 5> labels;
+    for (size_t k = 0; k < from.size(); ++k)
+        labels[k] = ToQString(from[k]);
+    return labels;
+}
+
+const QString& UnitLabel(int32_t kind)
+{
+    static const std::array<QString, 5> labels = Labels(AxisUnitLabels);
+    return labels[size_t(kind)];
+}
+
+const QString& MaximumLabel(int32_t kind)
+{
+    static const std::array<QString, 5> labels = Labels(AxisMaximumLabels);
+    return labels[size_t(kind)];
+}
+
+// The cursor's value as each kind's curve shows it, made again only when it changes.
+QString CursorValueText(int32_t kind, float value)
+{
+    static std::array<Memo<QString>, 5> memos;
+    return memos[size_t(kind)].get(
+        [value] { return DisplayNumber(value, 4, 1); }, value, DisplayNumberStyle());
+}
+
+} // namespace
 
 void DrawFactorCurve(Canvas& canvas, int32_t originX, int32_t originY, int32_t width,
     int32_t height, int32_t kind, float value, bool forPrinter)
@@ -110,9 +144,9 @@ void DrawFactorCurve(Canvas& canvas, int32_t originX, int32_t originY, int32_t w
     }
     canvas.setPenColor(clBlack);
 
-    const QString unit = ToQString(AxisUnitLabels[kind]);
+    const QString& unit = UnitLabel(kind);
     canvas.textOut(ox(centreX - canvas.textWidth(unit) / 2), oy(unitY), unit);
-    const QString maximum = ToQString(AxisMaximumLabels[kind]);
+    const QString& maximum = MaximumLabel(kind);
     const int halfMax = canvas.textWidth(maximum) / 2;
     canvas.textOut(ox((long long)right - halfMax), oy(labelY), maximum);
 
@@ -120,7 +154,7 @@ void DrawFactorCurve(Canvas& canvas, int32_t originX, int32_t originY, int32_t w
     canvas.setPenWidth(3);
     line(cursorX, top, cursorX, bottom);
     // Offset by half the maximum's width, as the maximum text is, not by its own width.
-    canvas.textOut(ox((long long)cursorX - halfMax), oy(labelY), DisplayNumber(value, 4, 1));
+    canvas.textOut(ox((long long)cursorX - halfMax), oy(labelY), CursorValueText(kind, value));
 
     canvas.setPenColor(clBlack);
     canvas.setPenWidth(1);

@@ -340,9 +340,7 @@ void PainterCanvas::textOut(int x, int y, const QString& text)
     if (!transparentText())
         p->fillRect(QRect(x, y, laidOut.width, cached.height), brushColor());
     const QColor textColor = fontColor().isValid() ? fontColor() : QColor(Qt::black);
-    if (m_textPen.color() != textColor)
-        m_textPen = QPen(textColor);
-    p->setPen(m_textPen);
+    p->setPen(textPen(textColor));
     if (glyphs) {
         const QPointF origin(x, qreal(y) + cached.ascent - laidOut.baseline);
         for (const QGlyphRun& run : laidOut.runs)
@@ -350,6 +348,22 @@ void PainterCanvas::textOut(int x, int y, const QString& text)
     } else {
         p->drawText(QPoint(x, y + cached.ascent), text);
     }
+}
+
+const QPen& PainterCanvas::textPen(const QColor& color)
+{
+    for (size_t i = 0; i < m_textPenCount; ++i)
+        if (m_textPens[i].color() == color)
+            return m_textPens[i];
+    size_t slot = 0;
+    if (m_textPenCount < m_textPens.size()) {
+        slot = m_textPenCount++;
+    } else {
+        slot = m_nextTextPen;
+        m_nextTextPen = (m_nextTextPen + 1) % m_textPens.size();
+    }
+    m_textPens[slot] = QPen(color);
+    return m_textPens[slot];
 }
 
 int PainterCanvas::textWidth(const QString& text)

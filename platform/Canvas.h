@@ -168,6 +168,11 @@ private:
     const void* m_painterFont = nullptr;
     // Pens made once per colour and width: making a pen allocates.
     mutable QPen m_linePen;
-    QPen m_textPen;
+    // Text pens, one per colour met (a canvas writes in a few), so that switching colours does
+    // not make a pen each time; the oldest gives way once all are taken.
+    const QPen& textPen(const QColor& color);
+    std::array<QPen, 4> m_textPens;
+    size_t m_textPenCount = 0;
+    size_t m_nextTextPen = 0;
     DrawnArea m_drawn;
 };

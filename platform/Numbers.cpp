@@ -11,6 +11,8 @@ QString FieldNumber(double value, int width, int decimals)
 
 namespace {
 
+uint64_t SeparatorChanges = 0;
+
 // The user's decimal separator, worked out again only when the default locale changes: a
 // repaint shows a dozen numbers.
 const std::string& DisplaySeparator()
@@ -21,7 +23,10 @@ const std::string& DisplaySeparator()
     const QLocale locale;
     if (!set || locale != known) {
         known = locale;
-        separator = locale.decimalPoint().toStdString();
+        std::string now = locale.decimalPoint().toStdString();
+        if (!set || now != separator)
+            ++SeparatorChanges;
+        separator = std::move(now);
         set = true;
     }
     return separator;
@@ -37,6 +42,12 @@ QString DisplayNumber(double value, int width, int decimals)
 QString DisplayLongNumber(long double value, int width, int decimals)
 {
     return QString::fromStdString(FormatFixedLong(value, width, decimals, DisplaySeparator()));
+}
+
+uint64_t DisplayNumberStyle()
+{
+    DisplaySeparator();
+    return SeparatorChanges;
 }
 
 std::optional<double> ReadNumber(const QString& text)

@@ -30,6 +30,49 @@ QSize BackingSize(QSize logical, qreal ratio)
     return { scaled(logical.width()), scaled(logical.height()) };
 }
 
+// Whether the window's backing store is an image the image's pixels can be copied into as they
+// are: the painter would blend an opaque image as a plain copy anyway.
+bool CopyableInto(const QImage& target, const QImage& image)
+{
+    return image.devicePixelRatio() == 1.0 && image.format() == QImage::Format_RGB32
+        && target.devicePixelRatio() == 1.0 && target.isDetached()
+        && (target.format() == QImage::Format_RGB32
+            || target.format() == QImage::Format_ARGB32_Premultiplied);
+}
+
+// Copies the image's pixels in `region` into the store with the image's origin at `offset`,
+// only where the window system lets the widget paint (`systemClip`, in the store's
+// coordinates; empty: anywhere). The rectangles are intersected one by one: the rectangles of
+// a region never overlap, and region arithmetic allocates.
+void CopyToStore(QImage& target, QPoint offset, const QRegion& systemClip, const QImage& image,
+    const QRegion& region)
+{
+    uchar* targetBits = target.bits();
+    const qsizetype targetStride = target.bytesPerLine();
+    const uchar* sourceBits = image.constBits();
+    const qsizetype sourceStride = image.bytesPerLine();
+    const QRect inStore = target.rect();
+    const auto copy = [&](const QRect& part) {
+        if (part.isEmpty())
+            return;
+        const QPoint from = part.topLeft() - offset;
+        ImagePixels::Copy(targetBits + part.top() * targetStride + part.left() * 4, targetStride,
+            sourceBits + from.y() * sourceStride + from.x() * 4, sourceStride, part.width(),
+            part.height());
+    };
+    for (const QRect& asked : region) {
+        const QRect part = (asked & image.rect()).translated(offset) & inStore;
+        if (part.isEmpty())
+            continue;
+        if (systemClip.isEmpty()) {
+            copy(part);
+            continue;
+        }
+        for (const QRect& allowed : systemClip)
+            copy(part & allowed);
+    }
+}
+
 // Copies the image's pixels in `region` straight into the window's raster backing store, where
 // the painter would blend an opaque image as a plain copy anyway: a drag step sends two strips
 // of a few hundred pixels, which the painter's general image path makes cost far more. False
@@ -37,37 +80,20 @@ QSize BackingSize(QSize logical, qreal ratio)
 bool BlitToRasterDevice(QPainter& painter, const QImage& image, const QRegion& region)
 {
     QPaintEngine* engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || image.devicePixelRatio() != 1.0
-        || image.format() != QImage::Format_RGB32)
+    if (!engine || engine->type() != QPaintEngine::Raster)
         return false;
     QPaintDevice* device = engine->paintDevice();
     if (!device || device->devType() != QInternal::Image)
         return false;
     auto* target = static_cast<QImage*>(device);
-    if (target->devicePixelRatio() != 1.0 || !target->isDetached()
-        || (target->format() != QImage::Format_RGB32
-            && target->format() != QImage::Format_ARGB32_Premultiplied))
+    if (!CopyableInto(*target, image))
         return false;
     const QTransform transform = painter.deviceTransform();
     if (transform.type() > QTransform::TxTranslate || transform.dx() != std::floor(transform.dx())
         || transform.dy() != std::floor(transform.dy()))
         return false;
-    const QPoint offset(int(transform.dx()), int(transform.dy()));
-    // Only what the window system lets this widget paint, in the store's coordinates.
-    QRegion parts = region.intersected(image.rect()).translated(offset);
-    if (!engine->systemClip().isEmpty())
-        parts &= engine->systemClip();
-    parts &= target->rect();
-    uchar* targetBits = target->bits();
-    const qsizetype targetStride = target->bytesPerLine();
-    const uchar* sourceBits = image.constBits();
-    const qsizetype sourceStride = image.bytesPerLine();
-    for (const QRect& part : parts) {
-        const QPoint from = part.topLeft() - offset;
-        ImagePixels::Copy(targetBits + part.top() * targetStride + part.left() * 4, targetStride,
-            sourceBits + from.y() * sourceStride + from.x() * 4, sourceStride, part.width(),
-            part.height());
-    }
+    CopyToStore(*target, QPoint(int(transform.dx()), int(transform.dy())), engine->systemClip(),
+        image, region);
     return true;
 }
 
@@ -120,7 +146,11 @@ void PaintBox::render()
     m_image.fill(m_color);
     paint();
     m_canvas.takeDrawnArea();
-    update();
+    // The whole box goes to the screen. A region kept for it is shared with the window's
+    // record of what to repaint, where update() would make one (two allocations) each time.
+    if (m_wholeBox.boundingRect() != rect() || m_wholeBox.rectCount() != 1)
+        m_wholeBox = QRegion(rect());
+    update(m_wholeBox);
 }
 
 void PaintBox::finishDrawing()
@@ -164,8 +194,30 @@ void PaintBox::mouseUp(Qt::MouseButton button, Qt::MouseButtons held,
         onMouseUp(button, held, modifiers, x, y);
 }
 
+bool PaintBox::blitWithoutPainter(const QRegion& region)
+{
+    // While the window paints its backing store, a widget's painting is redirected into the
+    // store's image at the widget's place; the image's own raster engine holds the clip the
+    // window system allows. A painter begun here would only find those (and allocate).
+    if (m_image.isNull() || sharedPainter())
+        return false;
+    QPoint redirection;
+    QPaintDevice* device = redirected(&redirection);
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    auto* target = static_cast<QImage*>(device);
+    QPaintEngine* engine = target->paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || engine->isActive()
+        || !CopyableInto(*target, m_image))
+        return false;
+    CopyToStore(*target, -redirection, engine->systemClip(), m_image, region);
+    return true;
+}
+
 void PaintBox::paintEvent(QPaintEvent* event)
 {
+    if (blitWithoutPainter(event->region()))
+        return;
     QPainter painter(this);
     if (m_image.isNull()) {
         painter.fillRect(rect(), m_color);

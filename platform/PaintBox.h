@@ -3,6 +3,7 @@
 #include "Canvas.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
@@ -60,8 +61,12 @@ private:
     void render();
     bool ensureImage();
     void finishDrawing();
+    // Copies the image's pixels in the region straight into the window's backing store, where
+    // that is a plain raster image; false where a painter must draw it.
+    bool blitWithoutPainter(const QRegion& region);
 
     QImage m_image;
+    QRegion m_wholeBox;
     PainterCanvas m_canvas;
     QColor m_color;
     bool m_dirty = true;

@@ -75,6 +75,37 @@ TEST(TaskStatusTest, StatusBarSitsBelowTheClientAreaAndFollowsEveryComputation)
         SeverityColor(FindingSeverity::Warning, form->TaskStatus->palette())));
 }
 
+// The bar checks a record again only when it differs from the one shown: the same record
+// shows the same words, but a new palette recolours them and a changed field is checked anew.
+TEST(TaskStatusTest, ARepaintOfTheSameRecordKeepsItsCheckUntilThePaletteOrRecordChanges)
+{
+    auto form = StartMainWindow();
+    LiftTask.H = 30;
+    LiftTask.LoadKg = 30;
+    form->FormPaint();
+    const QString findings = StatusFindings(*form);
+    ASSERT_TRUE(findings.startsWith("1 finding (warning): LI = 1.78")) << findings.toStdString();
+    form->FormPaint();
+    EXPECT_EQ(StatusFindings(*form), findings);
+
+    const QPalette saved = form->TaskStatus->palette();
+    QPalette dark = saved;
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    form->TaskStatus->setPalette(dark);
+    form->FormPaint();
+    EXPECT_TRUE(SameRgb(form->TaskStatus->Findings->palette().color(QPalette::WindowText),
+        SeverityColor(FindingSeverity::Warning, dark)));
+    form->TaskStatus->setPalette(saved);
+    form->FormPaint();
+    EXPECT_TRUE(SameRgb(form->TaskStatus->Findings->palette().color(QPalette::WindowText),
+        SeverityColor(FindingSeverity::Warning, saved)));
+
+    // Another load is checked anew.
+    LiftTask.LoadKg = 10;
+    form->FormPaint();
+    EXPECT_EQ(StatusFindings(*form), "No findings");
+}
+
 TEST(TaskStatusTest, ALongSentenceNeverWidensTheWindow)
 {
     auto form = StartMainWindow();
