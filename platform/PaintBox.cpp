@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -28,47 +29,6 @@ QSize BackingSize(QSize logical, qreal ratio)
         return int(std::ceil(std::max(0, length) * ratio - 1e-6));
     };
     return { scaled(logical.width()), scaled(logical.height()) };
-}
-
-// Copies the image's pixels in `region` straight into the window's raster backing store, where
-// the painter would blend an opaque image as a plain copy anyway: a drag step sends two strips
-// of a few hundred pixels, which the painter's general image path makes cost far more. False
-// where the painter must draw (another engine or format, a scale, a shared buffer).
-bool BlitToRasterDevice(QPainter& painter, const QImage& image, const QRegion& region)
-{
-    QPaintEngine* engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || image.devicePixelRatio() != 1.0
-        || image.format() != QImage::Format_RGB32)
-        return false;
-    QPaintDevice* device = engine->paintDevice();
-    if (!device || device->devType() != QInternal::Image)
-        return false;
-    auto* target = static_cast<QImage*>(device);
-    if (target->devicePixelRatio() != 1.0 || !target->isDetached()
-        || (target->format() != QImage::Format_RGB32
-            && target->format() != QImage::Format_ARGB32_Premultiplied))
-        return false;
-    const QTransform transform = painter.deviceTransform();
-    if (transform.type() > QTransform::TxTranslate || transform.dx() != std::floor(transform.dx())
-        || transform.dy() != std::floor(transform.dy()))
-        return false;
-    const QPoint offset(int(transform.dx()), int(transform.dy()));
-    // Only what the window system lets this widget paint, in the store's coordinates.
-    QRegion parts = region.intersected(image.rect()).translated(offset);
-    if (!engine->systemClip().isEmpty())
-        parts &= engine->systemClip();
-    parts &= target->rect();
-    uchar* targetBits = target->bits();
-    const qsizetype targetStride = target->bytesPerLine();
-    const uchar* sourceBits = image.constBits();
-    const qsizetype sourceStride = image.bytesPerLine();
-    for (const QRect& part : parts) {
-        const QPoint from = part.topLeft() - offset;
-        ImagePixels::Copy(targetBits + part.top() * targetStride + part.left() * 4, targetStride,
-            sourceBits + from.y() * sourceStride + from.x() * 4, sourceStride, part.width(),
-            part.height());
-    }
-    return true;
 }
 
 } // namespace
@@ -125,14 +85,17 @@ void PaintBox::render()
 
 void PaintBox::finishDrawing()
 {
-    // A drag step changes two thin strips; only they go to the screen.
     const PainterCanvas::DrawnArea drawn = m_canvas.takeDrawnArea();
     if (drawn.everything) {
         update();
         return;
     }
+    // A drag step changes two thin strips; only they go to the screen, at once, as an XOR line
+    // drawn on the screen itself appears, without a round through the event loop.
+    QRegion changed;
     for (int i = 0; i < drawn.count; ++i)
-        update(drawn.rects[size_t(i)]);
+        changed += drawn.rects[size_t(i)];
+    repaint(changed);
 }
 
 void PaintBox::paint()
@@ -166,12 +129,67 @@ void PaintBox::mouseUp(Qt::MouseButton button, Qt::MouseButtons held,
 
 void PaintBox::paintEvent(QPaintEvent* event)
 {
+    if (blitToBackingStore(event->region()))
+        return;
     QPainter painter(this);
-    if (m_image.isNull()) {
+    if (m_image.isNull())
         painter.fillRect(rect(), m_color);
-    } else if (!BlitToRasterDevice(painter, m_image, event->region())) {
+    else
         painter.drawImage(0, 0, m_image);
+}
+
+bool PaintBox::blitToBackingStore(const QRegion& region)
+{
+    // Where the widget is being painted: the window's backing store while Qt repaints it, at
+    // the widget's place (a painter translates by the same offset). A painter shared by
+    // render() may be scaled or clipped in ways only it knows.
+    QPoint offset;
+    QPaintDevice* device = redirected(&offset);
+    if (!device || sharedPainter() || device->devType() != QInternal::Image
+        || !ImagePixels::Writable(m_image))
+        return false;
+    auto* target = static_cast<QImage*>(device);
+    if (target->devicePixelRatio() != 1.0 || !target->isDetached()
+        || (target->format() != QImage::Format_RGB32
+            && target->format() != QImage::Format_ARGB32_Premultiplied))
+        return false;
+    // Only what Qt lets this widget paint (the part of it not covered), in the store's pixels.
+    const QPaintEngine* engine = target->paintEngine();
+    if (!engine || engine->isActive())
+        return false;
+    const QRegion allowed = engine->systemClip();
+    const QRect area = target->rect();
+    uchar* targetBits = target->bits();
+    const qsizetype targetStride = target->bytesPerLine();
+    const uchar* sourceBits = m_image.constBits();
+    const qsizetype sourceStride = m_image.bytesPerLine();
+    // The parts in a row band (the two strips of a drag step) are copied together.
+    std::array<QRect, 8> band;
+    int count = 0;
+    const auto flush = [&] {
+        ImagePixels::CopyRows(targetBits, targetStride, sourceBits, sourceStride, offset,
+            band.data(), count);
+        count = 0;
+    };
+    const auto copy = [&](const QRect& part) {
+        if (part.isEmpty())
+            return;
+        if (count == int(band.size())
+            || (count > 0 && (part.top() != band[0].top() || part.bottom() != band[0].bottom())))
+            flush();
+        band[size_t(count++)] = part;
+    };
+    for (const QRect& asked : region) {
+        const QRect part = (asked & m_image.rect()).translated(-offset) & area;
+        if (allowed.isEmpty()) {
+            copy(part);
+            continue;
+        }
+        for (const QRect& clip : allowed)
+            copy(part & clip);
     }
+    flush();
+    return true;
 }
 
 bool PaintBox::event(QEvent* event)
