@@ -19,8 +19,10 @@ bool Writable(const QImage& image);
 // the pixels of `rect` that lie inside the image and inside `clip`.
 void Fill(QImage& image, QRect rect, const QRect& clip, QRgb color, Op op);
 
-// Copies `height` rows of `width` 32-bit pixels.
-void Copy(uchar* target, qsizetype targetStride, const uchar* source, qsizetype sourceStride,
-    int width, int height);
+// Copies the 32-bit pixels of `count` rectangles of the target that span the same rows, one row
+// of all of them at a time: a row of a tall strip lies on a page of its own, then visited once.
+// The target's pixel (x, y) comes from the source's (x, y) + `sourceOffset`.
+void CopyRows(uchar* target, qsizetype targetStride, const uchar* source, qsizetype sourceStride,
+    QPoint sourceOffset, const QRect* parts, int count);
 
 } // namespace ImagePixels

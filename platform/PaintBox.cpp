@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -28,73 +29,6 @@ QSize BackingSize(QSize logical, qreal ratio)
         return int(std::ceil(std::max(0, length) * ratio - 1e-6));
     };
     return { scaled(logical.width()), scaled(logical.height()) };
-}
-
-// Whether the window's backing store is an image the image's pixels can be copied into as they
-// are: the painter would blend an opaque image as a plain copy anyway.
-bool CopyableInto(const QImage& target, const QImage& image)
-{
-    return image.devicePixelRatio() == 1.0 && image.format() == QImage::Format_RGB32
-        && target.devicePixelRatio() == 1.0 && target.isDetached()
-        && (target.format() == QImage::Format_RGB32
-            || target.format() == QImage::Format_ARGB32_Premultiplied);
-}
-
-// Copies the image's pixels in `region` into the store with the image's origin at `offset`,
-// only where the window system lets the widget paint (`systemClip`, in the store's
-// coordinates; empty: anywhere). The rectangles are intersected one by one: the rectangles of
-// a region never overlap, and region arithmetic allocates.
-void CopyToStore(QImage& target, QPoint offset, const QRegion& systemClip, const QImage& image,
-    const QRegion& region)
-{
-    uchar* targetBits = target.bits();
-    const qsizetype targetStride = target.bytesPerLine();
-    const uchar* sourceBits = image.constBits();
-    const qsizetype sourceStride = image.bytesPerLine();
-    const QRect inStore = target.rect();
-    const auto copy = [&](const QRect& part) {
-        if (part.isEmpty())
-            return;
-        const QPoint from = part.topLeft() - offset;
-        ImagePixels::Copy(targetBits + part.top() * targetStride + part.left() * 4, targetStride,
-            sourceBits + from.y() * sourceStride + from.x() * 4, sourceStride, part.width(),
-            part.height());
-    };
-    for (const QRect& asked : region) {
-        const QRect part = (asked & image.rect()).translated(offset) & inStore;
-        if (part.isEmpty())
-            continue;
-        if (systemClip.isEmpty()) {
-            copy(part);
-            continue;
-        }
-        for (const QRect& allowed : systemClip)
-            copy(part & allowed);
-    }
-}
-
-// Copies the image's pixels in `region` straight into the window's raster backing store, where
-// the painter would blend an opaque image as a plain copy anyway: a drag step sends two strips
-// of a few hundred pixels, which the painter's general image path makes cost far more. False
-// where the painter must draw (another engine or format, a scale, a shared buffer).
-bool BlitToRasterDevice(QPainter& painter, const QImage& image, const QRegion& region)
-{
-    QPaintEngine* engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster)
-        return false;
-    QPaintDevice* device = engine->paintDevice();
-    if (!device || device->devType() != QInternal::Image)
-        return false;
-    auto* target = static_cast<QImage*>(device);
-    if (!CopyableInto(*target, image))
-        return false;
-    const QTransform transform = painter.deviceTransform();
-    if (transform.type() > QTransform::TxTranslate || transform.dx() != std::floor(transform.dx())
-        || transform.dy() != std::floor(transform.dy()))
-        return false;
-    CopyToStore(*target, QPoint(int(transform.dx()), int(transform.dy())), engine->systemClip(),
-        image, region);
-    return true;
 }
 
 } // namespace
@@ -155,14 +89,17 @@ void PaintBox::render()
 
 void PaintBox::finishDrawing()
 {
-    // A drag step changes two thin strips; only they go to the screen.
     const PainterCanvas::DrawnArea drawn = m_canvas.takeDrawnArea();
     if (drawn.everything) {
         update();
         return;
     }
+    // A drag step changes two thin strips; only they go to the screen, at once, as an XOR line
+    // drawn on the screen itself appears, without a round through the event loop.
+    QRegion changed;
     for (int i = 0; i < drawn.count; ++i)
-        update(drawn.rects[size_t(i)]);
+        changed += drawn.rects[size_t(i)];
+    repaint(changed);
 }
 
 void PaintBox::paint()
@@ -194,36 +131,69 @@ void PaintBox::mouseUp(Qt::MouseButton button, Qt::MouseButtons held,
         onMouseUp(button, held, modifiers, x, y);
 }
 
-bool PaintBox::blitWithoutPainter(const QRegion& region)
-{
-    // While the window paints its backing store, a widget's painting is redirected into the
-    // store's image at the widget's place; the image's own raster engine holds the clip the
-    // window system allows. A painter begun here would only find those (and allocate).
-    if (m_image.isNull() || sharedPainter())
-        return false;
-    QPoint redirection;
-    QPaintDevice* device = redirected(&redirection);
-    if (!device || device->devType() != QInternal::Image)
-        return false;
-    auto* target = static_cast<QImage*>(device);
-    QPaintEngine* engine = target->paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || engine->isActive()
-        || !CopyableInto(*target, m_image))
-        return false;
-    CopyToStore(*target, -redirection, engine->systemClip(), m_image, region);
-    return true;
-}
-
 void PaintBox::paintEvent(QPaintEvent* event)
 {
-    if (blitWithoutPainter(event->region()))
+    if (blitToBackingStore(event->region()))
         return;
     QPainter painter(this);
-    if (m_image.isNull()) {
+    if (m_image.isNull())
         painter.fillRect(rect(), m_color);
-    } else if (!BlitToRasterDevice(painter, m_image, event->region())) {
+    else
         painter.drawImage(0, 0, m_image);
+}
+
+bool PaintBox::blitToBackingStore(const QRegion& region)
+{
+    // Where the widget is being painted: the window's backing store while Qt repaints it, at
+    // the widget's place (a painter translates by the same offset). A painter shared by
+    // render() may be scaled or clipped in ways only it knows.
+    QPoint offset;
+    QPaintDevice* device = redirected(&offset);
+    if (!device || sharedPainter() || device->devType() != QInternal::Image
+        || !ImagePixels::Writable(m_image))
+        return false;
+    auto* target = static_cast<QImage*>(device);
+    if (target->devicePixelRatio() != 1.0 || !target->isDetached()
+        || (target->format() != QImage::Format_RGB32
+            && target->format() != QImage::Format_ARGB32_Premultiplied))
+        return false;
+    // Only what Qt lets this widget paint (the part of it not covered), in the store's pixels.
+    const QPaintEngine* engine = target->paintEngine();
+    if (!engine || engine->isActive())
+        return false;
+    const QRegion allowed = engine->systemClip();
+    const QRect area = target->rect();
+    uchar* targetBits = target->bits();
+    const qsizetype targetStride = target->bytesPerLine();
+    const uchar* sourceBits = m_image.constBits();
+    const qsizetype sourceStride = m_image.bytesPerLine();
+    // The parts in a row band (the two strips of a drag step) are copied together.
+    std::array<QRect, 8> band;
+    int count = 0;
+    const auto flush = [&] {
+        ImagePixels::CopyRows(targetBits, targetStride, sourceBits, sourceStride, offset,
+            band.data(), count);
+        count = 0;
+    };
+    const auto copy = [&](const QRect& part) {
+        if (part.isEmpty())
+            return;
+        if (count == int(band.size())
+            || (count > 0 && (part.top() != band[0].top() || part.bottom() != band[0].bottom())))
+            flush();
+        band[size_t(count++)] = part;
+    };
+    for (const QRect& asked : region) {
+        const QRect part = (asked & m_image.rect()).translated(-offset) & area;
+        if (allowed.isEmpty()) {
+            copy(part);
+            continue;
+        }
+        for (const QRect& clip : allowed)
+            copy(part & clip);
     }
+    flush();
+    return true;
 }
 
 bool PaintBox::event(QEvent* event)

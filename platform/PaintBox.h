@@ -60,10 +60,12 @@ protected:
 private:
     void render();
     bool ensureImage();
+    // Copies the image's pixels in `region` straight into the window's raster backing store
+    // that Qt is painting the box into: a painter would take the opaque image as a plain copy
+    // anyway, and beginning one costs more than the two thin strips of a drag step. False where
+    // a painter must draw (another device or format, a scale, a painter shared by render()).
+    bool blitToBackingStore(const QRegion& region);
     void finishDrawing();
-    // Copies the image's pixels in the region straight into the window's backing store, where
-    // that is a plain raster image; false where a painter must draw it.
-    bool blitWithoutPainter(const QRegion& region);
 
     QImage m_image;
     QRegion m_wholeBox;

@@ -1,5 +1,9 @@
 // The canvas writes an RGB32 image's pixels itself and draws texts from glyphs laid out once;
 // here every such fast path is compared with what the painter draws for the same calls.
+#include "TestSupport.h"
+
+#include "app/Sdimain.h"
+#include "graphics/Viewer.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
 #include "platform/PaintBox.h"
@@ -7,7 +11,11 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QWindow>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +41,29 @@ void ExpectSameAsPainter(const std::function<void(Canvas&)>& draw)
         for (int x = 0; x < fast.width(); ++x)
             differing += (fast.pixel(x, y) & 0xFFFFFF) != (painted.pixel(x, y) & 0xFFFFFF);
     EXPECT_EQ(differing, 0);
+}
+
+// What reached the window's backing store (offscreen, the screen reads it back from there).
+QImage Flushed(QWidget& window)
+{
+    QCoreApplication::processEvents();
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(
+        QImage::Format_RGB32);
+}
+
+// The number of pixels of the box's image that differ from the flushed window at its place.
+int DifferingFromTheWindow(const QImage& window, QWidget& top, PaintBox& box)
+{
+    const QPoint at = box.mapTo(&top, QPoint(0, 0));
+    const QImage shown = window.copy(QRect(at, box.size()));
+    const QImage image = box.image().convertToFormat(QImage::Format_RGB32);
+    if (shown.size() != image.size())
+        return -1;
+    int differing = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            differing += (shown.pixel(x, y) & 0xFFFFFF) != (image.pixel(x, y) & 0xFFFFFF);
+    return differing;
 }
 
 } // namespace
@@ -166,4 +197,98 @@ TEST(CanvasFastPath, ADirectDrawingReportsOnlyWhatItChanged)
     EXPECT_EQ(canvas.takeDrawnArea().count, 0);
     canvas.textOut(5, 5, QStringLiteral("x"));
     EXPECT_TRUE(canvas.takeDrawnArea().everything);
+}
+
+// The boxes copy their images into the window's backing store themselves; what reaches the
+// window is each box's image at its place, after a repaint and after every drag step.
+TEST(CanvasFastPath, TheWindowShowsEveryBoxsImageAtItsPlaceDuringADrag)
+{
+    auto form = StartMainWindow();
+    form->FormPaint();
+    const std::pair<const char*, PaintBox*> boxes[] = { { "pbFreq", form->pbFreq },
+        { "pbSumm", form->pbSumm }, { "pbHist", form->pbHist },
+        { "HorizontalView", form->HorizontalView->ViewTab },
+        { "VerticalView", form->VerticalView->ViewTab },
+        { "DistanceView", form->DistanceView->ViewTab },
+        { "AsymmetryView", form->AsymmetryView->ViewTab } };
+    const auto expectShown = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const QImage window = Flushed(*form);
+        for (const auto& [name, box] : boxes) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(DifferingFromTheWindow(window, *form, *box), 0);
+        }
+    };
+    expectShown("repainted");
+
+    TViewTab* tab = form->HorizontalView->ViewTab;
+    const TPlotGeometry g = tab->plotGeometry();
+    const int y = (g.PlotTop + g.PlotBottom) / 2;
+    QTest::mousePress(tab, Qt::LeftButton, {}, QPoint(g.CursorX, y));
+    ASSERT_TRUE(tab->dragging());
+    expectShown("pressed");
+    for (int x : { g.CursorX + 1, g.CursorX + 30, g.CursorX + 10, g.PlotLeft + 1 }) {
+        QTest::mouseMove(tab, QPoint(x, y));
+        expectShown(("moved to " + std::to_string(x)).c_str());
+    }
+    QTest::mouseRelease(tab, Qt::LeftButton, {}, QPoint(g.PlotLeft + 1, y));
+    expectShown("released");
+}
+
+// A widget over part of a box stays on the window while the box is repainted and drawn on
+// beneath it: the box copies only what Qt lets it paint.
+TEST(CanvasFastPath, ABoxCopiesNothingUnderAWidgetOverIt)
+{
+    QWidget window;
+    window.resize(200, 150);
+    PaintBox box(&window);
+    box.setGeometry(10, 10, 120, 100);
+    box.onPaint = [](PaintBox& b) {
+        b.canvas().setPenColor(clBlue);
+        for (int x = 0; x < b.width(); x += 7) {
+            b.canvas().moveTo(x, 0);
+            b.canvas().lineTo(x, b.height());
+        }
+    };
+    box.onMouseMove = [&](Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers, int x, int) {
+        Canvas& c = box.canvas();
+        c.setPenMode(PenMode::Xor);
+        c.setPenColor(clYellow);
+        c.setPenWidth(3);
+        c.moveTo(x, 5);
+        c.lineTo(x, 95);
+        c.setPenMode(PenMode::Copy);
+        c.setPenWidth(1);
+    };
+    QWidget cover(&window);
+    cover.setGeometry(80, 40, 100, 30);
+    cover.setAutoFillBackground(true);
+    QPalette palette = cover.palette();
+    palette.setColor(QPalette::Window, clRed);
+    cover.setPalette(palette);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const auto expectShown = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const QImage shown = Flushed(window);
+        int wrong = 0;
+        for (int y = 0; y < box.height(); ++y)
+            for (int x = 0; x < box.width(); ++x) {
+                const QPoint at = box.mapTo(&window, QPoint(x, y));
+                const QRgb expected = cover.geometry().contains(at)
+                    ? clRed.rgb()
+                    : box.image().pixel(x, y);
+                wrong += (shown.pixel(at) & 0xFFFFFF) != (expected & 0xFFFFFF);
+            }
+        EXPECT_EQ(wrong, 0);
+    };
+    box.refresh();
+    expectShown("refreshed");
+    for (int x : { 20, 75, 100, 110 }) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, 50), box.mapToGlobal(QPointF(x, 50)),
+            Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&box, &move);
+        expectShown(("moved to " + std::to_string(x)).c_str());
+    }
 }
