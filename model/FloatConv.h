@@ -14,7 +14,6 @@
 // make the IEEE outcome explicit.
 
 // The nearest float; a magnitude beyond the float range becomes an infinity of its sign.
-// Without a branch on the value: it lies on the path of every multiplier.
 inline float RoundToFloat(double value)
 {
 #if defined(__SSE2__)

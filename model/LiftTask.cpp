@@ -1,10 +1,9 @@
 #include "LiftTask.h"
 
-#include <cmath>
-
 #include "FloatConv.h"
 #include "Multipliers.h"
 
+#include <cmath>
 #include <cstdint>
 
 TLiftTask LiftTask {};
@@ -53,8 +52,15 @@ void InitLiftTask()
 
 namespace {
 
-// The 1981 frequency multiplier, 1 - (F - 1) / Fmax, for every frequency of the list: Fmax is
-// 18 lifts per minute above 75 cm and 15 below, 3 less for 8 hours.
+// The 1981 frequency multiplier, 1 - (F - 1) / Fmax, for a frequency index: Fmax is 18 lifts per
+// minute above 75 cm and 15 below, 3 less for 8 hours; 1 for the first three frequencies.
+constexpr float Formula1981(int32_t index, bool eightHours, bool above)
+{
+    const double maxFrequency = (above ? 18.0 : 15.0) - (eightHours ? 3.0 : 0.0);
+    return index <= 2 ? 1.0f : static_cast<float>(1.0 - double(index - 1) / maxFrequency);
+}
+
+// The formula for every frequency of the list.
 struct Frequency1981Table {
     float fm[2][2][FrequencyCount] {}; // [8 hours][above 75 cm][frequency index]
 };
@@ -63,13 +69,9 @@ constexpr Frequency1981Table MakeFrequency1981Table()
 {
     Frequency1981Table table;
     for (int eightHours = 0; eightHours < 2; ++eightHours)
-        for (int above = 0; above < 2; ++above) {
-            const double maxFrequency = (above ? 18.0 : 15.0) - (eightHours ? 3.0 : 0.0);
+        for (int above = 0; above < 2; ++above)
             for (int index = 0; index < FrequencyCount; ++index)
-                table.fm[eightHours][above][index] = index <= 2
-                    ? 1.0f
-                    : static_cast<float>(1.0 - double(index - 1) / maxFrequency);
-        }
+                table.fm[eightHours][above][index] = Formula1981(index, eightHours, above);
     return table;
 }
 
@@ -81,8 +83,7 @@ float FrequencyMultiplier1981(int32_t index, int32_t durationIndex, double v)
     const bool above = v > ReferenceHeight;
     if (index >= 0 && index < FrequencyCount)
         return Frequency1981.fm[eightHours][above][index];
-    const double maxFrequency = (above ? 18.0 : 15.0) - (eightHours ? 3.0 : 0.0);
-    return index <= 2 ? 1.0f : static_cast<float>(1.0 - double(index - 1) / maxFrequency);
+    return Formula1981(index, eightHours, above);
 }
 
 // One guideline with its constants known at compile time.

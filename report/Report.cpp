@@ -13,6 +13,7 @@
 
 #include <QLocale>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -236,6 +237,25 @@ ReportSection CheckSection(const TLiftTask& c, bool metric)
     return section;
 }
 
+// A table of the job in a smaller type: the headers, then a row per task or step, each cell as
+// `cell(row, column)` gives it.
+template <std::size_t Columns, typename Cell>
+ReportTable JobTable(
+    const std::array<std::string_view, Columns>& headers, std::size_t rowCount, Cell cell)
+{
+    ReportTable table;
+    table.compact = true;
+    for (std::string_view header : headers)
+        table.header.append(ToQString(header));
+    for (std::size_t row = 0; row < rowCount; ++row) {
+        QStringList cells;
+        for (int column = 0; column < int(Columns); ++column)
+            cells.append(QString::fromStdString(cell(row, column)));
+        table.rows.push_back(cells);
+    }
+    return table;
+}
+
 ReportSection JobSection(const CompositeJob& job)
 {
     const std::string separator = Separator();
@@ -251,34 +271,18 @@ ReportSection JobSection(const CompositeJob& job)
     section.blocks.push_back(Paragraph(QStringLiteral(
         "The tasks, with their frequency-independent (FI) and single-task (ST) limits and "
         "indices:")));
-    ReportTable tasks;
-    tasks.compact = true;
-    for (std::string_view header : CompositeTaskHeaders)
-        tasks.header.append(ToQString(header));
-    for (std::size_t i = 0; i < job.Tasks.size(); ++i) {
-        QStringList cells;
-        for (int column = 0; column < CompositeTaskColumnCount; ++column)
-            cells.append(
-                QString::fromStdString(CompositeTaskCell(job, result, i, column, separator)));
-        tasks.rows.push_back(cells);
-    }
-    section.blocks.push_back(Table(std::move(tasks)));
+    section.blocks.push_back(
+        Table(JobTable(CompositeTaskHeaders, job.Tasks.size(), [&](std::size_t i, int column) {
+            return CompositeTaskCell(job, result, i, column, separator);
+        })));
 
     section.blocks.push_back(Paragraph(QStringLiteral(
         "The steps of the composite lifting index, in rank order: each adds the next task's FILI "
         "times the change of 1/FM as its frequency joins the sum.")));
-    ReportTable steps;
-    steps.compact = true;
-    for (std::string_view header : CompositeStepHeaders)
-        steps.header.append(ToQString(header));
-    for (std::size_t k = 0; k < result.Steps.size(); ++k) {
-        QStringList cells;
-        for (int column = 0; column < CompositeStepColumnCount; ++column)
-            cells.append(
-                QString::fromStdString(CompositeStepCell(job, result, k, column, separator)));
-        steps.rows.push_back(cells);
-    }
-    section.blocks.push_back(Table(std::move(steps)));
+    section.blocks.push_back(
+        Table(JobTable(CompositeStepHeaders, result.Steps.size(), [&](std::size_t k, int column) {
+            return CompositeStepCell(job, result, k, column, separator);
+        })));
 
     QString cli = QStringLiteral("Composite lifting index CLI = ")
         + QString::fromStdString(FormatJobIndex(result.CLI, 2, separator));
