@@ -27,7 +27,8 @@ TCFDlg::TCFDlg(QWidget* owner)
         lbCF->addItem(item);
     lbCF->setGeometry(12, 12, 309, 45);
     // The descriptions are read whole, not cut short, whatever font stands in for this one.
-    lbCF->setFont(CondensedToFit(listFont, items, lbCF->textRoom()));
+    lbCF->setFont(listFont);
+    CondenseToFitWhenShown(lbCF, items, [this] { return lbCF->textRoom(); });
 
     // The list has no label; the dialog's caption names it.
     lbCF->setAccessibleName(windowTitle());

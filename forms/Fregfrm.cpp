@@ -37,7 +37,7 @@ TFreqDlg::TFreqDlg(QWidget* owner)
     Label1
         = CreateWrappedLabel(this, "Label1", QStringLiteral("Duration hr"), QRect(108, 16, 52, 13));
     // Its place holds one line, so the caption must not wrap in a wider substitute font.
-    Label1->setFont(CondensedToFit(font(), { Label1->text() }, Label1->width()));
+    CondenseToFitWhenShown(Label1, { Label1->text() }, [this] { return Label1->width(); });
 
     cbFreq = new SimpleComboBox(this);
     cbFreq->setObjectName(QStringLiteral("cbFreq"));

@@ -1,10 +1,13 @@
 #include "Fonts.h"
 
 #include <QFont>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QStringList>
+#include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 void InstallFontSubstitutions()
 {
@@ -38,4 +41,42 @@ QFont CondensedToFit(const QFont& font, const QStringList& texts, int width)
             return result;
     }
     return result;
+}
+
+namespace {
+
+// Watches the widget's window for its first show.
+class CondenseOnFirstShow : public QObject {
+public:
+    CondenseOnFirstShow(QWidget* widget, const QStringList& texts, std::function<int()> room)
+        : QObject(widget)
+        , m_widget(widget)
+        , m_texts(texts)
+        , m_room(std::move(room))
+    {
+        widget->window()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            m_widget->setFont(CondensedToFit(m_widget->font(), m_texts, m_room()));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_widget;
+    QStringList m_texts;
+    std::function<int()> m_room;
+};
+
+} // namespace
+
+void CondenseToFitWhenShown(QWidget* widget, const QStringList& texts, std::function<int()> room)
+{
+    new CondenseOnFirstShow(widget, texts, std::move(room));
 }

@@ -116,7 +116,9 @@ TEST_F(Dialogs, CaptionsSizesAndPlaces)
     EXPECT_TRUE(freqDlg.Label2->wordWrap());
     EXPECT_EQ(freqDlg.Label1->text(), "Duration hr");
     EXPECT_TRUE(freqDlg.Label1->wordWrap());
-    // Its one-line place must hold it unwrapped in whatever face stands in for the form's.
+    // Its one-line place must hold it unwrapped in whatever face stands in for the form's,
+    // once the dialog is shown.
+    freqDlg.show();
     EXPECT_LE(freqDlg.Label1->heightForWidth(52), 13);
 
     EXPECT_EQ(cfDlg.windowTitle(), "Coupling Factor");
@@ -154,6 +156,7 @@ TEST_F(Dialogs, ItemTexts)
             "FAIR - fair handles or grips with 90 deg hand flexure.",
             "POOR - no handles and difficult gripping." }));
     // The whole description is shown, none cut short.
+    cfDlg.show();
     const QFontMetricsF metrics(cfDlg.lbCF->font());
     for (const QString& item : Items(cfDlg.lbCF))
         EXPECT_LE(
