@@ -7,7 +7,8 @@ QString ApplicationId() { return QStringLiteral(ARVEN_APP_ID); }
 
 QIcon ApplicationIcon()
 {
-    // The resources hold the hicolor tree that is installed, one folder per size.
+    // The resources hold the window's sizes of the hicolor tree that is installed, one folder
+    // per size.
     const QDir hicolor(QStringLiteral(":/icons/hicolor"));
     QIcon icon;
     for (const QString& size : hicolor.entryList(QDir::Dirs))

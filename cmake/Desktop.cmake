@@ -9,8 +9,12 @@ set(ARVEN_WEB_URL "https://arven.example.org" CACHE STRING "Where the program is
 set(ARVEN_SCREENSHOT_URL "${ARVEN_WEB_URL}/screenshot.png")
 
 set(arven_icon_sizes 16 22 24 32 48 64 128 256)
+# The window carries the sizes a window is drawn with (title bar, task bar, switcher); the
+# desktop takes the larger ones from the installed theme. Every size the window carries is
+# decoded when it starts and, on X11, sent to the display with the window.
+set(arven_window_icon_sizes 16 22 24 32 48 64)
 set(arven_icon_pngs)
-foreach(size IN LISTS arven_icon_sizes)
+foreach(size IN LISTS arven_window_icon_sizes)
     list(APPEND arven_icon_pngs
         ${PROJECT_SOURCE_DIR}/data/icons/hicolor/${size}x${size}/apps/${ARVEN_APP_ID}.png)
 endforeach()

@@ -136,8 +136,7 @@ TEST(AppIdentity, TiesTheProgramToItsDesktopFileAndIcon)
     std::sort(sizes.begin(), sizes.end(),
         [](const QSize& a, const QSize& b) { return a.width() < b.width(); });
     EXPECT_EQ(sizes,
-        QList<QSize>({ { 16, 16 }, { 22, 22 }, { 24, 24 }, { 32, 32 }, { 48, 48 }, { 64, 64 },
-            { 128, 128 }, { 256, 256 } }));
+        QList<QSize>({ { 16, 16 }, { 22, 22 }, { 24, 24 }, { 32, 32 }, { 48, 48 }, { 64, 64 } }));
     EXPECT_FALSE(icon.pixmap(16, 16).isNull());
 
     // The icon belongs to the frame: the client area keeps its size.
