@@ -14,7 +14,7 @@ const std::array<std::string_view, FrequencyCount> FrequencyLabels = { "0.2", "0
 const std::array<std::string_view, DurationCount> DurationLabels = { "<= 8", "<= 2", "<= 1" };
 
 // clang-format off
-const float FrequencyMultiplierTable[FrequencyCount][2 * DurationCount] = {
+constexpr float FrequencyMultiplierTable[FrequencyCount][2 * DurationCount] = {
     { 0.85f, 0.85f, 0.95f, 0.95f, 1.00f, 1.00f },
     { 0.81f, 0.81f, 0.92f, 0.92f, 0.97f, 0.97f },
     { 0.75f, 0.75f, 0.88f, 0.88f, 0.94f, 0.94f },
