@@ -182,9 +182,18 @@ constexpr FrequencyCouplingTable FrequencyCoupling1991 = MakeFrequencyCouplingTa
             _mm_set_sd(double(c.DConst))));
 
     // Below the constant the quotient would be 1; the float quotient is the double one rounded.
+    // HM is stored in each branch: gathered with VM, DM and AM into one vector store, it would
+    // cost more shuffles and copies than the stores it saves. The division is laid out in line.
     const __m128 h = _mm_load_ss(&t.H);
     const __m128 hConst = _mm_set_ss(c.HConst);
-    const __m128 hm = _mm_comigt_ss(hConst, h) ? _mm_set_ss(1.0f) : _mm_div_ss(hConst, h);
+    __m128 hm;
+    if (_mm_comigt_ss(hConst, h)) [[unlikely]] {
+        hm = _mm_set_ss(1.0f);
+        t.HM = 1.0f;
+    } else {
+        hm = _mm_div_ss(hConst, h);
+        _mm_store_ss(&t.HM, hm);
+    }
 
     // 1 - c x as -c x + 1: the same sum, and a NaN keeps its sign.
     const __m128 v = _mm_load_ss(&t.V);
@@ -214,7 +223,6 @@ constexpr FrequencyCouplingTable FrequencyCoupling1991 = MakeFrequencyCouplingTa
     product = _mm_mul_sd(product, _mm_unpackhi_pd(fmCmWide, fmCmWide));
     const __m128 limit = _mm_cvtpd_ps(product);
 
-    _mm_store_ss(&t.HM, hm);
     _mm_store_ss(&t.VM, vm);
     _mm_store_ss(&t.DM, dm);
     _mm_store_ss(&t.AM, am);
@@ -225,9 +233,14 @@ constexpr FrequencyCouplingTable FrequencyCoupling1991 = MakeFrequencyCouplingTa
     _mm_storeu_ps(&t.HConst, _mm_setr_ps(c.HConst, c.DConst, c.DCoef, c.VCoef));
     _mm_storeu_ps(&t.VCoef, _mm_setr_ps(c.VCoef, c.VPlotLow, c.VPlotHigh, c.LoadConstant));
 
-    const __m128d load = _mm_cvtps_pd(_mm_load_ss(&t.LoadKg));
+    // The load goes into the low lane of a copy of 1: only that lane is used, and no register
+    // needs clearing first.
+    const __m128d load = _mm_cvtss_sd(one, _mm_load_ss(&t.LoadKg));
     const __m128 margin = _mm_cvtpd_ps(_mm_sub_sd(one, _mm_div_sd(load, _mm_cvtps_pd(limit))));
-    t.LoadMargin = _mm_cvtss_f32(limit) == 0.0f ? 0.0f : _mm_cvtss_f32(margin);
+    if (_mm_cvtss_f32(limit) == 0.0f)
+        t.LoadMargin = 0.0f;
+    else
+        _mm_store_ss(&t.LoadMargin, margin);
 }
 
 #endif
