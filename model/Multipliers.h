@@ -58,19 +58,25 @@ inline float AsymmetryMultiplier1991(float a)
     return static_cast<float>(1.0 - AsymmetrySlope * double(a));
 }
 
-inline float CouplingMultiplier1991(int couplingIndex, double v)
+// Rows Good, Fair, Poor and any other index (none); columns V >= 75 cm, V < 75 cm.
+inline constexpr int CouplingRows1991 = 4;
+inline constexpr float CouplingTable1991[CouplingRows1991][2]
+    = { { 1.0f, 1.0f }, { 1.0f, 0.95f }, { 0.9f, 0.9f }, { 1.0f, 1.0f } };
+
+constexpr unsigned CouplingRow1991(int couplingIndex)
 {
-    // Rows Good, Fair, Poor and any other index (none); columns V >= 75 cm, V < 75 cm.
-    static constexpr float Table[4][2] = { { 1.0f, 1.0f }, { 1.0f, 0.95f }, { 0.9f, 0.9f },
-        { 1.0f, 1.0f } };
-    const unsigned row = std::min(unsigned(couplingIndex), 3u);
-    return Table[row][v < ReferenceHeight ? 1 : 0];
+    return std::min(unsigned(couplingIndex), unsigned(CouplingRows1991 - 1));
+}
+
+constexpr float CouplingMultiplier1991(int couplingIndex, double v)
+{
+    return CouplingTable1991[CouplingRow1991(couplingIndex)][v < ReferenceHeight ? 1 : 0];
 }
 
 // The column of FrequencyMultiplierTable for a duration and the height of the hands: the
 // V >= 75 cm column of the pair, or the V < 75 one.
-inline int FrequencyColumn(int durationIndex, bool atOrAboveReferenceHeight)
+constexpr int FrequencyColumn(int durationIndex, bool atOrAboveReferenceHeight)
 {
     return 2 * durationIndex + (atOrAboveReferenceHeight ? 1 : 0);
 }
-inline bool AtOrAboveReferenceHeight(double v) { return v >= ReferenceHeight; }
+constexpr bool AtOrAboveReferenceHeight(double v) { return v >= ReferenceHeight; }
