@@ -11,6 +11,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+
+#include <sys/mman.h>
 
 namespace {
 
@@ -29,6 +32,44 @@ QSize BackingSize(QSize logical, qreal ratio)
         return int(std::ceil(std::max(0, length) * ratio - 1e-6));
     };
     return { scaled(logical.width()), scaled(logical.height()) };
+}
+
+// A big box's image lies on 2 MiB pages where the system grants them. A drag step visits each
+// row of two tall strips, and each row of a wide image lies on a 4 KiB page of its own: at 3840 x
+// 2160 the step wants the address translations of some 700 pages of the image beside as many of
+// the window's backing store, too many to stay at hand from one step to the next; on huge pages
+// the image's strips need two.
+QImage NewBackingImage(QSize size)
+{
+    constexpr size_t HugePage = size_t(2) << 20;
+    const qsizetype stride = qsizetype(size.width()) * 4;
+    const size_t bytes = size_t(stride) * size_t(size.height());
+#ifdef MADV_HUGEPAGE
+    if (bytes >= HugePage) {
+        // Mapped with room to start on a huge page's boundary; only whole huge pages inside the
+        // image are asked for, so no memory past the image is ever touched.
+        struct Mapping {
+            void* start;
+            size_t length;
+        };
+        const size_t length = bytes + HugePage;
+        void* start = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
+            -1, 0);
+        if (start != MAP_FAILED) {
+            auto* data = reinterpret_cast<uchar*>(
+                (reinterpret_cast<uintptr_t>(start) + HugePage - 1) & ~uintptr_t(HugePage - 1));
+            madvise(data, bytes / HugePage * HugePage, MADV_HUGEPAGE);
+            const auto unmap = [](void* info) {
+                const auto* mapping = static_cast<Mapping*>(info);
+                munmap(mapping->start, mapping->length);
+                delete mapping;
+            };
+            return QImage(data, size.width(), size.height(), stride, QImage::Format_RGB32, unmap,
+                new Mapping { start, length });
+        }
+    }
+#endif
+    return QImage(size, QImage::Format_RGB32);
 }
 
 } // namespace
@@ -58,7 +99,7 @@ bool PaintBox::ensureImage()
         if (device.isEmpty()) {
             m_image = QImage();
         } else {
-            m_image = QImage(device, QImage::Format_RGB32);
+            m_image = NewBackingImage(device);
             m_image.setDevicePixelRatio(ratio);
             m_image.setDotsPerMeterX(LogicalDotsPerMeter);
             m_image.setDotsPerMeterY(LogicalDotsPerMeter);

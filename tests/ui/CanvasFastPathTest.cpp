@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -291,4 +293,70 @@ TEST(CanvasFastPath, ABoxCopiesNothingUnderAWidgetOverIt)
         QCoreApplication::sendEvent(&box, &move);
         expectShown(("moved to " + std::to_string(x)).c_str());
     }
+}
+
+// A box bigger than a huge page has an image of its own making: drawn, copied to the window at
+// every drag step and kept alive by a copy of it after the box has made another.
+TEST(CanvasFastPath, ABigBoxsImageIsDrawnShownAndOutlivedByItsCopies)
+{
+    const auto draw = [](Canvas& c, int width, int height) {
+        c.setPenColor(clBlue);
+        for (int x = 0; x < width; x += 13) {
+            c.moveTo(x, 0);
+            c.lineTo(x, height);
+        }
+        c.setPenColor(clGreen);
+        for (int y = 0; y < height; y += 11) {
+            c.moveTo(0, y);
+            c.lineTo(width, y);
+        }
+    };
+    QWidget window;
+    window.resize(1200, 1080);
+    PaintBox box(&window);
+    box.setGeometry(7, 5, 1100, 1000); // 4.4 MB of pixels
+    box.onPaint = [&](PaintBox& b) { draw(b.canvas(), b.width(), b.height()); };
+    box.onMouseMove = [&](Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers, int x, int) {
+        Canvas& c = box.canvas();
+        c.setPenMode(PenMode::Xor);
+        c.setPenColor(clYellow);
+        c.setPenWidth(3);
+        c.moveTo(x, 100);
+        c.lineTo(x, 995);
+        c.setPenMode(PenMode::Copy);
+        c.setPenWidth(1);
+    };
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    box.refresh();
+
+    QImage expected(box.size(), QImage::Format_RGB32);
+    expected.fill(box.color());
+    {
+        PainterCanvas canvas(&expected);
+        draw(canvas, box.width(), box.height());
+    }
+    EXPECT_EQ(box.image().convertToFormat(QImage::Format_RGB32), expected);
+    EXPECT_EQ(DifferingFromTheWindow(Flushed(window), window, box), 0);
+
+    // Strips over rows in huge pages and in the small ones past them; apart, overlapping and at
+    // the edges.
+    const std::vector<int> steps[] = { { 300, 301, 900 }, { 2, 1097, 550, 552 } };
+    for (const std::vector<int>& xs : steps)
+        for (int x : xs) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(x, 50), box.mapToGlobal(QPointF(x, 50)),
+                Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&box, &move);
+            SCOPED_TRACE("moved to " + std::to_string(x));
+            EXPECT_EQ(DifferingFromTheWindow(Flushed(window), window, box), 0);
+        }
+
+    const QImage kept = box.image();
+    const QImage keptPixels = kept.copy();
+    box.resize(1090, 990);
+    box.refresh();
+    ASSERT_EQ(box.image().size(), QSize(1090, 990));
+    EXPECT_NE(box.image().constBits(), kept.constBits());
+    EXPECT_EQ(kept, keptPixels);
+    EXPECT_EQ(DifferingFromTheWindow(Flushed(window), window, box), 0);
 }
