@@ -68,6 +68,23 @@ int DifferingFromTheWindow(const QImage& window, QWidget& top, PaintBox& box)
     return differing;
 }
 
+// Each mouse move draws a 3-pixel yellow line in XOR mode at the mouse's x, from top to bottom,
+// as a cursor drag does.
+void XorLineOnMove(PaintBox& box, int top, int bottom)
+{
+    box.onMouseMove = [&box, top, bottom](Qt::MouseButton, Qt::MouseButtons,
+                          Qt::KeyboardModifiers, int x, int) {
+        Canvas& c = box.canvas();
+        c.setPenMode(PenMode::Xor);
+        c.setPenColor(clYellow);
+        c.setPenWidth(3);
+        c.moveTo(x, top);
+        c.lineTo(x, bottom);
+        c.setPenMode(PenMode::Copy);
+        c.setPenWidth(1);
+    };
+}
+
 } // namespace
 
 TEST(CanvasFastPath, LinesRectanglesFillsAndPixelsMatchThePainter)
@@ -252,16 +269,7 @@ TEST(CanvasFastPath, ABoxCopiesNothingUnderAWidgetOverIt)
             b.canvas().lineTo(x, b.height());
         }
     };
-    box.onMouseMove = [&](Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers, int x, int) {
-        Canvas& c = box.canvas();
-        c.setPenMode(PenMode::Xor);
-        c.setPenColor(clYellow);
-        c.setPenWidth(3);
-        c.moveTo(x, 5);
-        c.lineTo(x, 95);
-        c.setPenMode(PenMode::Copy);
-        c.setPenWidth(1);
-    };
+    XorLineOnMove(box, 5, 95);
     QWidget cover(&window);
     cover.setGeometry(80, 40, 100, 30);
     cover.setAutoFillBackground(true);
@@ -316,16 +324,7 @@ TEST(CanvasFastPath, ABigBoxsImageIsDrawnShownAndOutlivedByItsCopies)
     PaintBox box(&window);
     box.setGeometry(7, 5, 1100, 1000); // 4.4 MB of pixels
     box.onPaint = [&](PaintBox& b) { draw(b.canvas(), b.width(), b.height()); };
-    box.onMouseMove = [&](Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers, int x, int) {
-        Canvas& c = box.canvas();
-        c.setPenMode(PenMode::Xor);
-        c.setPenColor(clYellow);
-        c.setPenWidth(3);
-        c.moveTo(x, 100);
-        c.lineTo(x, 995);
-        c.setPenMode(PenMode::Copy);
-        c.setPenWidth(1);
-    };
+    XorLineOnMove(box, 100, 995);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     box.refresh();
