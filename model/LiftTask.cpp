@@ -243,19 +243,18 @@ constexpr FrequencyCouplingTable FrequencyCoupling1991 = MakeFrequencyCouplingTa
         _mm_store_ss(&t.LoadMargin, margin);
 }
 
+#else
+
+void Compute1991(TLiftTask& t) { Compute<Constants1991, true>(t); }
+
 #endif
 
 } // namespace
 
 void ComputeLimit()
 {
-#if defined(__SSE2__)
     if (LiftTask.Model1991)
         Compute1991(LiftTask);
-#else
-    if (LiftTask.Model1991)
-        Compute<Constants1991, true>(LiftTask);
-#endif
     else
         Compute<Constants1981, false>(LiftTask);
 }
