@@ -5,6 +5,8 @@
 // pixel (scripts/identity.sh). ARVEN_DUMP_PNG=1 also writes each picture as a PNG.
 //
 // Usage: arven_imagedump OUTDIR [--quick]
+#include "ClientSize.h"
+
 #include "app/Sdimain.h"
 #include "forms/ProgramDialogs.h"
 #include "forms/CFfrm.h"
@@ -21,7 +23,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
 #include <QTabBar>
@@ -179,9 +180,7 @@ QImage Flushed(QWidget* window)
 
 void SetClientSize(TForm1& form, QSize size)
 {
-    form.resize(size.width(), size.height() + form.menuBar()->height());
-    (void)QTest::qWaitFor([&] { return form.clientArea()->size() == size; }, 2000);
-    if (form.clientArea()->size() != size)
+    if (!ResizeClientArea(form, size))
         std::fprintf(stderr, "client area %dx%d instead of %dx%d\n", form.clientArea()->width(),
             form.clientArea()->height(), size.width(), size.height());
     Settle();

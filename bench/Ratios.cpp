@@ -6,6 +6,7 @@
 //
 // Usage: arven_ratios [ROUNDS [GROUP]]      (scripts/bench.sh builds and runs it)
 #include "AllocationCounter.h"
+#include "ClientSize.h"
 
 #include "app/Sdimain.h"
 #include "graphics/Viewer.h"
@@ -16,7 +17,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
@@ -89,8 +89,7 @@ void Settle()
 
 void SetClientSize(TForm1& form, QSize size)
 {
-    form.resize(size.width(), size.height() + form.menuBar()->height());
-    (void)QTest::qWaitFor([&] { return form.clientArea()->size() == size; }, 2000);
+    ResizeClientArea(form, size);
     Settle();
 }
 

@@ -28,8 +28,10 @@ if [ ! -d "$refdir" ]; then
     git worktree prune
     git worktree add --detach "$refdir" "$hash" >/dev/null
 fi
-# The reference draws through its own sources with this tree's dump program.
-cp bench/ImageDump.cpp "$refdir/bench/ImageDump.cpp"
+# The reference draws through its own sources with this tree's dump program (and the headers
+# only the dump needs, where the reference predates them).
+cp bench/ImageDump.cpp bench/ClientSize.h "$refdir/bench/"
+[ -f "$refdir/forms/ProgramDialogs.h" ] || cp forms/ProgramDialogs.h "$refdir/forms/"
 if ! grep -q arven_imagedump "$refdir/bench/CMakeLists.txt"; then
     printf '%s\n' 'find_package(Qt6 REQUIRED COMPONENTS Test)' \
         'add_executable(arven_imagedump ImageDump.cpp)' \
