@@ -1,10 +1,7 @@
 #include "CompositeJobWindow.h"
 
 #include "CompositeTaskModel.h"
-#include "Sdimain.h"
-#include "SdimainFile.h"
-#include "document/Assessment.h"
-#include "forms/Indlg.h"
+#include "document/AssessmentDocument.h"
 #include "model/CompositeJobText.h"
 #include "model/LiftTask.h"
 #include "platform/Colors.h"
@@ -22,14 +19,12 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
-#include <QTabBar>
 #include <QTableView>
 #include <QTableWidget>
 
@@ -90,13 +85,15 @@ QString DisplaySeparator() { return QLocale().decimalPoint(); }
 
 } // namespace
 
-CompositeJobWindow::CompositeJobWindow(TForm1* form)
-    : QWidget(form, Qt::Window)
-    , m_form(form)
+CompositeJobWindow::CompositeJobWindow(
+    AssessmentDocument& document, MainWindowLink main, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_document(document)
+    , m_main(std::move(main))
 {
     setObjectName(QStringLiteral("CompositeJobWindow"));
     setWindowTitle(QStringLiteral("Composite Job - ARVEN"));
-    m_model = new CompositeTaskModel(this);
+    m_model = new CompositeTaskModel(m_document.Job, this);
     m_model->onRefused = [this](const QString& message) {
         // The cell's editor is closing while the model refuses; a modal box now would take
         // the focus from it and commit it once more.
@@ -121,7 +118,7 @@ void CompositeJobWindow::createControls()
     cbDuration->setObjectName(QStringLiteral("cbDuration"));
     for (const std::string_view label : DurationLabels)
         cbDuration->addItem(ToQString(label));
-    cbDuration->setCurrentIndex(CurrentJob.DurationIndex);
+    cbDuration->setCurrentIndex(m_document.Job.DurationIndex);
     durationLabel->setBuddy(cbDuration);
     durationRow->addWidget(durationLabel);
     durationRow->addWidget(cbDuration);
@@ -239,7 +236,7 @@ void CompositeJobWindow::showResult()
                 twSteps->setItem(k, column, item);
             }
             item->setText(QString::fromStdString(
-                CompositeStepCell(CurrentJob, result, std::size_t(k), column, separator)));
+                CompositeStepCell(m_document.Job, result, std::size_t(k), column, separator)));
             item->setTextAlignment(column == StepTask ? Qt::AlignLeft | Qt::AlignVCenter
                                                       : Qt::AlignRight | Qt::AlignVCenter);
         }
@@ -256,8 +253,7 @@ void CompositeJobWindow::showResult()
         palette.setColor(QPalette::WindowText, cli.isNumber() && cli.value < 1 ? clGreen : clRed);
     lCli->setPalette(palette);
     // The job is part of the assessment: its edits count as changes to the file.
-    if (m_form && m_form->Document)
-        m_form->Document->refreshModified();
+    m_document.Changed();
 }
 
 int CompositeJobWindow::currentRow() const
@@ -283,16 +279,14 @@ void CompositeJobWindow::updateButtons()
         b->setEnabled(selected);
     bMoveUp->setEnabled(selected && row > 0);
     bMoveDown->setEnabled(selected && row + 1 < count);
-    bAddCurrent->setEnabled(m_form != nullptr);
-    bEditInMain->setEnabled(selected && m_form);
-    bUpdateFromMain->setEnabled(selected && m_form);
+    bAddCurrent->setEnabled(bool(m_main.readTypedTask));
+    bEditInMain->setEnabled(selected && m_main.showTask);
+    bUpdateFromMain->setEnabled(selected && m_main.readTypedTask);
 }
 
 bool CompositeJobWindow::readMainWindowTask()
 {
-    if (!m_form)
-        return false;
-    return m_form->TC->currentIndex() != 0 || m_form->CarryDialogViewValues();
+    return m_main.readTypedTask && m_main.readTypedTask();
 }
 
 void CompositeJobWindow::AddCurrentTask()
@@ -300,7 +294,8 @@ void CompositeJobWindow::AddCurrentTask()
     if (!readMainWindowTask())
         return;
     // The first task brings its duration along, so the job starts as the main window shows it.
-    if (CurrentJob.Tasks.empty())
+    const TLiftTask& LiftTask = m_document.LiftTask;
+    if (m_document.Job.Tasks.empty())
         cbDuration->setCurrentIndex(LiftTask.DurationIndex);
     const int row = m_model->rowCount();
     m_model->insertTask(
@@ -314,7 +309,7 @@ void CompositeJobWindow::DuplicateTask()
     const int row = currentRow();
     if (row < 0)
         return;
-    CompositeTask copy = CurrentJob.Tasks[std::size_t(row)];
+    CompositeTask copy = m_document.Job.Tasks[std::size_t(row)];
     copy.Name += " (copy)";
     m_model->insertTask(row + 1, copy);
     selectRow(row + 1);
@@ -347,12 +342,12 @@ void CompositeJobWindow::MoveTaskDown() { moveTask(+1); }
 void CompositeJobWindow::EditInMainWindow()
 {
     const int row = currentRow();
-    if (row < 0 || !m_form)
+    if (row < 0 || !m_main.showTask)
         return;
-    const CompositeTask& task = CurrentJob.Tasks[std::size_t(row)];
-    TLiftTask lift = LiftTask;
-    PutTaskIntoLiftTask(task, CurrentJob.DurationIndex, lift);
-    m_form->ApplyTask(TaskFromLiftTask(lift), LiftTask.Model1991);
+    const CompositeTask& task = m_document.Job.Tasks[std::size_t(row)];
+    TLiftTask& LiftTask = m_document.LiftTask;
+    PutTaskIntoLiftTask(task, m_document.Job.DurationIndex, LiftTask);
+    m_main.showTask();
     QString status = QStringLiteral("Task %1 is in the main window: change it there (drag its "
                                     "cursors), then Update From Main Window.")
                          .arg(row + 1);
@@ -361,8 +356,10 @@ void CompositeJobWindow::EditInMainWindow()
         status += QStringLiteral(" The main window shows its frequency as \"%1\" lifts/min.")
                       .arg(ToQString(FrequencyLabels[LiftTask.FrequencyIndex]));
     lStatus->setText(status);
-    m_form->raise();
-    m_form->activateWindow();
+    if (m_main.window) {
+        m_main.window->raise();
+        m_main.window->activateWindow();
+    }
 }
 
 void CompositeJobWindow::UpdateFromMainWindow()
@@ -370,8 +367,8 @@ void CompositeJobWindow::UpdateFromMainWindow()
     const int row = currentRow();
     if (row < 0 || !readMainWindowTask())
         return;
-    CompositeTask task = CurrentJob.Tasks[std::size_t(row)];
-    TakeTaskFromLiftTask(LiftTask, task);
+    CompositeTask task = m_document.Job.Tasks[std::size_t(row)];
+    TakeTaskFromLiftTask(m_document.LiftTask, task);
     m_model->replaceTask(row, task);
     lStatus->setText(QStringLiteral("Task %1 was updated from the main window.").arg(row + 1));
 }
@@ -379,7 +376,7 @@ void CompositeJobWindow::UpdateFromMainWindow()
 void CompositeJobWindow::CopyAsText()
 {
     const TextTable table
-        = CompositeJobTables(CurrentJob, m_model->result(), DisplaySeparator().toStdString());
+        = CompositeJobTables(m_document.Job, m_model->result(), DisplaySeparator().toStdString());
     QApplication::clipboard()->setText(QString::fromStdString(TabSeparatedText(table)));
     lStatus->setText(QStringLiteral("The tables were copied as text."));
 }
@@ -387,7 +384,7 @@ void CompositeJobWindow::CopyAsText()
 bool CompositeJobWindow::ExportCsv(const QString& fileName, QString& error)
 {
     // A file for other programs: the point, whatever the locale.
-    const std::string text = CsvText(CompositeJobTables(CurrentJob, m_model->result(), "."));
+    const std::string text = CsvText(CompositeJobTables(m_document.Job, m_model->result(), "."));
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         error = file.errorString();
@@ -431,7 +428,7 @@ void CompositeJobWindow::Reload()
 {
     {
         const QSignalBlocker blocker(cbDuration);
-        cbDuration->setCurrentIndex(CurrentJob.DurationIndex);
+        cbDuration->setCurrentIndex(m_document.Job.DurationIndex);
     }
     m_model->reload();
     selectRow(0);
@@ -441,12 +438,12 @@ void CompositeJobWindow::Reload()
 void CompositeJobWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_placed || !m_form)
+    if (m_placed || !m_main.window)
         return;
     m_placed = true;
     // Beside the main window: to its right if there is room, else to its left, else over it.
-    const QRect main = m_form->frameGeometry();
-    const QScreen* screen = m_form->screen();
+    const QRect main = m_main.window->frameGeometry();
+    const QScreen* screen = m_main.window->screen();
     const QRect area = screen ? screen->availableGeometry() : QRect();
     const QRect frame = frameGeometry();
     QPoint place(main.right() + 1, main.top());
@@ -466,53 +463,4 @@ void CompositeJobWindow::ShowBesideMainWindow()
     show();
     raise();
     activateWindow();
-}
-
-CompositeJobWindow& CompositeJobWindowOf(TForm1& form)
-{
-    if (auto* window = form.findChild<CompositeJobWindow*>(
-            QStringLiteral("CompositeJobWindow"), Qt::FindDirectChildrenOnly))
-        return *window;
-    return *new CompositeJobWindow(&form);
-}
-
-void InstallCompositeJobMenu(TForm1& form)
-{
-    QMenuBar* bar = form.menuBar();
-    QMenu* tools = nullptr;
-    for (QAction* action : bar->actions()) {
-        if (action->menu() && action->objectName() == QLatin1String("ToolsMenu"))
-            tools = action->menu();
-    }
-    if (!tools) {
-        tools = new QMenu(QStringLiteral("&Tools"), &form);
-        tools->menuAction()->setObjectName(QStringLiteral("ToolsMenu"));
-        // Before Help, which stays last.
-        QAction* before = nullptr;
-        for (QAction* action : bar->actions()) {
-            if (action->menu() && action->text().remove(QLatin1Char('&')) == QLatin1String("Help"))
-                before = action;
-        }
-        bar->insertMenu(before, tools);
-    }
-    QAction* job = tools->addAction(QStringLiteral("&Composite Job..."));
-    job->setObjectName(QStringLiteral("CompositeJob1"));
-    job->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
-    QObject::connect(job, &QAction::triggered, &form,
-        [&form] { CompositeJobWindowOf(form).ShowBesideMainWindow(); });
-}
-
-std::optional<CompositeJob> JobInPlace()
-{
-    if (CurrentJob.Tasks.empty())
-        return std::nullopt;
-    return CurrentJob;
-}
-
-void ApplyJob(TForm1& form, const std::optional<CompositeJob>& job)
-{
-    CurrentJob = job.value_or(CompositeJob {});
-    if (auto* window = form.findChild<CompositeJobWindow*>(
-            QStringLiteral("CompositeJobWindow"), Qt::FindDirectChildrenOnly))
-        window->Reload();
 }

@@ -4,21 +4,31 @@
 
 #include <QWidget>
 
-#include <optional>
+#include <functional>
 
+class AssessmentDocument;
 class CompositeTaskModel;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableView;
 class QTableWidget;
-class TForm1;
 
-// Tools > Composite Job...: a window of its own, beside the main window, that edits CurrentJob
-// (a job of several lifting tasks) and shows its composite lifting index step by step, live.
+// What the Composite Job window asks of the main window: to read what is typed in its Dialog
+// View into the document's task (false after a field's message), to show the task just put
+// into the document, and where to open beside.
+struct MainWindowLink {
+    QWidget* window = nullptr;
+    std::function<bool()> readTypedTask;
+    std::function<void()> showTask;
+};
+
+// Tools > Composite Job...: a window of its own, beside the main window, that edits the
+// document's job (a job of several lifting tasks) and shows its composite lifting index step
+// by step, live.
 class CompositeJobWindow : public QWidget {
 public:
-    explicit CompositeJobWindow(TForm1* form);
+    CompositeJobWindow(AssessmentDocument& document, MainWindowLink main, QWidget* parent);
 
     CompositeTaskModel* taskModel() const { return m_model; }
 
@@ -50,7 +60,7 @@ public:
     // Writes the tables as CSV, atomically; false with the reason when the file cannot be written.
     bool ExportCsv(const QString& fileName, QString& error);
 
-    // CurrentJob was replaced from outside (a file was read).
+    // The document's job was replaced from outside (a file was read).
     void Reload();
 
     // Shows the window beside the main window the first time, and raises it.
@@ -69,18 +79,8 @@ private:
     // The main window's record as it stands: from the Dialog View, its fields are read first.
     bool readMainWindowTask();
 
-    TForm1* m_form = nullptr;
+    AssessmentDocument& m_document;
+    MainWindowLink m_main;
     CompositeTaskModel* m_model = nullptr;
     bool m_placed = false;
 };
-
-// Adds Tools > Composite Job... (Ctrl+J) to the main window's menu bar.
-void InstallCompositeJobMenu(TForm1& form);
-// The main window's Composite Job window, created on first use.
-CompositeJobWindow& CompositeJobWindowOf(TForm1& form);
-
-// The job as the assessment file keeps it: none while it has no task.
-std::optional<CompositeJob> JobInPlace();
-// Puts an assessment's job (none: an empty one) in place, and shows it in the Composite Job
-// window if that is open.
-void ApplyJob(TForm1& form, const std::optional<CompositeJob>& job);

@@ -61,15 +61,16 @@ std::string DisplaySeparator() { return QLocale().decimalPoint().toStdString(); 
 
 } // namespace
 
-CompositeTaskModel::CompositeTaskModel(QObject* parent)
+CompositeTaskModel::CompositeTaskModel(CompositeJob& job, QObject* parent)
     : QAbstractTableModel(parent)
-    , m_result(ComputeComposite(CurrentJob))
+    , m_job(job)
+    , m_result(ComputeComposite(m_job))
 {
 }
 
 int CompositeTaskModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(CurrentJob.Tasks.size());
+    return parent.isValid() ? 0 : int(m_job.Tasks.size());
 }
 
 int CompositeTaskModel::columnCount(const QModelIndex& parent) const
@@ -89,11 +90,11 @@ QVariant CompositeTaskModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
     case Qt::EditRole: {
         if (role == Qt::EditRole && column == TaskCoupling)
-            return CurrentJob.Tasks[row].CouplingIndex;
+            return m_job.Tasks[row].CouplingIndex;
         // Inputs are read back, so they keep the point; results follow the user's locale.
         const std::string separator = IsInputColumn(column) ? std::string(".") : DisplaySeparator();
         return QString::fromStdString(
-            CompositeTaskCell(CurrentJob, m_result, row, column, separator));
+            CompositeTaskCell(m_job, m_result, row, column, separator));
     }
     case Qt::TextAlignmentRole:
         return IsNumberColumn(column) ? int(Qt::AlignRight | Qt::AlignVCenter)
@@ -143,7 +144,7 @@ Qt::ItemFlags CompositeTaskModel::flags(const QModelIndex& index) const
 
 QString CompositeTaskModel::taskTitle(int row) const
 {
-    const QString name = QString::fromStdString(CurrentJob.Tasks[std::size_t(row)].Name);
+    const QString name = QString::fromStdString(m_job.Tasks[std::size_t(row)].Name);
     return name.isEmpty() ? QStringLiteral("Task %1").arg(row + 1)
                           : QStringLiteral("Task %1 (%2)").arg(row + 1).arg(name);
 }
@@ -153,7 +154,7 @@ bool CompositeTaskModel::setData(const QModelIndex& index, const QVariant& value
     if (role != Qt::EditRole || !index.isValid() || index.row() >= rowCount()
         || !IsInputColumn(index.column()))
         return false;
-    CompositeTask& task = CurrentJob.Tasks[std::size_t(index.row())];
+    CompositeTask& task = m_job.Tasks[std::size_t(index.row())];
     const int column = index.column();
     const auto refuse = [&](const QString& what) {
         if (onRefused)
@@ -186,7 +187,7 @@ bool CompositeTaskModel::setData(const QModelIndex& index, const QVariant& value
 
 void CompositeTaskModel::recompute()
 {
-    m_result = ComputeComposite(CurrentJob);
+    m_result = ComputeComposite(m_job);
     if (rowCount() > 0)
         emit dataChanged(this->index(0, 0), this->index(rowCount() - 1, columnCount() - 1));
     if (onResultChanged)
@@ -197,7 +198,7 @@ void CompositeTaskModel::setDurationIndex(int index)
 {
     if (index < 0 || index >= DurationCount)
         return;
-    CurrentJob.DurationIndex = index;
+    m_job.DurationIndex = index;
     recompute();
 }
 
@@ -205,8 +206,8 @@ void CompositeTaskModel::insertTask(int row, const CompositeTask& task)
 {
     row = std::clamp(row, 0, rowCount());
     beginInsertRows({}, row, row);
-    CurrentJob.Tasks.insert(CurrentJob.Tasks.begin() + row, task);
-    m_result = ComputeComposite(CurrentJob);
+    m_job.Tasks.insert(m_job.Tasks.begin() + row, task);
+    m_result = ComputeComposite(m_job);
     endInsertRows();
     recompute();
 }
@@ -216,8 +217,8 @@ void CompositeTaskModel::removeTask(int row)
     if (row < 0 || row >= rowCount())
         return;
     beginRemoveRows({}, row, row);
-    CurrentJob.Tasks.erase(CurrentJob.Tasks.begin() + row);
-    m_result = ComputeComposite(CurrentJob);
+    m_job.Tasks.erase(m_job.Tasks.begin() + row);
+    m_result = ComputeComposite(m_job);
     endRemoveRows();
     recompute();
 }
@@ -228,10 +229,10 @@ void CompositeTaskModel::moveTask(int from, int to)
         return;
     // Qt names the destination as the row before which the moved row lands.
     beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
-    const CompositeTask task = CurrentJob.Tasks[std::size_t(from)];
-    CurrentJob.Tasks.erase(CurrentJob.Tasks.begin() + from);
-    CurrentJob.Tasks.insert(CurrentJob.Tasks.begin() + to, task);
-    m_result = ComputeComposite(CurrentJob);
+    const CompositeTask task = m_job.Tasks[std::size_t(from)];
+    m_job.Tasks.erase(m_job.Tasks.begin() + from);
+    m_job.Tasks.insert(m_job.Tasks.begin() + to, task);
+    m_result = ComputeComposite(m_job);
     endMoveRows();
     recompute();
 }
@@ -240,14 +241,14 @@ void CompositeTaskModel::replaceTask(int row, const CompositeTask& task)
 {
     if (row < 0 || row >= rowCount())
         return;
-    CurrentJob.Tasks[std::size_t(row)] = task;
+    m_job.Tasks[std::size_t(row)] = task;
     recompute();
 }
 
 void CompositeTaskModel::reload()
 {
     beginResetModel();
-    m_result = ComputeComposite(CurrentJob);
+    m_result = ComputeComposite(m_job);
     endResetModel();
     recompute();
 }

@@ -6,12 +6,12 @@
 
 #include <functional>
 
-// The tasks of CurrentJob as an editable table: the inputs in the first columns, the results
+// The tasks of a job as an editable table: the inputs in the first columns, the results
 // (recomputed on every change) after them. Cells are read with the program's number reader; a
 // value that cannot be read is refused, with a message naming the task and the column.
 class CompositeTaskModel : public QAbstractTableModel {
 public:
-    explicit CompositeTaskModel(QObject* parent = nullptr);
+    explicit CompositeTaskModel(CompositeJob& job, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -28,7 +28,7 @@ public:
     void removeTask(int row);
     void moveTask(int from, int to);
     void replaceTask(int row, const CompositeTask& task);
-    // CurrentJob was replaced from outside (a file was read).
+    // The job was replaced from outside (a file was read).
     void reload();
 
     // A refused cell's message; the table's editor may still be closing, so show it later.
@@ -40,5 +40,6 @@ private:
     void recompute();
     QString taskTitle(int row) const;
 
+    CompositeJob& m_job;
     CompositeResult m_result;
 };

@@ -4,31 +4,27 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMainWindow>
-#include <QMenuBar>
 #include <QMessageBox>
 
-QMenu* CreateHelpMenu(QMainWindow& window)
+HelpActions CreateHelpActions(QWidget& window)
 {
-    QMenu* help = window.menuBar()->addMenu(QObject::tr("&Help"));
-    help->setObjectName(QStringLiteral("Help1"));
+    HelpActions help;
+    help.QuickGuide1 = new QAction(QObject::tr("&Quick Guide"), &window);
+    help.QuickGuide1->setObjectName(QStringLiteral("QuickGuide1"));
+    help.QuickGuide1->setShortcut(QKeySequence(Qt::Key_F1));
+    QObject::connect(
+        help.QuickGuide1, &QAction::triggered, &window, [&window] { ShowQuickGuide(window); });
 
-    QAction* guide = help->addAction(QObject::tr("&Quick Guide"));
-    guide->setObjectName(QStringLiteral("QuickGuide1"));
-    guide->setShortcut(QKeySequence(Qt::Key_F1));
-    QObject::connect(guide, &QAction::triggered, &window, [&window] { ShowQuickGuide(window); });
-
-    help->addSeparator();
-    QAction* about = help->addAction(QObject::tr("&About ARVEN"));
-    about->setObjectName(QStringLiteral("About1"));
-    about->setMenuRole(QAction::AboutRole);
-    QObject::connect(about, &QAction::triggered, &window,
+    help.About1 = new QAction(QObject::tr("&About ARVEN"), &window);
+    help.About1->setObjectName(QStringLiteral("About1"));
+    help.About1->setMenuRole(QAction::AboutRole);
+    QObject::connect(help.About1, &QAction::triggered, &window,
         [&window] { QMessageBox::about(&window, QObject::tr("About ARVEN"), AboutText()); });
 
-    QAction* aboutQt = help->addAction(QObject::tr("About &Qt"));
-    aboutQt->setObjectName(QStringLiteral("AboutQt1"));
-    aboutQt->setMenuRole(QAction::AboutQtRole);
-    QObject::connect(aboutQt, &QAction::triggered, qApp, &QApplication::aboutQt);
+    help.AboutQt1 = new QAction(QObject::tr("About &Qt"), &window);
+    help.AboutQt1->setObjectName(QStringLiteral("AboutQt1"));
+    help.AboutQt1->setMenuRole(QAction::AboutQtRole);
+    QObject::connect(help.AboutQt1, &QAction::triggered, qApp, &QApplication::aboutQt);
     return help;
 }
 

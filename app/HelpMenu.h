@@ -2,11 +2,16 @@
 
 #include <QString>
 
-class QMainWindow;
-class QMenu;
+class QAction;
+class QWidget;
 
-// Adds the Help menu: Quick Guide (F1), About ARVEN, About Qt.
-QMenu* CreateHelpMenu(QMainWindow& window);
+// The Help menu's commands for a window: Quick Guide (F1), About ARVEN, About Qt.
+struct HelpActions {
+    QAction* QuickGuide1 = nullptr;
+    QAction* About1 = nullptr;
+    QAction* AboutQt1 = nullptr;
+};
+HelpActions CreateHelpActions(QWidget& window);
 
 // The text of About ARVEN: version, what the program computes, licence and Qt version.
 QString AboutText();

@@ -2,11 +2,11 @@
 
 #include "CompositeJobWindow.h"
 #include "HelpMenu.h"
+#include "ReportCommands.h"
 #include "SdimainFile.h"
 #include "forms/Indlg.h"
 #include "graphics/Viewer.h"
 #include "model/LiftTask.h"
-#include "model/PrintMode.h"
 #include "platform/Accessible.h"
 #include "platform/Colors.h"
 #include "platform/FlatTabBar.h"
@@ -14,11 +14,11 @@
 #include "platform/Panel.h"
 #include "platform/Rounding.h"
 #include "platform/ScreenFit.h"
-#include "report/ReportCommands.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QScreen>
@@ -104,16 +104,15 @@ TForm1::TForm1()
     m_client = client;
     setCentralWidget(client);
 
-    createMenu();
-    InstallCompositeJobMenu(*this);
     createControls();
     FormCreate();
-    createFileCommands();
-    InstallReportCommands(*this);
-    createTaskCheck();
+    createActions();
+    Files = new AssessmentFileCommands(*this);
     createAccess();
+    createTaskCheck();
+    createMenus();
     client->onResize = [this] { alignClientChildren(); };
-    CreateHelpMenu(*this); // last, so that Help stays the right-most menu
+    Document.Replaced.connect([this] { showDocument(); });
 
     // The bars above and below come on top of the client area's own size. A screen too small
     // for it (a small one at a large scale) gets a window that fits; the layout follows any
@@ -132,24 +131,64 @@ TForm1::~TForm1()
         Form1 = nullptr;
 }
 
-void TForm1::createMenu()
+void TForm1::createActions()
 {
-    QMenu* file = menuBar()->addMenu(tr("&File"));
-    Print1 = file->addAction(tr("&Print..."));
-    Print1->setObjectName(QStringLiteral("Print1"));
-    Print1->setShortcut(QKeySequence::Print);
-    PrintPreview1 = file->addAction(tr("Print Pre&view..."));
-    PrintPreview1->setObjectName(QStringLiteral("PrintPreview1"));
-    ExportPdf1 = file->addAction(tr("&Export PDF..."));
-    ExportPdf1->setObjectName(QStringLiteral("ExportPdf1"));
+    const auto action = [this](const char* name, const QString& text, const QKeySequence& keys) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(QLatin1String(name));
+        a->setShortcut(keys);
+        return a;
+    };
+    Print1 = action("Print1", tr("&Print..."), QKeySequence::Print);
+    PrintPreview1 = action("PrintPreview1", tr("Print Pre&view..."), {});
+    ExportPdf1 = action("ExportPdf1", tr("&Export PDF..."), {});
+    Exit1 = action("Exit1", tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(Print1, &QAction::triggered, this, &TForm1::Print1Click);
     connect(PrintPreview1, &QAction::triggered, this, &TForm1::PrintPreview1Click);
     connect(ExportPdf1, &QAction::triggered, this, &TForm1::ExportPdf1Click);
-    file->addSeparator();
-    Exit1 = file->addAction(tr("&Quit"));
-    Exit1->setObjectName(QStringLiteral("Exit1"));
-    Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+
+    TaskCheck1 = action("TaskCheck1", tr("&Task Check"), QKeySequence(Qt::Key_F9));
+    TaskCheck1->setCheckable(true);
+    connect(TaskCheck1, &QAction::triggered, this, &TForm1::TaskCheck1Click);
+
+    CompositeJob1 = action("CompositeJob1", tr("&Composite Job..."), QKeySequence(Qt::CTRL | Qt::Key_J));
+    connect(CompositeJob1, &QAction::triggered, this, &TForm1::CompositeJob1Click);
+}
+
+void TForm1::createMenus()
+{
+    const auto menu = [this](const QString& title, const char* name) {
+        QMenu* m = menuBar()->addMenu(title);
+        m->setObjectName(QLatin1String(name));
+        m->menuAction()->setObjectName(QLatin1String(name));
+        return m;
+    };
+    const ReportCommands* reports = new ReportCommands(*this);
+
+    QMenu* file = menu(tr("&File"), "FileMenu");
+    file->addActions({ Files->New1, Files->Open1 });
+    file->addMenu(Files->OpenRecent1);
+    file->addSeparator();
+    file->addActions({ Files->Save1, Files->SaveAs1 });
+    file->addSeparator();
+    file->addAction(Files->Details1);
+    file->addSeparator();
+    file->addActions({ Print1, PrintPreview1, ExportPdf1 });
+    file->addSeparator();
+    file->addActions({ reports->ExportReport1, reports->PrintReport1 });
+    file->addSeparator();
+    file->addAction(Exit1);
+
+    menu(tr("&Edit"), "EditMenu")->addAction(reports->CopyResults1);
+    menu(tr("&View"), "ViewMenu")->addAction(TaskCheck1);
+    menu(tr("&Tools"), "ToolsMenu")->addAction(CompositeJob1);
+
+    const HelpActions help = CreateHelpActions(*this);
+    QMenu* helpMenu = menu(tr("&Help"), "Help1");
+    helpMenu->addAction(help.QuickGuide1);
+    helpMenu->addSeparator();
+    helpMenu->addActions({ help.About1, help.AboutQt1 });
 }
 
 void TForm1::createControls()
@@ -222,11 +261,11 @@ void TForm1::createControls()
 
 void TForm1::FormCreate()
 {
-    DataDlg = new TDataDlg(m_client);
+    DataDlg = new TDataDlg(LiftTask, m_client);
     DataDlg->hide();
 
     const auto createView = [this](const char* name) {
-        auto* view = new TFactorView(m_client);
+        auto* view = new TFactorView(LiftTask, m_client);
         view->setObjectName(QLatin1String(name));
         view->hide();
         view->ViewTab->OnValueChanged = [this] { FormPaint(); };
@@ -239,7 +278,7 @@ void TForm1::FormCreate()
 
     createEnergyPanel();
     alignClientChildren();
-    InitLiftTask();
+    InitLiftTask(LiftTask);
 }
 
 bool TForm1::event(QEvent* event)
@@ -285,18 +324,17 @@ void TForm1::FormActivate()
     else
         showNormal();
 
-    HorizontalView->SetFactorKind(1);
+    HorizontalView->SetFactorKind(LiftFactor::H);
     HorizontalView->SetTitle(QStringLiteral("Horizontal Factor"));
-    VerticalView->SetFactorKind(2);
+    VerticalView->SetFactorKind(LiftFactor::V);
     VerticalView->SetTitle(QStringLiteral("Vertical Factor"));
-    DistanceView->SetFactorKind(3);
+    DistanceView->SetFactorKind(LiftFactor::D);
     DistanceView->SetTitle(QStringLiteral("Distance Factor"));
-    AsymmetryView->SetFactorKind(4);
+    AsymmetryView->SetFactorKind(LiftFactor::A);
     AsymmetryView->SetTitle(QStringLiteral("Asymmetry Factor"));
 
-    PrintMode = false;
     LiftTask.Model1991 = true;
-    ComputeLimit();
+    ComputeLimit(LiftTask);
     UpdateFactorViews();
 
     {
@@ -341,7 +379,7 @@ void TForm1::FormResize()
 
 void TForm1::FormPaint()
 {
-    ComputeLimit();
+    ComputeLimit(LiftTask);
     pbSumm->refresh();
     HorizontalView->ViewTab->refresh();
     DistanceView->ViewTab->refresh();
@@ -350,10 +388,7 @@ void TForm1::FormPaint()
     pbFreq->refresh();
     AsymmetryView->ViewTab->refresh();
     // Each area sends its own image to the screen; nothing else changed.
-    if (Document)
-        Document->refreshModified();
-    AnnounceAreaChanges();
-    notifyResultsChanged();
+    Document.ResultsChanged();
 }
 
 bool TForm1::CarryDialogViewValues()
@@ -396,6 +431,20 @@ void TForm1::TCChange()
              static_cast<QWidget*>(pHist) })
         area->setVisible(tab == 1);
 }
+
+CompositeJobWindow& TForm1::JobWindow()
+{
+    if (!CompositeJobWin) {
+        MainWindowLink link;
+        link.window = this;
+        link.readTypedTask = [this] { return TC->currentIndex() != 0 || CarryDialogViewValues(); };
+        link.showTask = [this] { ShowTask(); };
+        CompositeJobWin = new CompositeJobWindow(Document, std::move(link), this);
+    }
+    return *CompositeJobWin;
+}
+
+void TForm1::CompositeJob1Click() { JobWindow().ShowBesideMainWindow(); }
 
 void TForm1::Exit1Click()
 {

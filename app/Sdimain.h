@@ -1,7 +1,8 @@
 #pragma once
 
 #include "SdimainEnergy.h"
-#include "document/Assessment.h"
+#include "document/AssessmentDocument.h"
+#include "model/Energy.h"
 
 #include <QMainWindow>
 
@@ -9,8 +10,9 @@
 #include <memory>
 #include <vector>
 
-class AssessmentDocument;
+class AssessmentFileCommands;
 class Canvas;
+class CompositeJobWindow;
 class Panel;
 class PaintBox;
 class PrinterService;
@@ -30,6 +32,11 @@ class TForm1 : public QMainWindow {
 public:
     TForm1();
     ~TForm1() override;
+
+    // The assessment in hand; the views and windows are handed what they use of it.
+    AssessmentDocument Document;
+    // Its task, which every view draws and every edit changes.
+    TLiftTask& LiftTask = Document.LiftTask;
 
     // Form-declared controls.
     QTabBar* TC = nullptr;
@@ -55,6 +62,7 @@ public:
     QAction* PrintPreview1 = nullptr;
     QAction* ExportPdf1 = nullptr;
     QAction* Exit1 = nullptr;
+    QAction* CompositeJob1 = nullptr;
 
     void FormCreate();
     void FormActivate();
@@ -73,11 +81,6 @@ public:
     // The client area: everything below the menu bar.
     QWidget* clientArea() const { return m_client; }
 
-    // Drawing operations of the Graphic View areas, shared by the screen and the printed sheet.
-    static void DrawLoadPanel(Canvas& canvas, int x, int y, int width, int height);
-    static void DrawSummary(Canvas& canvas, int x, int y, int width, int height);
-    static void DrawLimitChart(Canvas& canvas, int x, int y, int width, int height);
-
     void pbFreqPaint();
     void pbFreqMouseDown(Qt::MouseButton button, Qt::MouseButtons held,
         Qt::KeyboardModifiers modifiers, int x, int y);
@@ -94,9 +97,10 @@ public:
     bool InSummaryTitleLine(int y) const;
     void SwitchGuideline();
 
-    // The Energy tab.
-    void ReadEnergyInputs();
+    // The Energy tab: its fields show the assessment's Energy inputs and edit them.
+    TEnergyInputs ReadEnergyInputs() const;
     void rgTypeClick();
+    void ShowEnergyInputs();
     TEnergyControls Energy;
 
     // The printed factor sheet. Print1Click prints through the print dialog; the preview and
@@ -107,20 +111,11 @@ public:
     // Draws the sheet on one landscape page; false, with the reason, when the printer or file
     // cannot be begun.
     bool PrintFactorSheet(PrinterService& printer, QString& error);
-    // The sheet's drawing on a landscape page of PW x PH device units, with the four curves'
-    // values; the report draws it too, scaled onto its own page.
-    static void DrawFactorSheet(Canvas& canvas, int PW, int PH, float h, float v, float d, float a);
     bool ExportPdf(const QString& fileName, QString& error);
     // The printing commands print what the form shows: from the Dialog View they first carry
     // its values and paint, as leaving that tab does. False, after the field's message, when a
     // field could not be read; nothing is then printed.
     bool PrepareFactorSheet();
-
-    // Results changed: every ComputeLimit a view runs (a repaint, the Dialog View's Compute)
-    // ends in notifyResultsChanged, which runs each listener in the order they were added.
-    // LiftTask then holds fresh derived fields.
-    void onResultsChanged(std::function<void()> listener);
-    void notifyResultsChanged();
 
     // The task check: the status bar under the client area and View > Task Check (F9), a
     // window made on first use.
@@ -129,17 +124,20 @@ public:
     TaskCheckWindow* TaskCheckWin = nullptr;
     void TaskCheck1Click();
 
-    // The assessment as data (SdimainFile.cpp). AssessmentInPlace is what the window holds:
-    // LiftTask's inputs, the guideline, the units, the Energy tab and the details; it reads no
-    // field (PrepareFactorSheet first takes what is typed in the Dialog View). ApplyAssessment
-    // puts one in place: LiftTask, the entry form, the Energy tab and the guideline, then the
-    // Graphic View recomputes and repaints as after any edit. ApplyTask does so for the task
-    // and the guideline alone.
-    Assessment AssessmentInPlace() const;
+    // The assessment as data (SdimainFile.cpp). AssessmentInPlace is what the document holds;
+    // it reads no field (PrepareFactorSheet first takes what is typed in the Dialog View).
+    // ApplyAssessment puts one in place: the document, then the entry form, the Energy tab and
+    // the views follow, and the Graphic View recomputes and repaints as after any edit.
+    // ShowTask makes the views follow a task just put into the document.
+    Assessment AssessmentInPlace() const { return Document.assessment(); }
     void ApplyAssessment(const Assessment& assessment);
-    void ApplyTask(const AssessmentTask& task, bool model1991);
+    void ShowTask();
     // The File menu's assessment commands, the title and the modified mark.
-    AssessmentDocument* Document = nullptr;
+    AssessmentFileCommands* Files = nullptr;
+    // Tools > Composite Job...: the window, made on first use, beside the main window.
+    CompositeJobWindow* CompositeJobWin = nullptr;
+    CompositeJobWindow& JobWindow();
+    void CompositeJob1Click();
     // Runs the step once start-up has completed (at once if it has): what FormActivate resets
     // comes before it.
     void RunWhenActivated(std::function<void()> step);
@@ -154,10 +152,12 @@ protected:
 
 private:
     void createControls();
-    void createMenu();
+    void createActions();
+    // File, Edit, View, Tools and Help, in one place, from the actions the modules offer.
+    void createMenus();
     void createEnergyPanel();
     void createTaskCheck();
-    void createFileCommands();
+    void showDocument();
     // Keyboard use, tooltips and what assistive tools read (SdimainAccess.cpp).
     void createAccess();
     void alignClientChildren();
@@ -168,7 +168,6 @@ private:
 
     QWidget* m_client = nullptr;
     std::unique_ptr<QPrinter> m_printer;
-    std::vector<std::function<void()>> m_resultsListeners;
     int m_currentTab = -1;
     bool m_activated = false;
     std::vector<std::function<void()>> m_whenActivated;

@@ -1,7 +1,7 @@
 // Use of the main window without a mouse: tooltips, keys and what assistive tools read.
 #include "Sdimain.h"
 
-#include "AreaTexts.h"
+#include "graphics/AreaTexts.h"
 #include "forms/CFfrm.h"
 #include "forms/Fregfrm.h"
 #include "forms/loadfrm.h"
@@ -62,16 +62,21 @@ void TForm1::createAccess()
 {
     InstallAccessibleInterfaces();
 
-    const std::pair<TFactorView*, int32_t> curves[]
-        = { { HorizontalView, 1 }, { VerticalView, 2 }, { DistanceView, 3 }, { AsymmetryView, 4 } };
+    const std::pair<TFactorView*, LiftFactor> curves[] = { { HorizontalView, LiftFactor::H },
+        { VerticalView, LiftFactor::V }, { DistanceView, LiftFactor::D },
+        { AsymmetryView, LiftFactor::A } };
     for (const auto& [view, kind] : curves) {
         view->ViewTab->setToolTip(CurveToolTip);
         auto* keys = new KeyboardArea(view);
         keys->onKey = [tab = view->ViewTab](const QKeyEvent& key) { return CurveKey(tab, key); };
         DescribeArea(view,
             { QAccessible::Slider, [view] { return view->TitleStrip->caption(); },
-                [view] { return CurveDescription(view->ViewTab->FactorKind, view->GetValue()); },
-                [view] { return double(view->GetValue()); }, 0, AxisMaximum[kind] });
+                [this, view, kind = kind] {
+                    return view->ViewTab->FactorKind
+                        ? CurveDescription(LiftTask, kind, view->GetValue())
+                        : QString();
+                },
+                [view] { return double(view->GetValue()); }, 0, AxisOf(kind).maximum });
     }
 
     auto* loadKeys = new KeyboardArea(pFreq);
@@ -104,12 +109,16 @@ void TForm1::createAccess()
         setTabOrder(order[i - 1], order[i]);
 
     DescribeArea(pFreq,
-        { QAccessible::Pane, [this] { return Panel10->caption(); }, &LoadPanelDescription, {} });
+        { QAccessible::Pane, [this] { return Panel10->caption(); },
+            [this] { return LoadPanelDescription(LiftTask); }, {} });
     DescribeArea(pSumm,
-        { QAccessible::Pane, [this] { return Panel12->caption(); }, &SummaryDescription, {} });
+        { QAccessible::Pane, [this] { return Panel12->caption(); },
+            [this] { return SummaryDescription(LiftTask); }, {} });
     DescribeArea(pHist,
-        { QAccessible::Chart, [] { return QStringLiteral("Limit Chart"); }, &LimitChartDescription,
-            {} });
+        { QAccessible::Chart, [] { return QStringLiteral("Limit Chart"); },
+            [this] { return LimitChartDescription(LiftTask); }, {} });
+    // What the areas say follows every computation of the results.
+    Document.ResultsChanged.connect([] { AnnounceAreaChanges(); });
 
     // Ctrl+Tab and Ctrl+PgDown go to the next tab, with Shift or PgUp to the previous, round
     // the ends; the change runs as a click on the tab does.

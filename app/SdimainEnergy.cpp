@@ -75,7 +75,11 @@ void TForm1::createEnergyPanel()
     e.rgType = CreateRadioGroup(pEnergy, "rgType", QStringLiteral("Activity"),
         { "Sitting", "Standing", "Lift", "Lower", "Walking", "Carrying", "Push/Pull" }, 1,
         QRect(24, 48, 121, 237), bold);
-    e.rgType->onClick = [this] { rgTypeClick(); };
+    e.rgType->onClick = [this] {
+        Document.Energy.activity = Energy.rgType->itemIndex();
+        rgTypeClick();
+        Document.Changed();
+    };
 
     e.Label2 = CreateLabel(pEnergy, "Label2", QStringLiteral("Energy Rate"), 24, 304);
     e.Label2->setFont(bold);
@@ -167,30 +171,76 @@ void TForm1::createEnergyPanel()
         setTabOrder(previous, e.rgType->button(i));
         previous = e.rgType->button(i);
     }
+
+    // Every edit goes into the assessment's Energy inputs at once, as typed; the texts the
+    // fields are given when an assessment is shown are the inputs' own.
+    AssessmentEnergy& d = Document.Energy;
+    const std::pair<QLineEdit*, QString*> fields[] = { { e.eBM, &d.bodyMass },
+        { e.eLoad, &d.liftLoad }, { e.eHl, &d.liftLowerHeight }, { e.eHh, &d.liftUpperHeight },
+        { e.eHorMov, &d.pushDistance }, { e.eHorforce, &d.pushForce }, { e.eSpeed, &d.walkSpeed },
+        { e.eGrade, &d.walkGrade }, { e.eT, &d.walkTime } };
+    for (const auto& [edit, text] : fields)
+        connect(edit, &QLineEdit::textChanged, this, [this, text = text](const QString& typed) {
+            *text = typed;
+            Document.Changed();
+        });
+    connect(e.LiftPosture, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (!checked)
+            return;
+        Document.Energy.stoop = id == 1;
+        Document.Changed();
+    });
+    const auto sexClick = std::move(e.rgSex->onClick);
+    e.rgSex->onClick = [this, sexClick] {
+        if (sexClick)
+            sexClick();
+        Document.Energy.male = Energy.rgSex->itemIndex() == 1;
+        Document.Changed();
+    };
 }
 
-void TForm1::ReadEnergyInputs()
+void TForm1::ShowEnergyInputs()
+{
+    const AssessmentEnergy& a = Document.Energy;
+    TEnergyControls& e = Energy;
+    e.eBM->setText(a.bodyMass);
+    e.rgSex->setItemIndex(a.male ? 1 : 0);
+    e.eLoad->setText(a.liftLoad);
+    e.eHl->setText(a.liftLowerHeight);
+    e.eHh->setText(a.liftUpperHeight);
+    (a.stoop ? e.RadioButton2 : e.RadioButton1)->setChecked(true);
+    e.eHorMov->setText(a.pushDistance);
+    e.eHorforce->setText(a.pushForce);
+    e.eSpeed->setText(a.walkSpeed);
+    e.eGrade->setText(a.walkGrade);
+    e.eT->setText(a.walkTime);
+    e.rgType->setItemIndex(a.activity);
+}
+
+TEnergyInputs TForm1::ReadEnergyInputs() const
 {
     // The fields are read without a check: a text that is not a number counts as 0, as the
     // empty text does, and no message interrupts the estimate.
-    const auto read = [](const QLineEdit* edit) { return ReadNumber(edit->text()).value_or(0.0); };
-    EnergyInputs.BodyMass = read(Energy.eBM);
-    EnergyInputs.LiftLowerHeight = read(Energy.eHl);
-    EnergyInputs.LiftUpperHeight = read(Energy.eHh);
-    EnergyInputs.LiftLoad = read(Energy.eLoad);
-    EnergyInputs.PushDistance = read(Energy.eHorMov);
-    EnergyInputs.PushForce = read(Energy.eHorforce);
-    EnergyInputs.WalkSpeed = read(Energy.eSpeed);
-    EnergyInputs.WalkGrade = read(Energy.eGrade);
-    EnergyInputs.WalkTime = read(Energy.eT);
-    EnergyInputs.Gender = Energy.rgSex->itemIndex();
+    const AssessmentEnergy& a = Document.Energy;
+    const auto read = [](const QString& text) { return ReadNumber(text).value_or(0.0); };
+    TEnergyInputs inputs;
+    inputs.BodyMass = read(a.bodyMass);
+    inputs.LiftLowerHeight = read(a.liftLowerHeight);
+    inputs.LiftUpperHeight = read(a.liftUpperHeight);
+    inputs.LiftLoad = read(a.liftLoad);
+    inputs.PushDistance = read(a.pushDistance);
+    inputs.PushForce = read(a.pushForce);
+    inputs.WalkSpeed = read(a.walkSpeed);
+    inputs.WalkGrade = read(a.walkGrade);
+    inputs.WalkTime = read(a.walkTime);
+    inputs.Gender = a.male ? 1 : 0;
+    return inputs;
 }
 
 void TForm1::rgTypeClick()
 {
-    ReadEnergyInputs();
     // Activities without a formula leave the last estimate on display.
     if (const std::optional<long double> rate
-        = EstimateEnergy(Energy.rgType->itemIndex(), EnergyInputs))
+        = EstimateEnergy(Energy.rgType->itemIndex(), ReadEnergyInputs()))
         Energy.pResult->setCaption(DisplayLongNumber(*rate, 0, 2));
 }

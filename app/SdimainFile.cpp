@@ -50,79 +50,29 @@ QString DroppedAssessment(const QMimeData* data)
     return url.toLocalFile();
 }
 
-// A function of a form slot run, and then one more step after it.
-void Then(std::function<void()>& slot, std::function<void()> next)
-{
-    slot = [first = std::move(slot), next = std::move(next)] {
-        if (first)
-            first();
-        next();
-    };
-}
-
 } // namespace
 
 // The assessment as data
 
-Assessment TForm1::AssessmentInPlace() const
-{
-    Assessment a;
-    if (Document)
-        a.details = Document->details;
-    a.model1991 = LiftTask.Model1991;
-    a.metricUnits = LiftTask.MetricUnits;
-    a.task = TaskFromLiftTask(LiftTask);
-    const TEnergyControls& e = Energy;
-    a.energy.bodyMass = e.eBM->text();
-    a.energy.male = e.rgSex->itemIndex() == 1;
-    a.energy.liftLoad = e.eLoad->text();
-    a.energy.liftLowerHeight = e.eHl->text();
-    a.energy.liftUpperHeight = e.eHh->text();
-    a.energy.stoop = e.RadioButton2->isChecked();
-    a.energy.pushDistance = e.eHorMov->text();
-    a.energy.pushForce = e.eHorforce->text();
-    a.energy.walkSpeed = e.eSpeed->text();
-    a.energy.walkGrade = e.eGrade->text();
-    a.energy.walkTime = e.eT->text();
-    a.energy.activity = e.rgType->itemIndex();
-    a.job = JobInPlace();
-    return a;
-}
+void TForm1::ApplyAssessment(const Assessment& a) { Document.setAssessment(a); }
 
-void TForm1::ApplyAssessment(const Assessment& a)
+void TForm1::showDocument()
 {
-    if (Document)
-        Document->details = a.details;
-    LiftTask.MetricUnits = a.metricUnits;
-
-    TEnergyControls& e = Energy;
-    e.eBM->setText(a.energy.bodyMass);
-    e.rgSex->setItemIndex(a.energy.male ? 1 : 0);
-    e.eLoad->setText(a.energy.liftLoad);
-    e.eHl->setText(a.energy.liftLowerHeight);
-    e.eHh->setText(a.energy.liftUpperHeight);
-    (a.energy.stoop ? e.RadioButton2 : e.RadioButton1)->setChecked(true);
-    e.eHorMov->setText(a.energy.pushDistance);
-    e.eHorforce->setText(a.energy.pushForce);
-    e.eSpeed->setText(a.energy.walkSpeed);
-    e.eGrade->setText(a.energy.walkGrade);
-    e.eT->setText(a.energy.walkTime);
-    e.rgType->setItemIndex(a.energy.activity);
+    ShowEnergyInputs();
     // The estimate shown is the one the selected activity gives, as if it had just been picked.
-    e.pResult->setCaption(QStringLiteral("0"));
+    Energy.pResult->setCaption(QStringLiteral("0"));
     rgTypeClick();
 
     // The entry form's result belongs to the assessment it was computed for.
     DataDlg->Panel1->setCaption(QStringLiteral("RWL & LI"));
     DataDlg->Panel1->setFontColor(clBlack);
-    ApplyJob(*this, a.job);
-    ApplyTask(a.task, a.model1991);
+    if (CompositeJobWin)
+        CompositeJobWin->Reload();
+    ShowTask();
 }
 
-void TForm1::ApplyTask(const AssessmentTask& task, bool model1991)
+void TForm1::ShowTask()
 {
-    PutTaskInto(task, LiftTask);
-    LiftTask.Model1991 = model1991;
     DataDlg->ShowValues();
     UpdateFactorViews();
     // The asymmetry area follows the guideline, as when the summary switches it.
@@ -130,11 +80,11 @@ void TForm1::ApplyTask(const AssessmentTask& task, bool model1991)
     FormPaint();
 }
 
-void TForm1::createFileCommands() { Document = new AssessmentDocument(*this); }
+// The file commands
 
-// The document
+AssessmentDocument& AssessmentFileCommands::document() const { return m_form.Document; }
 
-AssessmentDocument::AssessmentDocument(TForm1& form)
+AssessmentFileCommands::AssessmentFileCommands(TForm1& form)
     : QObject(&form)
     , m_form(form)
 {
@@ -155,7 +105,6 @@ AssessmentDocument::AssessmentDocument(TForm1& form)
         return dialog.selectedFiles().constFirst();
     };
 
-    details = NewAssessment().details;
     createActions();
     watchEdits();
     m_form.installEventFilter(this);
@@ -168,52 +117,37 @@ AssessmentDocument::AssessmentDocument(TForm1& form)
     markSaved();
 }
 
-void AssessmentDocument::createActions()
+void AssessmentFileCommands::createActions()
 {
-    auto* file = qobject_cast<QMenu*>(m_form.Print1->parent());
     const auto create = [&](const char* name, const QString& text, const QKeySequence& keys,
-                            bool (AssessmentDocument::*command)()) {
+                            bool (AssessmentFileCommands::*command)()) {
         auto* action = new QAction(text, &m_form);
         action->setObjectName(QLatin1String(name));
         action->setShortcut(keys);
         connect(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
         return action;
     };
-    New1 = create("New1", tr("&New"), QKeySequence::New, &AssessmentDocument::newAssessment);
-    Open1 = create("Open1", tr("&Open..."), QKeySequence::Open, &AssessmentDocument::open);
-    Save1 = create("Save1", tr("&Save"), QKeySequence::Save, &AssessmentDocument::save);
+    New1 = create("New1", tr("&New"), QKeySequence::New, &AssessmentFileCommands::newAssessment);
+    Open1 = create("Open1", tr("&Open..."), QKeySequence::Open, &AssessmentFileCommands::open);
+    Save1 = create("Save1", tr("&Save"), QKeySequence::Save, &AssessmentFileCommands::save);
     SaveAs1 = create("SaveAs1", tr("Save &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-        &AssessmentDocument::saveAs);
+        &AssessmentFileCommands::saveAs);
     Details1 = create(
-        "Details1", tr("Assessment &Details..."), QKeySequence(), &AssessmentDocument::editDetails);
+        "Details1", tr("Assessment &Details..."), QKeySequence(), &AssessmentFileCommands::editDetails);
 
-    OpenRecent1 = new QMenu(tr("Open &Recent"), file);
+    OpenRecent1 = new QMenu(tr("Open &Recent"), &m_form);
     OpenRecent1->setObjectName(QStringLiteral("OpenRecent1"));
     ClearRecent1 = new QAction(tr("&Clear Menu"), this);
     ClearRecent1->setObjectName(QStringLiteral("ClearRecent1"));
     connect(ClearRecent1, &QAction::triggered, this, [this] { setRecent({}); });
-
-    // New, Open, Open Recent | Save, Save As | Details | then the printing commands and Quit.
-    QAction* before = m_form.Print1;
-    file->insertActions(before, { New1, Open1 });
-    file->insertMenu(before, OpenRecent1);
-    file->insertSeparator(before);
-    file->insertActions(before, { Save1, SaveAs1 });
-    file->insertSeparator(before);
-    file->insertAction(before, Details1);
-    file->insertSeparator(before);
     rebuildRecentMenu();
 }
 
-void AssessmentDocument::watchEdits()
+void AssessmentFileCommands::watchEdits()
 {
     TDataDlg* form = m_form.DataDlg;
-    for (QLineEdit* edit : { form->eH, form->eV, form->eD, form->eA, form->eL })
-        connect(edit, &QLineEdit::textEdited, this, &AssessmentDocument::typed);
-    for (QComboBox* list : { form->cbDur, form->cbCF, form->cbFreq }) {
-        connect(list, &QComboBox::activated, this, &AssessmentDocument::typed);
-        connect(list->lineEdit(), &QLineEdit::textEdited, this, &AssessmentDocument::typed);
-    }
+    form->OnTyped.connect([this] { typed(); });
+    form->OnSwitched.connect([this] { refreshModified(); });
     // Compute and leaving the tab read what was typed.
     connect(form->Button1, &QPushButton::clicked, this, [this] {
         m_typed = false;
@@ -223,48 +157,40 @@ void AssessmentDocument::watchEdits()
         m_typed = false;
         refreshModified();
     });
-    Then(form->rgYear->onClick, [this] { refreshModified(); });
-    Then(form->rgUnits->onClick, [this] { refreshModified(); });
-
-    TEnergyControls& e = m_form.Energy;
-    for (QLineEdit* edit :
-        { e.eBM, e.eLoad, e.eHl, e.eHh, e.eHorMov, e.eHorforce, e.eSpeed, e.eGrade, e.eT })
-        connect(edit, &QLineEdit::textEdited, this, &AssessmentDocument::refreshModified);
-    connect(e.LiftPosture, &QButtonGroup::idClicked, this, &AssessmentDocument::refreshModified);
-    Then(e.rgSex->onClick, [this] { refreshModified(); });
-    Then(e.rgType->onClick, [this] { refreshModified(); });
+    document().Changed.connect([this] { refreshModified(); });
+    document().ResultsChanged.connect([this] { refreshModified(); });
 }
 
-void AssessmentDocument::typed()
+void AssessmentFileCommands::typed()
 {
     m_typed = true;
     refreshModified();
 }
 
-void AssessmentDocument::refreshModified()
+void AssessmentFileCommands::refreshModified()
 {
-    const bool modified = m_typed || !(m_form.AssessmentInPlace() == m_saved);
+    const bool modified = m_typed || !(document().assessment() == m_saved);
     if (modified == m_modified)
         return;
     m_modified = modified;
     updateTitle();
 }
 
-void AssessmentDocument::markSaved()
+void AssessmentFileCommands::markSaved()
 {
-    m_saved = m_form.AssessmentInPlace();
+    m_saved = document().assessment();
     m_typed = false;
     m_modified = false;
     updateTitle();
 }
 
-void AssessmentDocument::setFile(const QString& path)
+void AssessmentFileCommands::setFile(const QString& path)
 {
     m_path = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     updateTitle();
 }
 
-void AssessmentDocument::updateTitle()
+void AssessmentFileCommands::updateTitle()
 {
     if (m_path.isEmpty()) {
         m_form.setWindowModified(false);
@@ -275,7 +201,7 @@ void AssessmentDocument::updateTitle()
     m_form.setWindowModified(m_modified);
 }
 
-QString AssessmentDocument::defaultFolder() const
+QString AssessmentFileCommands::defaultFolder() const
 {
     if (!m_path.isEmpty())
         return QFileInfo(m_path).absolutePath();
@@ -283,7 +209,7 @@ QString AssessmentDocument::defaultFolder() const
     return documents.isEmpty() ? QDir::homePath() : documents;
 }
 
-bool AssessmentDocument::maybeSave()
+bool AssessmentFileCommands::maybeSave()
 {
     refreshModified();
     // An untitled assessment closes without a question, as the program always has.
@@ -305,7 +231,7 @@ bool AssessmentDocument::maybeSave()
     }
 }
 
-bool AssessmentDocument::newAssessment()
+bool AssessmentFileCommands::newAssessment()
 {
     if (!maybeSave())
         return false;
@@ -315,7 +241,7 @@ bool AssessmentDocument::newAssessment()
     return true;
 }
 
-bool AssessmentDocument::open()
+bool AssessmentFileCommands::open()
 {
     if (!maybeSave())
         return false;
@@ -323,9 +249,9 @@ bool AssessmentDocument::open()
     return !path.isEmpty() && readFile(path);
 }
 
-bool AssessmentDocument::openFile(const QString& path) { return maybeSave() && readFile(path); }
+bool AssessmentFileCommands::openFile(const QString& path) { return maybeSave() && readFile(path); }
 
-bool AssessmentDocument::readFile(const QString& path)
+bool AssessmentFileCommands::readFile(const QString& path)
 {
     const AssessmentRead read = ReadAssessmentFile(path);
     if (!read.assessment) {
@@ -339,7 +265,7 @@ bool AssessmentDocument::readFile(const QString& path)
     return true;
 }
 
-bool AssessmentDocument::carryTypedValues()
+bool AssessmentFileCommands::carryTypedValues()
 {
     // Only text typed since the form was filled is read: reading rewrites every field's value
     // at the form's precision.
@@ -351,20 +277,20 @@ bool AssessmentDocument::carryTypedValues()
     return true;
 }
 
-bool AssessmentDocument::save() { return m_path.isEmpty() ? saveAs() : saveTo(m_path); }
+bool AssessmentFileCommands::save() { return m_path.isEmpty() ? saveAs() : saveTo(m_path); }
 
-bool AssessmentDocument::saveAs()
+bool AssessmentFileCommands::saveAs()
 {
     const QString path = ChooseSavePath ? ChooseSavePath() : QString();
     return !path.isEmpty() && saveTo(path);
 }
 
-bool AssessmentDocument::saveTo(const QString& path)
+bool AssessmentFileCommands::saveTo(const QString& path)
 {
     if (!carryTypedValues())
         return false;
     QString error;
-    if (!SaveAssessmentFile(path, m_form.AssessmentInPlace(), &error)) {
+    if (!SaveAssessmentFile(path, document().assessment(), &error)) {
         ShowMessage(tr("The assessment was not saved. %1").arg(error));
         return false;
     }
@@ -374,22 +300,22 @@ bool AssessmentDocument::saveTo(const QString& path)
     return true;
 }
 
-bool AssessmentDocument::editDetails()
+bool AssessmentFileCommands::editDetails()
 {
-    DetailsDialog dialog(details, &m_form);
+    DetailsDialog dialog(document().Details, &m_form);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    details = dialog.details();
-    refreshModified();
+    document().Details = dialog.details();
+    document().Changed();
     return true;
 }
 
-QStringList AssessmentDocument::recentFiles() const
+QStringList AssessmentFileCommands::recentFiles() const
 {
     return QSettings().value(RecentFilesKey).toStringList().mid(0, MaxRecentFiles);
 }
 
-void AssessmentDocument::addRecent(const QString& path)
+void AssessmentFileCommands::addRecent(const QString& path)
 {
     QStringList files = recentFiles();
     files.removeAll(path);
@@ -397,13 +323,13 @@ void AssessmentDocument::addRecent(const QString& path)
     setRecent(files.mid(0, MaxRecentFiles));
 }
 
-void AssessmentDocument::setRecent(const QStringList& files)
+void AssessmentFileCommands::setRecent(const QStringList& files)
 {
     QSettings().setValue(RecentFilesKey, files);
     rebuildRecentMenu();
 }
 
-void AssessmentDocument::rebuildRecentMenu()
+void AssessmentFileCommands::rebuildRecentMenu()
 {
     OpenRecent1->clear();
     const QStringList files = recentFiles();
@@ -429,7 +355,7 @@ void AssessmentDocument::rebuildRecentMenu()
     OpenRecent1->menuAction()->setEnabled(!files.isEmpty());
 }
 
-bool AssessmentDocument::eventFilter(QObject* watched, QEvent* event)
+bool AssessmentFileCommands::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Close:

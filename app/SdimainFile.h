@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class AssessmentDocument;
 class QAction;
 class QMenu;
 class TForm1;
@@ -16,12 +17,12 @@ class TForm1;
 // Save As... and Assessment Details..., the window title with its modified mark, the question
 // before unsaved changes are dropped, and files dropped on the window.
 //
-// "Modified" compares what the window holds with what was last opened or saved, so an edit
+// "Modified" compares the document's record with what was last opened or saved, so an edit
 // that changes nothing (a tab switch, a dialog left with the same value) marks nothing. Text
 // typed into the Dialog View counts as a change until it is read.
-class AssessmentDocument : public QObject {
+class AssessmentFileCommands : public QObject {
 public:
-    explicit AssessmentDocument(TForm1& form);
+    explicit AssessmentFileCommands(TForm1& form);
 
     QAction* New1 = nullptr;
     QAction* Open1 = nullptr;
@@ -34,7 +35,6 @@ public:
     // The file the assessment was opened from or saved to; empty while untitled.
     const QString& filePath() const { return m_path; }
     bool isModified() const { return m_modified; }
-    AssessmentDetails details;
 
     // Each returns false when nothing was done (cancelled, or failed after its message).
     bool newAssessment();
@@ -64,6 +64,7 @@ protected:
 private:
     void createActions();
     void watchEdits();
+    AssessmentDocument& document() const;
     bool readFile(const QString& path);
     bool carryTypedValues();
     void setFile(const QString& path);

@@ -1,10 +1,8 @@
-// The printed factor sheet: the four curves, the load and tabular factors, the summary and the
-// limit chart on one landscape page, each area drawn anew by its own drawing operation.
+// The printing commands of the factor sheet: print, preview and PDF export.
 #include "Sdimain.h"
 
-#include "graphics/BoxedText.h"
+#include "graphics/Areas.h"
 #include "graphics/Viewer.h"
-#include "model/PrintMode.h"
 #include "platform/MessageBox.h"
 #include "platform/PdfFile.h"
 #include "platform/Printer.h"
@@ -19,19 +17,6 @@
 #include <QTabBar>
 
 namespace {
-
-// PrintMode is set for the whole sheet and given back on every way out, so the screen never
-// draws with the printer's offsets and colours.
-class PrintModeScope {
-public:
-    PrintModeScope() { PrintMode = true; }
-    ~PrintModeScope() { PrintMode = m_before; }
-    PrintModeScope(const PrintModeScope&) = delete;
-    PrintModeScope& operator=(const PrintModeScope&) = delete;
-
-private:
-    bool m_before = PrintMode;
-};
 
 constexpr int SheetDpi = 300;
 
@@ -48,41 +33,14 @@ QPrinter& TForm1::printer()
     return *m_printer;
 }
 
-void TForm1::DrawFactorSheet(Canvas& canvas, int PW, int PH, float h, float v, float d, float a)
-{
-    const PrintModeScope printMode;
-    const int M = RoundToInt(PW * 0.05);
-    const int QW = RoundToInt(PW / 4.0) - 1;
-    const int HH = PH / 2 - 1;
-
-    DrawFactorCurve(canvas, M, 1, QW, HH, 1, h, true);
-    DrawFactorCurve(canvas, M + QW, 1, QW, HH, 2, v, true);
-    DrawFactorCurve(canvas, M, HH + 40, QW, HH, 3, d, true);
-    DrawFactorCurve(canvas, M + 2 * QW, HH + 40, QW, HH, 4, a, true);
-    DrawLoadPanel(canvas, M + QW, HH + 60, QW, HH);
-    DrawSummary(canvas, M + 2 * QW, 40, QW, HH - 60);
-    DrawLimitChart(canvas, M + 3 * QW, 1, QW / 2, PH - 2);
-
-    const int fontSize = canvas.fontSize();
-    canvas.setFontSize(12);
-    DrawBoxedText(M + 100, 10, QStringLiteral("Horizontal Factor"), canvas);
-    DrawBoxedText(M + QW + 100, 10, QStringLiteral("Vertical Factor"), canvas);
-    DrawBoxedText(M + 100, HH + 50, QStringLiteral("Distance Factor"), canvas);
-    DrawBoxedText(M + 2 * QW + 100, HH + 50, QStringLiteral("Asymmetry Factor"), canvas);
-    DrawBoxedText(M + QW + 100, HH + 50, QStringLiteral("Load & Tabular Factors"), canvas);
-    DrawBoxedText(M + 2 * QW + 100, 10, QStringLiteral("Summary"), canvas);
-    canvas.setFontSize(fontSize);
-}
-
 bool TForm1::PrintFactorSheet(PrinterService& service, QString& error)
 {
-    const PrintModeScope printMode;
     service.setOrientation(PageOrientation::Landscape);
     const int PH = service.pageHeight();
     const int PW = service.pageWidth();
     if (!service.beginDocument(error))
         return false;
-    DrawFactorSheet(service.canvas(), PW, PH, HorizontalView->GetValue(),
+    DrawFactorSheet(service.canvas(), PW, PH, LiftTask, HorizontalView->GetValue(),
         VerticalView->GetValue(), DistanceView->GetValue(), AsymmetryView->GetValue());
 
     if (!service.endDocument()) {

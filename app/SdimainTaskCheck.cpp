@@ -3,48 +3,12 @@
 #include "TaskCheckWindow.h"
 #include "TaskStatus.h"
 #include "forms/Indlg.h"
+#include "graphics/Viewer.h"
 
 #include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 #include <QScreen>
 
 #include <algorithm>
-
-namespace {
-
-// The View menu, after File and Edit and before whatever else the menu bar holds.
-QMenu* ViewMenu(QMenuBar* bar)
-{
-    QAction* before = nullptr;
-    for (QAction* action : bar->actions()) {
-        QMenu* menu = action->menu();
-        if (!menu)
-            continue;
-        if (menu->objectName() == QLatin1String("ViewMenu"))
-            return menu;
-        const QString title = menu->title();
-        if (!before && title != QLatin1String("&File") && title != QLatin1String("&Edit"))
-            before = action;
-    }
-    auto* menu = new QMenu(QObject::tr("&View"), bar);
-    menu->setObjectName(QStringLiteral("ViewMenu"));
-    bar->insertMenu(before, menu);
-    return menu;
-}
-
-} // namespace
-
-void TForm1::onResultsChanged(std::function<void()> listener)
-{
-    m_resultsListeners.push_back(std::move(listener));
-}
-
-void TForm1::notifyResultsChanged()
-{
-    for (const auto& listener : m_resultsListeners)
-        listener();
-}
 
 void TForm1::createTaskCheck()
 {
@@ -54,14 +18,8 @@ void TForm1::createTaskCheck()
     TaskStatus->setSizeGripEnabled(false);
     setStatusBar(TaskStatus);
 
-    TaskCheck1 = ViewMenu(menuBar())->addAction(tr("&Task Check"));
-    TaskCheck1->setObjectName(QStringLiteral("TaskCheck1"));
-    TaskCheck1->setShortcut(QKeySequence(Qt::Key_F9));
-    TaskCheck1->setCheckable(true);
-    connect(TaskCheck1, &QAction::triggered, this, &TForm1::TaskCheck1Click);
-
-    DataDlg->OnComputed = [this] { notifyResultsChanged(); };
-    onResultsChanged([this] {
+    DataDlg->OnComputed = [this] { Document.ResultsChanged(); };
+    Document.ResultsChanged.connect([this] {
         TaskStatus->showTask(LiftTask);
         if (TaskCheckWin && TaskCheckWin->isVisible())
             TaskCheckWin->showComputed();
@@ -77,7 +35,10 @@ void TForm1::TaskCheck1Click()
     }
     const bool first = !TaskCheckWin;
     if (first) {
-        TaskCheckWin = new TaskCheckWindow(this);
+        TaskCheckWin = new TaskCheckWindow(LiftTask, this);
+        TaskCheckWin->watchDrags({ HorizontalView->ViewTab, VerticalView->ViewTab,
+            DistanceView->ViewTab, AsymmetryView->ViewTab });
+        TaskCheckWin->watchTyping(*DataDlg);
         // F9 closes it again, Ctrl+Q quits from it as from the main window.
         TaskCheckWin->addAction(TaskCheck1);
         TaskCheckWin->addAction(Exit1);

@@ -1,6 +1,5 @@
 #include "TaskCheckWindow.h"
 
-#include "Sdimain.h"
 #include "TaskStatus.h"
 #include "forms/Indlg.h"
 #include "graphics/Viewer.h"
@@ -97,17 +96,18 @@ QString ReportHtml(const TaskCheck& check, const TLiftTask& task, const QPalette
 std::optional<float> DragValue(const TViewTab& tab)
 {
     const TPlotGeometry& g = tab.plotGeometry();
-    if (!tab.dragging() || !IsFactorKind(tab.FactorKind) || g.PlotRight <= g.PlotLeft)
+    if (!tab.dragging() || !tab.FactorKind || !HasCurve(*tab.FactorKind)
+        || g.PlotRight <= g.PlotLeft)
         return std::nullopt;
-    return RoundToFloat(double(g.CursorX - g.PlotLeft) * AxisMaximum[size_t(tab.FactorKind)]
+    return RoundToFloat(double(g.CursorX - g.PlotLeft) * AxisOf(*tab.FactorKind).maximum
         / double(g.PlotRight - g.PlotLeft));
 }
 
 } // namespace
 
-TaskCheckWindow::TaskCheckWindow(TForm1* form)
-    : QDialog(form)
-    , m_form(form)
+TaskCheckWindow::TaskCheckWindow(const TLiftTask& task, QWidget* parent)
+    : QDialog(parent)
+    , m_task(task)
 {
     setObjectName(QStringLiteral("TaskCheckWindow"));
     setWindowTitle(tr("Task Check"));
@@ -128,15 +128,13 @@ TaskCheckWindow::TaskCheckWindow(TForm1* form)
     layout->addWidget(Report, 1);
     layout->addWidget(buttons);
 
-    watchDrags();
-    watchTyping();
     showComputed();
 }
 
 void TaskCheckWindow::showComputed()
 {
     Source->setText(tr("The task as last computed."));
-    showCheck(LiftTask);
+    showCheck(m_task);
 }
 
 void TaskCheckWindow::showPreview(const TLiftTask& task, const QString& source)
@@ -154,11 +152,10 @@ void TaskCheckWindow::showCheck(const TLiftTask& task)
     Report->verticalScrollBar()->setValue(scrolled);
 }
 
-void TaskCheckWindow::watchDrags()
+void TaskCheckWindow::watchDrags(const std::vector<TViewTab*>& tabs)
 {
-    for (TFactorView* view : { m_form->HorizontalView, m_form->VerticalView, m_form->DistanceView,
-             m_form->AsymmetryView })
-        view->ViewTab->installEventFilter(this);
+    for (TViewTab* tab : tabs)
+        tab->installEventFilter(this);
 }
 
 bool TaskCheckWindow::eventFilter(QObject* watched, QEvent* event)
@@ -181,36 +178,22 @@ void TaskCheckWindow::previewDrag(TViewTab* tab)
     const std::optional<float> value = DragValue(*tab);
     if (!value)
         return;
-    TLiftTask task = LiftTask;
-    const char* name = "H";
-    switch (tab->FactorKind) {
-    case 1:
-        task.H = *value;
-        break;
-    case 2:
-        task.V = *value;
-        name = "V";
-        break;
-    case 3:
-        task.D = *value;
-        name = "D";
-        break;
-    default:
-        task.A = *value;
-        name = "A";
-        break;
-    }
-    const QString unit = tab->FactorKind == 4 ? QStringLiteral("deg") : QStringLiteral("cm");
+    static constexpr const char* Names[] = { "H", "V", "D", "A" };
+    const LiftFactor factor = *tab->FactorKind;
+    TLiftTask task = m_task;
+    task.*InputField(factor) = *value;
+    const char* name = Names[size_t(factor)];
+    const QString unit = ToQString(AxisOf(factor).unit);
     showPreview(task,
         tr("While dragging: %1 = %2 %3, applied when the mouse is released.")
             .arg(QLatin1String(name), DisplayNumber(*value, 0, 1), unit));
 }
 
-void TaskCheckWindow::watchTyping()
+void TaskCheckWindow::watchTyping(TDataDlg& form)
 {
-    TDataDlg* form = m_form->DataDlg;
+    m_typing = &form;
     const auto schedule = [this] {
-        if (!isVisible() || !m_form->DataDlg->isVisible() || m_typingPending)
+        if (!isVisible() || !m_typing->isVisible() || m_typingPending)
             return;
         m_typingPending = true;
         // After the form's own handlers, so a guideline or unit switch is in force.
@@ -219,21 +202,14 @@ void TaskCheckWindow::watchTyping()
             previewTyping();
         });
     };
-    for (QLineEdit* edit : { form->eH, form->eV, form->eD, form->eA, form->eL })
-        connect(edit, &QLineEdit::textEdited, this, schedule);
-    for (QComboBox* list : { form->cbFreq, form->cbDur, form->cbCF }) {
-        connect(list, &QComboBox::currentIndexChanged, this, schedule);
-        connect(list, &QComboBox::editTextChanged, this, schedule);
-    }
-    for (RadioGroup* group : { form->rgYear, form->rgUnits })
-        for (int i = 0; i < group->count(); ++i)
-            connect(group->button(i), &QRadioButton::clicked, this, schedule);
+    form.OnTyped.connect(schedule);
+    form.OnSwitched.connect(schedule);
 }
 
 void TaskCheckWindow::previewTyping()
 {
     QStringList unreadable;
-    const TLiftTask task = m_form->DataDlg->TypedValues(&unreadable);
+    const TLiftTask task = m_typing->TypedValues(&unreadable);
     QString source = tr("As typed in the Dialog View, before Compute.");
     if (!unreadable.isEmpty())
         source += QLatin1Char(' ')

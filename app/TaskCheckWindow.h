@@ -4,9 +4,11 @@
 
 #include <QDialog>
 
+#include <vector>
+
 class QLabel;
 class QTextBrowser;
-class TForm1;
+class TDataDlg;
 class TViewTab;
 
 // View > Task Check: every finding, the limiting factor and what alone would bring the load
@@ -15,9 +17,14 @@ class TViewTab;
 // either is applied.
 class TaskCheckWindow : public QDialog {
 public:
-    explicit TaskCheckWindow(TForm1* form);
+    // The window shows the task it is handed, as last computed.
+    TaskCheckWindow(const TLiftTask& task, QWidget* parent);
 
-    // The task as the last computation left it in LiftTask.
+    // Follows the drags of these curves and the typing in this entry form.
+    void watchDrags(const std::vector<TViewTab*>& tabs);
+    void watchTyping(TDataDlg& form);
+
+    // The task as last computed.
     void showComputed();
     // A task being edited and not yet applied; `source` says what is being edited.
     void showPreview(const TLiftTask& task, const QString& source);
@@ -29,13 +36,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void watchDrags();
-    void watchTyping();
     void previewDrag(TViewTab* tab);
     void previewTyping();
     void showCheck(const TLiftTask& task);
 
-    TForm1* m_form;
+    const TLiftTask& m_task;
+    const TDataDlg* m_typing = nullptr;
     bool m_dragPending = false;
     bool m_typingPending = false;
 };

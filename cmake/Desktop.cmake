@@ -20,8 +20,8 @@ foreach(size IN LISTS arven_window_icon_sizes)
 endforeach()
 
 # The window icon and the Quick Guide travel inside the program.
-target_compile_definitions(arven_ui PRIVATE ARVEN_APP_ID="${ARVEN_APP_ID}")
-qt_add_resources(arven_ui arven_data
+target_compile_definitions(arven_app PRIVATE ARVEN_APP_ID="${ARVEN_APP_ID}")
+qt_add_resources(arven_app arven_data
     PREFIX /
     BASE ${PROJECT_SOURCE_DIR}/data
     FILES ${PROJECT_SOURCE_DIR}/data/quickguide.html

@@ -6,14 +6,11 @@
 
 TLiftTask ComputedLiftTask(const AssessmentTask& task, bool model1991)
 {
-    const TLiftTask saved = LiftTask;
-    LiftTask = TLiftTask {};
-    InitLiftTask();
-    PutTaskInto(task, LiftTask);
-    LiftTask.Model1991 = model1991;
-    ComputeLimit();
-    const TLiftTask computed = LiftTask;
-    LiftTask = saved;
+    TLiftTask computed {};
+    InitLiftTask(computed);
+    PutTaskInto(task, computed);
+    computed.Model1991 = model1991;
+    ComputeLimit(computed);
     return computed;
 }
 

@@ -6,8 +6,7 @@
 
 struct AssessmentTask;
 
-// The lift record computed for a task, by ComputeLimit as the Graphic View computes it. The
-// program's own LiftTask is left as it was.
+// The lift record computed for a task, by ComputeLimit as the Graphic View computes it.
 TLiftTask ComputedLiftTask(const AssessmentTask& task, bool model1991);
 
 // Load / limit, or nothing where that is undefined (a zero limit, an infinite quotient).

@@ -9,8 +9,9 @@
 
 TCFDlg* CFDlg = nullptr;
 
-TCFDlg::TCFDlg(QWidget* owner)
+TCFDlg::TCFDlg(TLiftTask& task, QWidget* owner)
     : FixedDialog(QStringLiteral("Coupling Factor"), 334, 102, owner)
+    , LiftTask(task)
 {
     setObjectName(QStringLiteral("CFDlg"));
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/LiftTask.h"
 #include "platform/FixedDialog.h"
 
 class ListBox;
@@ -8,7 +9,10 @@ class QPushButton;
 // "Coupling Factor": the hand-to-container coupling of the lift task.
 class TCFDlg : public FixedDialog {
 public:
-    explicit TCFDlg(QWidget* owner = nullptr);
+    explicit TCFDlg(TLiftTask& task, QWidget* owner = nullptr);
+
+    // The task the dialog shows and edits.
+    TLiftTask& LiftTask;
     ~TCFDlg() override;
 
     ListBox* lbCF = nullptr;

@@ -27,8 +27,9 @@ QLabel* CreateWrappedLabel(
 
 } // namespace
 
-TFreqDlg::TFreqDlg(QWidget* owner)
+TFreqDlg::TFreqDlg(TLiftTask& task, QWidget* owner)
     : FixedDialog(QStringLiteral("Duration and Frequency"), 181, 179, owner)
+    , LiftTask(task)
 {
     setObjectName(QStringLiteral("FreqDlg"));
 

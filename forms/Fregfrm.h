@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/LiftTask.h"
 #include "platform/FixedDialog.h"
 
 class ListBox;
@@ -10,7 +11,10 @@ class SimpleComboBox;
 // "Duration and Frequency": the lifting frequency and the work duration of the lift task.
 class TFreqDlg : public FixedDialog {
 public:
-    explicit TFreqDlg(QWidget* owner = nullptr);
+    explicit TFreqDlg(TLiftTask& task, QWidget* owner = nullptr);
+
+    // The task the dialog shows and edits.
+    TLiftTask& LiftTask;
     ~TFreqDlg() override;
 
     QLabel* Label2 = nullptr;

@@ -3,6 +3,7 @@
 #include "model/Decimal.h"
 #include "model/FloatConv.h"
 #include "model/LiftTask.h"
+#include "model/Units.h"
 #include "platform/ClickLabel.h"
 #include "platform/Colors.h"
 #include "platform/MessageBox.h"
@@ -27,8 +28,6 @@
 
 namespace {
 
-constexpr double CmPerInch = 2.54;
-constexpr double LbPerKg = 2.2;
 
 const QString PromptText
     = QStringLiteral("Enter values for the lift parameters in the above edit boxes.  ");
@@ -142,8 +141,9 @@ QString FieldText(double value) { return FieldNumber(RoundToFloat(value), 4, 1);
 
 } // namespace
 
-TDataDlg::TDataDlg(QWidget* owner)
+TDataDlg::TDataDlg(TLiftTask& task, QWidget* owner)
     : QWidget(owner)
+    , LiftTask(task)
 {
     setObjectName(QStringLiteral("DataDlg"));
     setWindowTitle(QStringLiteral("Edit Lift Parameters"));
@@ -158,6 +158,13 @@ TDataDlg::TDataDlg(QWidget* owner)
 
     createControls();
     setTabOrderOfControls();
+    // What the user types or picks; text set by the program says nothing.
+    for (QLineEdit* edit : { eH, eV, eD, eA, eL })
+        connect(edit, &QLineEdit::textEdited, this, [this] { OnTyped(); });
+    for (QComboBox* list : { cbDur, cbCF, cbFreq }) {
+        connect(list, &QComboBox::activated, this, [this] { OnTyped(); });
+        connect(list->lineEdit(), &QLineEdit::textEdited, this, [this] { OnTyped(); });
+    }
 }
 
 void TDataDlg::createControls()
@@ -184,14 +191,20 @@ void TDataDlg::createControls()
     rgYear->setObjectName(QStringLiteral("rgYear"));
     rgYear->setGeometry(16, 8, 145, 37);
     rgYear->setItemIndex(1);
-    rgYear->onClick = [this] { rgYearClick(); };
+    rgYear->onClick = [this] {
+        rgYearClick();
+        OnSwitched();
+    };
 
     rgUnits = new RadioGroup(QStringLiteral("Units of Measure"),
         { QStringLiteral("metric"), QStringLiteral("empirial") }, 2, this);
     rgUnits->setObjectName(QStringLiteral("rgUnits"));
     rgUnits->setGeometry(236, 8, 161, 37);
     rgUnits->setItemIndex(0);
-    rgUnits->onClick = [this] { rgUnitsClick(); };
+    rgUnits->onClick = [this] {
+        rgUnitsClick();
+        OnSwitched();
+    };
 
     eH = CreateEdit(this, "eH", QStringLiteral("25"), 116, 60);
 
@@ -391,7 +404,7 @@ bool TDataDlg::readFields(TLiftTask& task, const std::function<bool(const char*)
 void TDataDlg::Button1Click()
 {
     ReadValues();
-    ComputeLimit();
+    ComputeLimit(LiftTask);
     Panel1->setFontColor(LiftTask.LoadKg >= LiftTask.Limit ? clRed : clGreen);
     const std::optional<double> index = LiftingIndex(LiftTask.LoadKg, LiftTask.Limit);
     const QString indexText

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/LiftTask.h"
+#include "model/Signal.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -21,7 +22,10 @@ class RadioGroup;
 // of its own: ShowValues writes LiftTask into the fields, ReadValues reads them back.
 class TDataDlg : public QWidget {
 public:
-    explicit TDataDlg(QWidget* owner = nullptr);
+    explicit TDataDlg(TLiftTask& task, QWidget* owner = nullptr);
+
+    // The task the dialog shows and edits.
+    TLiftTask& LiftTask;
 
     ClickLabel* lHor = nullptr;
     ClickLabel* lVert = nullptr;
@@ -58,6 +62,11 @@ public:
 
     // Runs after Compute has recomputed the limit.
     std::function<void()> OnComputed;
+    // Text was typed into a field or an entry picked from a list: the form now shows what the
+    // task does not hold until the form is read.
+    Signal OnTyped;
+    // The guideline or the units were switched; the task holds the switch already.
+    Signal OnSwitched;
 
     void FormActivate();
     void eHEnter();

@@ -4,10 +4,13 @@
 #include "Fregfrm.h"
 #include "loadfrm.h"
 
-// The load panel's three dialogs, made in the program's order and reached through their
-// globals while this lives; afterwards the globals are cleared.
+// The load panel's three dialogs for a task, made in the program's order and reached through
+// their globals while this lives; afterwards the globals are cleared.
 struct ProgramDialogs {
-    ProgramDialogs()
+    explicit ProgramDialogs(TLiftTask& task)
+        : freqDlg(task)
+        , loadDlg(task)
+        , cfDlg(task)
     {
         FreqDlg = &freqDlg;
         LoadDlg = &loadDlg;

@@ -2,6 +2,7 @@
 
 #include "model/FloatConv.h"
 #include "model/LiftTask.h"
+#include "model/Units.h"
 #include "platform/MessageBox.h"
 #include "platform/Numbers.h"
 
@@ -12,14 +13,9 @@
 
 TLoadDlg* LoadDlg = nullptr;
 
-namespace {
-
-constexpr double PoundsPerKg = 2.2;
-
-} // namespace
-
-TLoadDlg::TLoadDlg(QWidget* owner)
+TLoadDlg::TLoadDlg(TLiftTask& task, QWidget* owner)
     : FixedDialog(QStringLiteral("Edit Load"), 190, 95, owner)
+    , LiftTask(task)
 {
     setObjectName(QStringLiteral("LoadDlg"));
 
@@ -62,7 +58,7 @@ void TLoadDlg::FormActivate()
         eLoad->setText(FieldNumber(LiftTask.LoadKg, 5, 2));
     } else {
         prompt->setText(QStringLiteral("Load (lb):"));
-        eLoad->setText(FieldNumber(double(LiftTask.LoadKg) * PoundsPerKg, 5, 2));
+        eLoad->setText(FieldNumber(double(LiftTask.LoadKg) * LbPerKg, 5, 2));
     }
     // The label sizes itself to its caption, as the form's labels do.
     prompt->adjustSize();
@@ -75,7 +71,7 @@ void TLoadDlg::OKBtnClick()
     if (const std::optional<double> typed = ReadNumber(eLoad->text()))
         load = FiniteFloat(*typed);
     if (load && !LiftTask.MetricUnits)
-        load = FiniteFloat(double(*load) / PoundsPerKg);
+        load = FiniteFloat(double(*load) / LbPerKg);
     if (!load) {
         ShowMessage(QStringLiteral("Load not valid"));
         eLoad->setFocus(Qt::OtherFocusReason);

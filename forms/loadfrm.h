@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/LiftTask.h"
 #include "platform/FixedDialog.h"
 
 class QFrame;
@@ -10,7 +11,10 @@ class QPushButton;
 // "Edit Load": the load of the lift task, in kg or lb by the unit setting.
 class TLoadDlg : public FixedDialog {
 public:
-    explicit TLoadDlg(QWidget* owner = nullptr);
+    explicit TLoadDlg(TLiftTask& task, QWidget* owner = nullptr);
+
+    // The task the dialog shows and edits.
+    TLiftTask& LiftTask;
     ~TLoadDlg() override;
 
     QFrame* Bevel1 = nullptr;

@@ -2,6 +2,7 @@
 
 #include "model/FloatConv.h"
 #include "model/LiftTask.h"
+#include "model/Multipliers.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
 #include "platform/Memo.h"
@@ -16,43 +17,42 @@
 
 #include <algorithm>
 
-TPlotGeometry PlotGeometry;
-
 namespace {
 
 // The axis labels of each kind, made once.
-std::array<QString, 5> Labels(const std::array<std::string_view, 5>& from)
+std::array<QString, 4> Labels(std::string_view CurveAxis::*label)
 {
-    std::array<QString, 5> labels;
-    for (size_t k = 0; k < from.size(); ++k)
-        labels[k] = ToQString(from[k]);
+    std::array<QString, 4> labels;
+    for (size_t k = 0; k < CurveAxes.size(); ++k)
+        labels[k] = ToQString(CurveAxes[k].*label);
     return labels;
 }
 
-const QString& UnitLabel(int32_t kind)
+const QString& UnitLabel(LiftFactor kind)
 {
-    static const std::array<QString, 5> labels = Labels(AxisUnitLabels);
+    static const std::array<QString, 4> labels = Labels(&CurveAxis::unit);
     return labels[size_t(kind)];
 }
 
-const QString& MaximumLabel(int32_t kind)
+const QString& MaximumLabel(LiftFactor kind)
 {
-    static const std::array<QString, 5> labels = Labels(AxisMaximumLabels);
+    static const std::array<QString, 4> labels = Labels(&CurveAxis::maximumLabel);
     return labels[size_t(kind)];
 }
 
 // The cursor's value as each kind's curve shows it, made again only when it changes.
-QString CursorValueText(int32_t kind, float value)
+QString CursorValueText(LiftFactor kind, float value)
 {
-    static std::array<Memo<QString>, 5> memos;
+    static std::array<Memo<QString>, 4> memos;
     return memos[size_t(kind)].get(
         [value] { return DisplayNumber(value, 4, 1); }, value, DisplayNumberStyle());
 }
 
 } // namespace
 
-void DrawFactorCurve(Canvas& canvas, int32_t originX, int32_t originY, int32_t width,
-    int32_t height, int32_t kind, float value, bool forPrinter)
+TPlotGeometry DrawFactorCurve(Canvas& canvas, int32_t originX, int32_t originY, int32_t width,
+    int32_t height, const TLiftTask& task, std::optional<LiftFactor> factor, float value,
+    bool forPrinter)
 {
     // A repaint in the middle of a drag must not draw with the drag's XOR pen.
     canvas.setPenMode(PenMode::Copy);
@@ -63,14 +63,16 @@ void DrawFactorCurve(Canvas& canvas, int32_t originX, int32_t originY, int32_t w
     const int right = RoundToInt(0.85 * width);
     const int top = RoundToInt(0.15 * height);
     const int bottom = RoundToInt(0.85 * height);
-    PlotGeometry.PlotLeft = left;
-    PlotGeometry.PlotRight = right;
-    PlotGeometry.PlotTop = top;
-    PlotGeometry.PlotBottom = bottom;
-    if (!IsFactorKind(kind))
-        return;
+    TPlotGeometry geometry;
+    geometry.PlotLeft = left;
+    geometry.PlotRight = right;
+    geometry.PlotTop = top;
+    geometry.PlotBottom = bottom;
+    if (!factor || !HasCurve(*factor))
+        return geometry;
+    const LiftFactor kind = *factor;
 
-    const float scale = RoundToFloat(double(right - left) / AxisMaximum[kind]);
+    const float scale = RoundToFloat(double(right - left) / AxisOf(kind).maximum);
     // Inputs and multipliers far off the axes saturate instead of overflowing; such points
     // lie outside the area, which is clipped.
     const auto xOf = [&](double input) {
@@ -80,9 +82,9 @@ void DrawFactorCurve(Canvas& canvas, int32_t originX, int32_t originY, int32_t w
         return ClampCoordinate((long long)bottom - RoundToInt(multiplier * (bottom - top)));
     };
     const int cursorX = xOf(value);
-    PlotGeometry.CursorX = cursorX;
+    geometry.CursorX = cursorX;
     if (width <= 0 || height <= 0)
-        return;
+        return geometry;
 
     const auto ox = [&](long long x) { return ClampCoordinate(originX + x); };
     const auto oy = [&](long long y) { return ClampCoordinate(originY + y); };
@@ -114,32 +116,35 @@ void DrawFactorCurve(Canvas& canvas, int32_t originX, int32_t originY, int32_t w
     canvas.textOut(ox(left / 2), oy(bottom), QStringLiteral("0"));
 
     canvas.setPenColor(clBlack);
-    const TLiftTask& c = LiftTask;
+    const TLiftTask& c = task;
     switch (kind) {
-    case 1:
-    case 3: {
-        const int flatEnd = kind == 1 ? xOf(c.HConst) : xOf(25.0);
+    case LiftFactor::H:
+    case LiftFactor::D: {
+        const bool horizontal = kind == LiftFactor::H;
+        const int flatEnd = horizontal ? xOf(c.HConst) : xOf(25.0);
         penColor(clYellow);
         line(left, top, flatEnd, top);
         // One pixel per column; the first column is past the axis, so no division by zero.
         for (long long x = std::max<long long>((long long)flatEnd + 1, left + 1); x <= right; ++x) {
-            const double m = kind == 1 ? double(c.HConst) * scale / double(x - left)
+            const double m = horizontal ? double(c.HConst) * scale / double(x - left)
                                        : double(c.DConst) + double(c.DCoef) * scale / double(x - left);
             canvas.setPixel(ox(x), oy(yOf(m)), curveColor);
         }
         break;
     }
-    case 2: {
-        const int peakX = xOf(75.0);
+    case LiftFactor::V: {
+        const int peakX = xOf(ReferenceHeight);
         penColor(clGreen);
         canvas.moveTo(ox(left), oy(yOf(c.VPlotLow)));
         canvas.lineTo(ox(peakX), oy(top));
         canvas.lineTo(ox(right), oy(yOf(c.VPlotHigh)));
         break;
     }
-    case 4:
+    case LiftFactor::A:
         penColor(clGreen);
         line(left, top, right, yOf(0.712));
+        break;
+    default:
         break;
     }
     canvas.setPenColor(clBlack);
@@ -159,10 +164,12 @@ void DrawFactorCurve(Canvas& canvas, int32_t originX, int32_t originY, int32_t w
     canvas.setPenColor(clBlack);
     canvas.setPenWidth(1);
     canvas.setClipRect(savedClip);
+    return geometry;
 }
 
-TViewTab::TViewTab(QWidget* parent)
+TViewTab::TViewTab(TLiftTask& task, QWidget* parent)
     : PaintBox(parent)
+    , m_task(task)
 {
     setObjectName(QStringLiteral("ViewTab"));
 }
@@ -171,8 +178,7 @@ void TViewTab::paint()
 {
     // The area's texts are in the platform's default UI font, not in the panel's Arial.
     canvas().setFont(CanvasFontFrom(QApplication::font(), clBlack));
-    DrawFactorCurve(canvas(), 0, 0, width(), height(), FactorKind, Value, false);
-    m_geometry = PlotGeometry;
+    m_geometry = DrawFactorCurve(canvas(), 0, 0, width(), height(), m_task, FactorKind, Value, false);
     // A repaint during a drag wiped the drag line: the drag goes on from the cursor just
     // drawn, or ends when that cursor is out of reach.
     if (m_dragging) {
@@ -194,17 +200,10 @@ void TViewTab::drawDragLine(int x)
     canvas().lineTo(x, m_geometry.PlotBottom);
 }
 
-void TViewTab::publishDragLine()
-{
-    PlotGeometry.CursorX = m_geometry.CursorX;
-    PlotGeometry.PrevCursorX = m_geometry.PrevCursorX;
-}
-
 void TViewTab::grabCursor(int x)
 {
     m_geometry.CursorX = x;
     m_geometry.PrevCursorX = x;
-    publishDragLine();
     m_dragging = true;
     // Blue over the blue cursor gives black, yellow over black gives yellow.
     Canvas& c = canvas();
@@ -282,7 +281,6 @@ void TViewTab::ViewTabMouseMove(Qt::MouseButton, Qt::MouseButtons held, Qt::Keyb
         return;
     m_geometry.PrevCursorX = m_geometry.CursorX;
     m_geometry.CursorX = x;
-    publishDragLine();
     Canvas& c = canvas();
     c.setPenMode(PenMode::Xor);
     c.setPenColor(clYellow);
@@ -302,24 +300,11 @@ void TViewTab::ViewTabMouseUp(Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardMod
 void TViewTab::storeValueAt(int x)
 {
     // A drag begins only on a drawn cursor, so the plot is at least one pixel wide here.
-    if (IsFactorKind(FactorKind) && m_geometry.PlotRight > m_geometry.PlotLeft) {
-        const double value = double(x - m_geometry.PlotLeft) * AxisMaximum[FactorKind]
+    if (FactorKind && HasCurve(*FactorKind) && m_geometry.PlotRight > m_geometry.PlotLeft) {
+        const double value = double(x - m_geometry.PlotLeft) * AxisOf(*FactorKind).maximum
             / double(m_geometry.PlotRight - m_geometry.PlotLeft);
         Value = RoundToFloat(value);
-        switch (FactorKind) {
-        case 1:
-            LiftTask.H = Value;
-            break;
-        case 2:
-            LiftTask.V = Value;
-            break;
-        case 3:
-            LiftTask.D = Value;
-            break;
-        case 4:
-            LiftTask.A = Value;
-            break;
-        }
+        m_task.*InputField(*FactorKind) = Value;
     }
     refresh();
     if (OnValueChanged)
@@ -328,7 +313,8 @@ void TViewTab::storeValueAt(int x)
 
 void TViewTab::MoveCursorTo(int x)
 {
-    if (m_dragging || !IsFactorKind(FactorKind) || FirstCursorPlace() > LastCursorPlace())
+    if (m_dragging || !FactorKind || !HasCurve(*FactorKind)
+        || FirstCursorPlace() > LastCursorPlace())
         return;
     storeValueAt(std::clamp(x, FirstCursorPlace(), LastCursorPlace()));
 }
@@ -363,7 +349,7 @@ void TViewTab::mouseUp(Qt::MouseButton button, Qt::MouseButtons held,
     PaintBox::mouseUp(button, held, modifiers, x, y);
 }
 
-TFactorView::TFactorView(QWidget* owner)
+TFactorView::TFactorView(TLiftTask& task, QWidget* owner)
     : Panel(owner)
 {
     setBorderWidth(2);
@@ -379,7 +365,7 @@ TFactorView::TFactorView(QWidget* owner)
     titleFont.setPointSize(10);
     TitleStrip->setFont(titleFont);
 
-    ViewTab = new TViewTab(this);
+    ViewTab = new TViewTab(task, this);
     columnLayout()->addWidget(TitleStrip);
     columnLayout()->addWidget(ViewTab, 1);
 }
@@ -389,7 +375,7 @@ void TFactorView::SetTitle(const QString& title)
     TitleStrip->setCaption(title);
 }
 
-void TFactorView::SetFactorKind(int32_t kind)
+void TFactorView::SetFactorKind(LiftFactor kind)
 {
     ViewTab->FactorKind = kind;
     ViewTab->refresh();

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "model/LiftTask.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 class Canvas;
 
-// The plot of the curve drawn last, relative to its drawing's origin, and the drag line.
+// The plot of a curve drawing, relative to its origin, and the drag line.
 struct TPlotGeometry {
     int32_t PlotLeft = 0; // x of the vertical axis
     int32_t PlotRight = 0; // x of the right end of the horizontal axis
@@ -20,29 +22,33 @@ struct TPlotGeometry {
     int32_t PrevCursorX = 0; // the drag line before the last drag step
 };
 
-// Written by every curve drawing, on screen and on paper.
-extern TPlotGeometry PlotGeometry;
+// The axis of each curve, H, V, D or A. Axes are always cm / degrees.
+struct CurveAxis {
+    float maximum;
+    std::string_view unit;
+    std::string_view maximumLabel;
+};
+inline constexpr std::array<CurveAxis, 4> CurveAxes { { { 80.0f, "cm", "80" },
+    { 200.0f, "cm", "200" }, { 130.0f, "cm", "130" }, { 90.0f, "deg", "90" } } };
 
-// Axis tables indexed by FactorKind, 1 to 4 (entry 0 is unused). Axes are always cm / degrees.
-inline constexpr std::array<float, 5> AxisMaximum { 0.0f, 80.0f, 200.0f, 130.0f, 90.0f };
-inline constexpr std::array<std::string_view, 5> AxisUnitLabels { "", "cm", "cm", "cm", "deg" };
-inline constexpr std::array<std::string_view, 5> AxisMaximumLabels { "", "80", "200", "130",
-    "90" };
-
-inline bool IsFactorKind(int32_t kind)
+// H, V, D and A have a curve; F and C do not.
+inline bool HasCurve(LiftFactor factor)
 {
-    return kind >= 1 && kind <= 4;
+    return factor == LiftFactor::H || factor == LiftFactor::V || factor == LiftFactor::D
+        || factor == LiftFactor::A;
 }
+inline const CurveAxis& AxisOf(LiftFactor factor) { return CurveAxes[size_t(factor)]; }
 
 // The drawing area of a curve panel. Its cursor is dragged with the mouse: a press on the
 // blue cursor grabs it, moves with the left button held slide an XOR line inside the plot, and
-// the release stores the value under the line in Value and in LiftTask.
+// the release stores the value under the line in Value and in the task's input. The curve is
+// drawn from the task it is handed, which the owner keeps computed.
 class TViewTab : public PaintBox {
 public:
-    explicit TViewTab(QWidget* parent = nullptr);
+    explicit TViewTab(TLiftTask& task, QWidget* parent = nullptr);
 
-    int32_t FactorKind = 0; // 1 horizontal, 2 vertical, 3 distance, 4 asymmetry
-    float Value = 0; // cm (kinds 1 to 3) or degrees (kind 4)
+    std::optional<LiftFactor> FactorKind; // H, V, D or A; none draws no curve
+    float Value = 0; // cm (H, V, D) or degrees (A)
 
     // Runs after a drag has stored a new value (the main window refreshes itself).
     std::function<void()> OnValueChanged;
@@ -66,9 +72,9 @@ public:
     bool dragging() const { return m_dragging; }
     // Ends a drag whose release will not arrive, storing nothing, and repaints the area.
     void CancelDrag();
-    // The geometry of this area's own last drawing and its drag line; a drag uses this, never
-    // the geometry another panel or the printed sheet left in PlotGeometry.
+    // The geometry of this area's own last drawing and its drag line.
     const TPlotGeometry& plotGeometry() const { return m_geometry; }
+    const TLiftTask& task() const { return m_task; }
 
 protected:
     bool event(QEvent* event) override;
@@ -86,9 +92,9 @@ private:
     void grabCursor(int x);
     // Leaves the drag state with the pen back to copy mode, black, one pixel wide.
     void endDrag();
-    void publishDragLine();
     void storeValueAt(int x);
 
+    TLiftTask& m_task;
     TPlotGeometry m_geometry;
     bool m_dragging = false;
 };
@@ -96,10 +102,10 @@ private:
 // A framed panel with a title strip and a drawing area that plots one multiplier curve.
 class TFactorView : public Panel {
 public:
-    explicit TFactorView(QWidget* owner = nullptr);
+    explicit TFactorView(TLiftTask& task, QWidget* owner = nullptr);
 
     void SetTitle(const QString& title);
-    void SetFactorKind(int32_t kind);
+    void SetFactorKind(LiftFactor kind);
     float GetValue() const;
     void SetValue(float value);
 
@@ -107,8 +113,9 @@ public:
     TViewTab* ViewTab = nullptr;
 };
 
-// Draws one curve panel's content into the rectangle at (originX, originY) and records its
-// geometry, without the origin, in PlotGeometry. Nothing is drawn outside the rectangle; a
-// kind other than 1 to 4 draws nothing.
-void DrawFactorCurve(Canvas& canvas, int32_t originX, int32_t originY, int32_t width,
-    int32_t height, int32_t kind, float value, bool forPrinter);
+// Draws one curve panel's content for a computed task into the rectangle at (originX, originY)
+// and gives its geometry, without the origin. Nothing is drawn outside the rectangle; no kind,
+// or F and C, draws nothing.
+TPlotGeometry DrawFactorCurve(Canvas& canvas, int32_t originX, int32_t originY, int32_t width,
+    int32_t height, const TLiftTask& task, std::optional<LiftFactor> kind, float value,
+    bool forPrinter);

@@ -13,8 +13,6 @@
 #include <system_error>
 #include <utility>
 
-CompositeJob CurrentJob;
-
 namespace {
 
 // The frequencies of the table's rows 0..16; row 17 (">15") is 0 in every column.

@@ -29,10 +29,6 @@ struct CompositeJob {
     bool operator==(const CompositeJob&) const = default;
 };
 
-// The job of the assessment in hand, beside LiftTask: the Composite Job window edits it, the
-// assessment file keeps it.
-extern CompositeJob CurrentJob;
-
 // A lifting index that may not exist: a zero limit makes it infinite (the load cannot be
 // lifted at that rate: not sustainable) or, with no positive load to compare, undefined.
 struct JobIndex {

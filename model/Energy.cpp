@@ -1,6 +1,5 @@
 #include "Energy.h"
 
-TEnergyInputs EnergyInputs;
 
 std::optional<long double> EstimateEnergy(int activityIndex, const TEnergyInputs& inputs)
 {

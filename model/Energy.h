@@ -2,7 +2,7 @@
 
 #include <optional>
 
-// What the Energy tab last read from its fields. Only the body mass and the walking data enter
+// The Energy tab's fields as numbers. Only the body mass and the walking data enter
 // a formula; the rest is kept for the activities that have none yet.
 struct TEnergyInputs {
     double BodyMass = 0; // kg
@@ -16,8 +16,6 @@ struct TEnergyInputs {
     double WalkGrade = 0; // %
     double WalkTime = 0; // min
 };
-
-extern TEnergyInputs EnergyInputs;
 
 // Activity indices, in the order of the activity list.
 enum EnergyActivity {

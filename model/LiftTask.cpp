@@ -13,8 +13,6 @@
 #include <immintrin.h>
 #endif
 
-TLiftTask LiftTask {};
-
 const std::array<std::string_view, FrequencyCount> FrequencyLabels = { "0.2", "0.5", "1", "2", "3",
     "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", ">15" };
 
@@ -43,18 +41,40 @@ constexpr float FrequencyMultiplierTable[FrequencyCount][2 * DurationCount] = {
 };
 // clang-format on
 
-void InitLiftTask()
+float TLiftTask::*InputField(LiftFactor factor)
 {
-    LiftTask.H = 25;
-    LiftTask.V = 75;
-    LiftTask.D = 25;
-    LiftTask.A = 0;
-    LiftTask.FrequencyIndex = 2;
-    LiftTask.DurationIndex = 1;
-    LiftTask.CouplingIndex = 0;
-    LiftTask.LoadKg = 0;
-    LiftTask.MetricUnits = true;
-    LiftTask.Model1991 = true;
+    switch (factor) {
+    case LiftFactor::V:
+        return &TLiftTask::V;
+    case LiftFactor::D:
+        return &TLiftTask::D;
+    case LiftFactor::A:
+        return &TLiftTask::A;
+    default:
+        return &TLiftTask::H;
+    }
+}
+
+void InitLiftTask(TLiftTask& task)
+{
+    task.H = 25;
+    task.V = 75;
+    task.D = 25;
+    task.A = 0;
+    task.FrequencyIndex = 2;
+    task.DurationIndex = 1;
+    task.CouplingIndex = 0;
+    task.LoadKg = 0;
+    task.MetricUnits = true;
+    task.Model1991 = true;
+}
+
+TLiftTask DefaultLiftTask()
+{
+    TLiftTask task {};
+    InitLiftTask(task);
+    ComputeLimit(task);
+    return task;
 }
 
 namespace {
@@ -251,12 +271,12 @@ void Compute1991(TLiftTask& t) { Compute<Constants1991, true>(t); }
 
 } // namespace
 
-void ComputeLimit()
+void ComputeLimit(TLiftTask& task)
 {
-    if (LiftTask.Model1991)
-        Compute1991(LiftTask);
+    if (task.Model1991)
+        Compute1991(task);
     else
-        Compute<Constants1981, false>(LiftTask);
+        Compute<Constants1981, false>(task);
 }
 
 std::optional<double> LiftingIndex(double load, double limit)

@@ -35,11 +35,15 @@ struct TLiftTask {
     float LoadConstant;
 };
 
-extern TLiftTask LiftTask;
-
 inline constexpr int FrequencyCount = 18;
 inline constexpr int DurationCount = 3;
 inline constexpr int CouplingCount = 3;
+
+// The factors of the equations: the four measured inputs, each with its curve, the frequency and
+// the coupling.
+enum class LiftFactor { H, V, D, A, F, C };
+// The field of the measured input H, V, D or A (H for the others).
+float TLiftTask::*InputField(LiftFactor factor);
 
 extern const std::array<std::string_view, FrequencyCount> FrequencyLabels;
 extern const std::array<std::string_view, DurationCount> DurationLabels;
@@ -47,11 +51,13 @@ extern const std::array<std::string_view, DurationCount> DurationLabels;
 // Row: FrequencyIndex. Column: 2 * DurationIndex for V < 75 cm, 2 * DurationIndex + 1 for V >= 75.
 extern const float FrequencyMultiplierTable[FrequencyCount][2 * DurationCount];
 
-// Puts the default lift task in place; touches no derived field.
-void InitLiftTask();
+// Puts the default inputs into the record; touches no derived field.
+void InitLiftTask(TLiftTask& task);
+// A record with the default inputs, computed.
+TLiftTask DefaultLiftTask();
 
-// Recomputes every derived field and model constant of LiftTask from its inputs.
-void ComputeLimit();
+// Recomputes every derived field and model constant of the record from its inputs.
+void ComputeLimit(TLiftTask& task);
 
 // The lifting index load / limit, or nothing where it is undefined: a limit that is zero or not
 // finite, or a quotient beyond the double range.

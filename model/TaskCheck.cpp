@@ -2,6 +2,8 @@
 
 #include "Decimal.h"
 #include "FloatConv.h"
+#include "Multipliers.h"
+#include "Units.h"
 
 #include <algorithm>
 #include <array>
@@ -10,10 +12,6 @@
 
 namespace {
 
-constexpr double CmPerInch = 2.54;
-constexpr double LbPerKg = 2.2;
-constexpr double ReferenceHeight = 75.0; // cm
-constexpr double AsymmetrySlope = 0.0032; // per degree
 
 // The ranges each guideline was made for (cm, degrees). The 1981 guideline bounds the travel by
 // 200 cm - V instead of a constant.
@@ -364,20 +362,6 @@ double OthersProduct(const TLiftTask& t, LiftFactor skip)
 
 bool WithinLimit(const TLiftTask& t) { return double(t.LoadKg) <= double(t.Limit); }
 
-float TLiftTask::*InputField(LiftFactor factor)
-{
-    switch (factor) {
-    case LiftFactor::V:
-        return &TLiftTask::V;
-    case LiftFactor::D:
-        return &TLiftTask::D;
-    case LiftFactor::A:
-        return &TLiftTask::A;
-    default:
-        return &TLiftTask::H;
-    }
-}
-
 TLiftTask WithInput(const TLiftTask& t, LiftFactor factor, float value)
 {
     TLiftTask copy = t;
@@ -610,11 +594,8 @@ const TaskFinding* TaskCheck::mostSevere() const
 
 TLiftTask ComputedCopy(const TLiftTask& task)
 {
-    const TLiftTask saved = LiftTask;
-    LiftTask = task;
-    ComputeLimit();
-    const TLiftTask computed = LiftTask;
-    LiftTask = saved;
+    TLiftTask computed = task;
+    ComputeLimit(computed);
     return computed;
 }
 

@@ -26,8 +26,6 @@ struct TaskFinding {
     std::string message; // one plain sentence in the user's units
 };
 
-enum class LiftFactor { H, V, D, A, F, C };
-
 struct LimitingFactor {
     LiftFactor factor = LiftFactor::H;
     std::string_view multiplier = "HM";
@@ -60,11 +58,10 @@ struct TaskCheck {
 };
 
 // Checks a task under the guideline it names (Model1991). The derived fields are recomputed
-// on a copy, so a record whose inputs were just edited is checked as it stands; the global
-// LiftTask is left as it was. Lengths are told in cm or inches, loads in kg or lb, with the
+// on a copy, so a record whose inputs were just edited is checked as it stands. Lengths are told in cm or inches, loads in kg or lb, with the
 // given decimal separator.
 TaskCheck CheckTask(
     const TLiftTask& task, bool metricUnits, std::string_view decimalSeparator = ".");
 
-// ComputeLimit applied to a copy of the record; the global LiftTask keeps its contents.
+// ComputeLimit applied to a copy of the record.
 TLiftTask ComputedCopy(const TLiftTask& task);

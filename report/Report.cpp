@@ -1,6 +1,6 @@
 #include "Report.h"
 
-#include "app/AreaTexts.h"
+#include "graphics/AreaTexts.h"
 #include "document/Assessment.h"
 #include "document/TaskResult.h"
 #include "model/CompositeJob.h"
@@ -8,6 +8,7 @@
 #include "model/Decimal.h"
 #include "model/LiftTask.h"
 #include "model/TaskCheck.h"
+#include "model/Units.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 
@@ -17,10 +18,6 @@
 #include <cmath>
 
 namespace {
-
-// The program converts with these, in the entry form and the load dialog alike.
-constexpr double CmPerInch = 2.54;
-constexpr double LbPerKg = 2.2;
 
 std::string Separator() { return QLocale().decimalPoint().toStdString(); }
 
@@ -109,11 +106,8 @@ QString IndexText(const TLiftTask& computed)
 
 ReportSection ResultSection(const TLiftTask& c)
 {
-    // The summary panel's words: its boxed values and formulas come from the record in place.
-    const TLiftTask saved = LiftTask;
-    LiftTask = c;
-    const std::vector<SummaryRow> rows = SummaryRows();
-    LiftTask = saved;
+    // The summary panel's words: its boxed values and formulas.
+    const std::vector<SummaryRow> rows = SummaryRows(c);
 
     static constexpr const char* Names1991[]
         = { "Horizontal multiplier HM", "Vertical multiplier VM", "Distance multiplier DM",

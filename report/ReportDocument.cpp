@@ -1,9 +1,9 @@
 #include "ReportDocument.h"
 
 #include "Report.h"
-#include "app/Sdimain.h"
 #include "document/AssessmentFile.h"
 #include "document/TaskResult.h"
+#include "graphics/Areas.h"
 #include "model/LiftTask.h"
 #include "platform/Canvas.h"
 #include "platform/PdfFile.h"
@@ -26,23 +26,6 @@
 namespace {
 
 constexpr int ReportDpi = 300;
-
-// The drawing operations read the record in place; the report's task is put there while it is
-// drawn and the program's own record given back after.
-class TaskInPlace {
-public:
-    explicit TaskInPlace(const TLiftTask& task)
-        : m_saved(LiftTask)
-    {
-        LiftTask = task;
-    }
-    ~TaskInPlace() { LiftTask = m_saved; }
-    TaskInPlace(const TaskInPlace&) = delete;
-    TaskInPlace& operator=(const TaskInPlace&) = delete;
-
-private:
-    TLiftTask m_saved;
-};
 
 QFont ReportFont(int pointSize)
 {
@@ -108,15 +91,14 @@ void DrawSheet(
     const double scale = std::min(area.width() / sheet.width(), area.height() / sheet.height());
     TLiftTask computed = ComputedLiftTask(assessment.task, assessment.model1991);
     computed.MetricUnits = assessment.metricUnits;
-    const TaskInPlace inPlace(computed);
 
     painter.save();
     painter.translate(area.topLeft());
     painter.scale(scale, scale);
     {
         PainterCanvas canvas(&painter, dpi);
-        TForm1::DrawFactorSheet(
-            canvas, sheet.width(), sheet.height(), computed.H, computed.V, computed.D, computed.A);
+        DrawFactorSheet(canvas, sheet.width(), sheet.height(), computed, computed.H, computed.V,
+            computed.D, computed.A);
     }
     painter.restore();
 }
@@ -231,22 +213,4 @@ bool SaveReportPdf(const QString& fileName, const Assessment& assessment, const 
         return PaintReport(writer, assessment, content, reason);
     }),
         error);
-}
-
-int RunReportCommand(const QString& assessmentFile, const QString& pdfFile, FILE* err)
-{
-    const auto fail = [err](const QString& message) {
-        const QByteArray text
-            = (QStringLiteral("arven: ") + message + QLatin1Char('\n')).toLocal8Bit();
-        std::fwrite(text.constData(), 1, std::size_t(text.size()), err);
-        return 1;
-    };
-    const AssessmentRead read = ReadAssessmentFile(assessmentFile);
-    if (!read.assessment)
-        return fail(read.error);
-    QString error;
-    if (!SaveReportPdf(
-            WithPdfSuffix(pdfFile), *read.assessment, QFileInfo(assessmentFile).fileName(), error))
-        return fail(error);
-    return 0;
 }

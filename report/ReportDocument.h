@@ -3,8 +3,6 @@
 #include <QPageLayout>
 #include <QString>
 
-#include <cstdio>
-
 struct Assessment;
 struct ReportContent;
 class QPagedPaintDevice;
@@ -23,7 +21,3 @@ bool PaintReport(QPagedPaintDevice& device, const Assessment& assessment,
 // file is left as it was.
 bool SaveReportPdf(const QString& fileName, const Assessment& assessment, const QString& sourceName,
     QString& error);
-
-// arven --report FILE.arven OUT.pdf: the file read as Open reads it, the report written as
-// Export Report... writes it. Faults go to err; the exit status is 0 or 1.
-int RunReportCommand(const QString& assessmentFile, const QString& pdfFile, FILE* err);

@@ -53,8 +53,8 @@ int main(int argc, char* argv[])
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 
-    PutTaskInto(read.assessment->task, LiftTask);
-    LiftTask.Model1991 = read.assessment->model1991;
+    PutTaskInto(read.assessment->task, form.LiftTask);
+    form.LiftTask.Model1991 = read.assessment->model1991;
     form.FormResize();
     form.UpdateFactorViews();
     form.FormPaint();

@@ -1,9 +1,9 @@
 #include "ReportCommands.h"
 
-#include "Report.h"
-#include "ReportDocument.h"
-#include "app/Sdimain.h"
-#include "app/SdimainFile.h"
+#include "Sdimain.h"
+#include "SdimainFile.h"
+#include "report/Report.h"
+#include "report/ReportDocument.h"
 #include "platform/MessageBox.h"
 #include "platform/PdfFile.h"
 
@@ -13,8 +13,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -22,20 +20,20 @@
 
 namespace {
 
-QString SourceName(const TForm1& form)
-{
-    return form.Document ? QFileInfo(form.Document->filePath()).fileName() : QString();
-}
+QString FilePath(const TForm1& form) { return form.Files ? form.Files->filePath() : QString(); }
+
+QString SourceName(const TForm1& form) { return QFileInfo(FilePath(form)).fileName(); }
 
 QString SuggestedFile(const TForm1& form)
 {
-    QString folder = form.Document && !form.Document->filePath().isEmpty()
-        ? QFileInfo(form.Document->filePath()).absolutePath()
+    const QString path = FilePath(form);
+    QString folder = !path.isEmpty()
+        ? QFileInfo(path).absolutePath()
         : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty())
         folder = QDir::homePath();
-    const QString base = form.Document && !form.Document->filePath().isEmpty()
-        ? QFileInfo(form.Document->filePath()).completeBaseName() + QStringLiteral("-report")
+    const QString base = !path.isEmpty()
+        ? QFileInfo(path).completeBaseName() + QStringLiteral("-report")
         : QStringLiteral("arven-report");
     return QDir(folder).filePath(base + QStringLiteral(".pdf"));
 }
@@ -83,21 +81,6 @@ void PrintReport(TForm1& form)
         ShowMessage(QObject::tr("The report was not printed. %1").arg(error));
 }
 
-QMenu* EditMenu(TForm1& form)
-{
-    QMenuBar* bar = form.menuBar();
-    for (QAction* action : bar->actions()) {
-        if (action->menu() && action->objectName() == QLatin1String("EditMenu"))
-            return action->menu();
-    }
-    auto* edit = new QMenu(QObject::tr("&Edit"), &form);
-    edit->menuAction()->setObjectName(QStringLiteral("EditMenu"));
-    // Right after File, as desktop programs order them.
-    const QList<QAction*> menus = bar->actions();
-    bar->insertMenu(menus.size() > 1 ? menus.at(1) : nullptr, edit);
-    return edit;
-}
-
 } // namespace
 
 QMimeData* ResultsMimeData(TForm1& form)
@@ -111,26 +94,20 @@ QMimeData* ResultsMimeData(TForm1& form)
     return data;
 }
 
-void InstallReportCommands(TForm1& form)
+ReportCommands::ReportCommands(TForm1& form)
+    : QObject(&form)
 {
-    auto* file = qobject_cast<QMenu*>(form.Print1->parent());
-    const QList<QAction*> actions = file->actions();
-    const qsizetype afterPdf = actions.indexOf(form.ExportPdf1) + 1;
-    QAction* before = afterPdf > 0 && afterPdf < actions.size() ? actions.at(afterPdf) : nullptr;
+    ExportReport1 = new QAction(tr("Expor&t Report..."), &form);
+    ExportReport1->setObjectName(QStringLiteral("ExportReport1"));
+    connect(ExportReport1, &QAction::triggered, &form, [&form] { ExportReport(form); });
+    PrintReport1 = new QAction(tr("Pr&int Report..."), &form);
+    PrintReport1->setObjectName(QStringLiteral("PrintReport1"));
+    connect(PrintReport1, &QAction::triggered, &form, [&form] { PrintReport(form); });
 
-    auto* exportReport = new QAction(QObject::tr("Export &Report..."), &form);
-    exportReport->setObjectName(QStringLiteral("ExportReport1"));
-    QObject::connect(exportReport, &QAction::triggered, &form, [&form] { ExportReport(form); });
-    auto* printReport = new QAction(QObject::tr("Print Rep&ort..."), &form);
-    printReport->setObjectName(QStringLiteral("PrintReport1"));
-    QObject::connect(printReport, &QAction::triggered, &form, [&form] { PrintReport(form); });
-    file->insertSeparator(before);
-    file->insertActions(before, { exportReport, printReport });
-
-    QAction* copy = EditMenu(form)->addAction(QObject::tr("Copy &Results"));
-    copy->setObjectName(QStringLiteral("CopyResults1"));
-    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    QObject::connect(copy, &QAction::triggered, &form, [&form] {
+    CopyResults1 = new QAction(tr("Copy &Results"), &form);
+    CopyResults1->setObjectName(QStringLiteral("CopyResults1"));
+    CopyResults1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    connect(CopyResults1, &QAction::triggered, &form, [&form] {
         if (QMimeData* data = ResultsMimeData(form))
             QApplication::clipboard()->setMimeData(data);
     });

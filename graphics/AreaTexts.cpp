@@ -1,6 +1,6 @@
 #include "AreaTexts.h"
 
-#include "graphics/Viewer.h"
+#include "Viewer.h"
 #include "model/Decimal.h"
 #include "model/LiftTask.h"
 #include "platform/Memo.h"
@@ -35,60 +35,59 @@ QString Spoken(const QString& text) { return text.simplified(); }
 // Every text below is kept with the inputs it shows (a repaint draws each one, and assistive
 // tools read most of them again) and made again only when one of them changes.
 
-QString LoadPanelLoadLine()
+QString LoadPanelLoadLine(const TLiftTask& t)
 {
     // Always kg, whatever the unit setting; only the entry form and the load dialog convert.
     static Memo<QString> memo;
     return memo.get(
-        [] {
-            return QStringLiteral("LOAD = ") + DisplayNumber(LiftTask.LoadKg, 4, 1)
+        [&t] {
+            return QStringLiteral("LOAD = ") + DisplayNumber(t.LoadKg, 4, 1)
                 + QStringLiteral(" kg");
         },
-        LiftTask.LoadKg, DisplayNumberStyle());
+        t.LoadKg, DisplayNumberStyle());
 }
 
-QString LoadPanelFrequencyLine()
+QString LoadPanelFrequencyLine(const TLiftTask& t)
 {
     static Memo<QString> memo;
     return memo.get(
-        [] {
+        [&t] {
             return QStringLiteral("lifts/minute = ")
-                + TableLabel(FrequencyLabels, LiftTask.FrequencyIndex);
+                + TableLabel(FrequencyLabels, t.FrequencyIndex);
         },
-        LiftTask.FrequencyIndex);
+        t.FrequencyIndex);
 }
 
-QString LoadPanelDurationLine()
+QString LoadPanelDurationLine(const TLiftTask& t)
 {
     static Memo<QString> memo;
     return memo.get(
-        [] {
+        [&t] {
             return QStringLiteral("hours of work ")
-                + TableLabel(DurationLabels, LiftTask.DurationIndex);
+                + TableLabel(DurationLabels, t.DurationIndex);
         },
-        LiftTask.DurationIndex);
+        t.DurationIndex);
 }
 
-QString LoadPanelCouplingLine()
+QString LoadPanelCouplingLine(const TLiftTask& t)
 {
     static constexpr std::array<std::string_view, CouplingCount> Couplings { "GOOD Coupling",
         "FAIR Coupling", "POOR Coupling" };
     static Memo<QString> memo;
     return memo.get(
-        [] {
-            return LiftTask.Model1991 ? TableLabel(Couplings, LiftTask.CouplingIndex) : QString();
+        [&t] {
+            return t.Model1991 ? TableLabel(Couplings, t.CouplingIndex) : QString();
         },
-        LiftTask.Model1991, LiftTask.CouplingIndex);
+        t.Model1991, t.CouplingIndex);
 }
 
-QString SummaryTitle()
+QString SummaryTitle(const TLiftTask& t)
 {
-    return LiftTask.Model1991 ? QStringLiteral("Model - 1991") : QStringLiteral("Model - 1981");
+    return t.Model1991 ? QStringLiteral("Model - 1991") : QStringLiteral("Model - 1981");
 }
 
-const std::vector<SummaryRow>& SummaryRows()
+const std::vector<SummaryRow>& SummaryRows(const TLiftTask& t)
 {
-    const TLiftTask& t = LiftTask;
     static Memo<std::vector<SummaryRow>> memo;
     return memo.get(
         [&t]() -> std::vector<SummaryRow> {
@@ -107,9 +106,9 @@ const std::vector<SummaryRow>& SummaryRows()
         t.Model1991, t.HM, t.VM, t.DM, t.FM, t.CM, t.AM, DisplayNumberStyle());
 }
 
-QString SummaryLoadConstant()
+QString SummaryLoadConstant(const TLiftTask& t)
 {
-    return LiftTask.Model1991 ? QStringLiteral("(LOAD CONSTANT = 23 kg)")
+    return t.Model1991 ? QStringLiteral("(LOAD CONSTANT = 23 kg)")
                               : QStringLiteral("(LOAD CONSTANT = 40 kg)");
 }
 
@@ -126,34 +125,33 @@ QString LiftingIndexNumber(double load, double limit)
         load, limit, DisplayNumberStyle());
 }
 
-QString CurveDescription(int32_t kind, float value)
+QString CurveDescription(const TLiftTask& t, LiftFactor kind, float value)
 {
-    if (!IsFactorKind(kind))
+    if (!HasCurve(kind))
         return QString();
-    static constexpr std::array<const char*, 5> Inputs { "", "H", "V", "D", "A" };
-    const std::array<float, 5> multipliers { 0, LiftTask.HM, LiftTask.VM, LiftTask.DM,
-        LiftTask.AM };
-    const float multiplier = multipliers[kind];
-    static std::array<Memo<QString>, 5> memos;
-    return memos[size_t(kind)].get(
+    static constexpr std::array<const char*, 4> Inputs { "H", "V", "D", "A" };
+    const std::array<float, 4> multipliers { t.HM, t.VM, t.DM, t.AM };
+    const size_t k = size_t(kind);
+    const float multiplier = multipliers[k];
+    static std::array<Memo<QString>, 4> memos;
+    return memos[k].get(
         [&] {
-            return Spoken(QLatin1String(Inputs[kind]) + QStringLiteral(" = ")
-                + DisplayNumber(value, 4, 1) + QLatin1Char(' ') + ToQString(AxisUnitLabels[kind])
-                + QStringLiteral(", ") + QLatin1String(Inputs[kind]) + QStringLiteral("M = ")
+            return Spoken(QLatin1String(Inputs[k]) + QStringLiteral(" = ")
+                + DisplayNumber(value, 4, 1) + QLatin1Char(' ') + ToQString(AxisOf(kind).unit)
+                + QStringLiteral(", ") + QLatin1String(Inputs[k]) + QStringLiteral("M = ")
                 + DisplayNumber(multiplier, 4, 2));
         },
         value, multiplier, DisplayNumberStyle());
 }
 
-QString LoadPanelDescription()
+QString LoadPanelDescription(const TLiftTask& t)
 {
-    const TLiftTask& t = LiftTask;
     static Memo<QString> memo;
     return memo.get(
-        [] {
-            QStringList lines { LoadPanelLoadLine(),
-                LoadPanelFrequencyLine() + QStringLiteral(", ") + LoadPanelDurationLine() };
-            if (const QString coupling = LoadPanelCouplingLine(); !coupling.isEmpty())
+        [&t] {
+            QStringList lines { LoadPanelLoadLine(t),
+                LoadPanelFrequencyLine(t) + QStringLiteral(", ") + LoadPanelDurationLine(t) };
+            if (const QString coupling = LoadPanelCouplingLine(t); !coupling.isEmpty())
                 lines.append(coupling);
             return Spoken(lines.join(QStringLiteral("; ")));
         },
@@ -161,16 +159,15 @@ QString LoadPanelDescription()
         DisplayNumberStyle());
 }
 
-QString SummaryDescription()
+QString SummaryDescription(const TLiftTask& t)
 {
-    const TLiftTask& t = LiftTask;
     static Memo<QString> memo;
     return memo.get(
-        [] {
-            QStringList lines { SummaryTitle() };
-            for (const SummaryRow& row : SummaryRows())
+        [&t] {
+            QStringList lines { SummaryTitle(t) };
+            for (const SummaryRow& row : SummaryRows(t))
                 lines.append(row.boxed + QStringLiteral(", ") + row.formula);
-            lines.append(SummaryLoadConstant());
+            lines.append(SummaryLoadConstant(t));
             return Spoken(lines.join(QStringLiteral("; ")));
         },
         t.Model1991, t.HM, t.VM, t.DM, t.FM, t.CM, t.AM, DisplayNumberStyle());
@@ -178,13 +175,13 @@ QString SummaryDescription()
 
 namespace {
 
-QString MakeLimitChartDescription()
+QString MakeLimitChartDescription(const TLiftTask& t)
 {
-    const double limit = LiftTask.Limit;
-    const double load = LiftTask.LoadKg;
+    const double limit = t.Limit;
+    const double load = t.LoadKg;
     const QString loadText
         = QStringLiteral("load ") + DisplayNumber(load, 4, 1) + QStringLiteral(" kg");
-    if (LiftTask.Model1991) {
+    if (t.Model1991) {
         // The chart's own rule: green while the limit exceeds the load, or nothing is lifted.
         const bool within = limit > load || load == 0.0;
         return Spoken(QStringLiteral("RWL ") + DisplayNumber(limit, 4, 1) + QStringLiteral(" kg, ")
@@ -202,9 +199,9 @@ QString MakeLimitChartDescription()
 
 } // namespace
 
-QString LimitChartDescription()
+QString LimitChartDescription(const TLiftTask& t)
 {
     static Memo<QString> memo;
-    return memo.get(&MakeLimitChartDescription, LiftTask.Model1991, LiftTask.Limit,
-        LiftTask.LoadKg, DisplayNumberStyle());
+    return memo.get([&t] { return MakeLimitChartDescription(t); }, t.Model1991, t.Limit,
+        t.LoadKg, DisplayNumberStyle());
 }

@@ -1,18 +1,15 @@
-// The limit chart of the main window.
-#include "Sdimain.h"
+// The limit chart.
+#include "Areas.h"
 
 #include "AreaTexts.h"
-#include "graphics/BoxedText.h"
+#include "BoxedText.h"
 #include "model/Decimal.h"
-#include "model/LiftTask.h"
-#include "model/PrintMode.h"
 #include "platform/AreaClip.h"
+#include "platform/Canvas.h"
 #include "platform/Colors.h"
 #include "platform/Memo.h"
 #include "platform/Numbers.h"
-#include "platform/PaintBox.h"
 #include "platform/Rounding.h"
-#include "platform/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +52,8 @@ QString AlText(double limit)
 
 } // namespace
 
-void TForm1::DrawLimitChart(Canvas& canvas, int x, int y, int width, int height)
+void DrawLimitChart(
+    Canvas& canvas, int x, int y, int width, int height, const TLiftTask& task, bool printMode)
 {
     const AreaClip clip(canvas, x, y, width, height);
     const QColor entryBrush = canvas.brushColor();
@@ -80,17 +78,17 @@ void TForm1::DrawLimitChart(Canvas& canvas, int x, int y, int width, int height)
 
     canvas.textOut(barLeft, y + u - 2 * h, QStringLiteral("kg"));
 
-    const double limit = LiftTask.Limit;
-    const double load = LiftTask.LoadKg;
+    const double limit = task.Limit;
+    const double load = task.LoadKg;
 
-    if (LiftTask.Model1991) {
+    if (task.Model1991) {
         DrawBoxedText(boxX, y + h, RwlText(limit), canvas);
         DrawBoxedText(boxX, y + 10 * u + 2 * h, LiftingIndexText(load, limit), canvas);
         if (limit > load || load == 0.0) {
-            const int loadLevel = top + ScaledOffset(barHeight, LiftTask.LoadMargin);
+            const int loadLevel = top + ScaledOffset(barHeight, task.LoadMargin);
             levelLabel(QStringLiteral("RWL"), top);
             levelLabel(QStringLiteral("Load"), loadLevel);
-            canvas.setBrushColor(PrintMode ? clWhite : clGreen);
+            canvas.setBrushColor(printMode ? clWhite : clGreen);
             canvas.rectangle(barLeft, top, barRight, bottom);
             levelLine(top);
             levelLine(loadLevel);
@@ -98,7 +96,7 @@ void TForm1::DrawLimitChart(Canvas& canvas, int x, int y, int width, int height)
             const int limitLevel = top + ScaledOffset(barHeight, 1.0 - limit / load);
             levelLabel(QStringLiteral("RWL"), limitLevel);
             levelLabel(QStringLiteral("Load"), top);
-            canvas.setBrushColor(PrintMode ? clSilver : clRed);
+            canvas.setBrushColor(printMode ? clSilver : clRed);
             canvas.rectangle(barLeft, top, barRight, bottom);
             levelLine(top);
             levelLine(limitLevel);
@@ -132,20 +130,15 @@ void TForm1::DrawLimitChart(Canvas& canvas, int x, int y, int width, int height)
         levelLine(loadLevel);
         levelLabel(QStringLiteral("Load"), loadLevel);
 
-        canvas.setBrushColor(PrintMode ? clWhite : clGreen);
+        canvas.setBrushColor(printMode ? clWhite : clGreen);
         canvas.rectangle(barLeft, alLevel, barRight, bottom);
-        canvas.setBrushColor(PrintMode ? clSilver : clYellow);
+        canvas.setBrushColor(printMode ? clSilver : clYellow);
         canvas.rectangle(barLeft, mplLevel, barRight, alLevel);
         if (overMpl) {
-            canvas.setBrushColor(PrintMode ? clGray : clRed);
+            canvas.setBrushColor(printMode ? clGray : clRed);
             canvas.rectangle(barLeft, loadLevel, barRight, mplLevel);
         }
     }
 
     canvas.setBrushColor(entryBrush);
-}
-
-void TForm1::pbHistPaint()
-{
-    DrawLimitChart(pbHist->canvas(), 0, 0, pbHist->width(), pbHist->height());
 }

@@ -1,3 +1,0 @@
-#include "PrintMode.h"
-
-bool PrintMode = false;
