@@ -10,7 +10,7 @@ events=${2:?usage: scripts/monkey.sh SEED EVENTS}
 preset=${ARVEN_PRESET:-asan}
 scripts/setup.sh
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" --target ui_tests
+cmake --build --preset "$preset" --target app_tests
 dir=build
 [ "$preset" = default ] || dir=build-$preset
 export QT_QPA_PLATFORM=offscreen
@@ -18,4 +18,4 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:detect_stack_use_after_return
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ARVEN_MONKEY_SEEDS=$seeds ARVEN_MONKEY_EVENTS=$events \
-    "$dir/tests/ui_tests" --gtest_filter='Monkey.*' --gtest_brief=1
+    "$dir/tests/app_tests" --gtest_filter='Monkey.*' --gtest_brief=1

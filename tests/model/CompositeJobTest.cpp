@@ -157,7 +157,7 @@ TEST(CompositeJob, OneTaskMatchesComputeLimit)
         for (int frequency = 0; frequency < FrequencyCount; ++frequency) {
             for (const float v : { 30.0f, 75.0f, 140.0f }) {
                 SCOPED_TRACE(testing::Message() << duration << " " << frequency << " " << v);
-                LiftTask = TLiftTask {};
+                TLiftTask LiftTask {};
                 LiftTask.Model1991 = true;
                 LiftTask.LoadKg = 12;
                 LiftTask.H = 33;
@@ -167,7 +167,7 @@ TEST(CompositeJob, OneTaskMatchesComputeLimit)
                 LiftTask.FrequencyIndex = frequency;
                 LiftTask.DurationIndex = duration;
                 LiftTask.CouplingIndex = frequency % 3;
-                ComputeLimit();
+                ComputeLimit(LiftTask);
 
                 const CompositeJob job { duration,
                     { { "only", 12, 33, v, 70, 60, FrequencyOfIndex(frequency), frequency % 3 } } };

@@ -78,8 +78,9 @@ TEST(ComputeLimitReference, EveryResultIsBitIdenticalToTheStraightforwardFormula
         return std::uniform_real_distribution<float>(low, high)(random);
     };
     int checked = 0;
+    TLiftTask LiftTask {};
     for (int i = 0; i < 200000; ++i) {
-        InitLiftTask();
+        InitLiftTask(LiftTask);
         LiftTask.Model1991 = i % 2 == 0;
         LiftTask.H = value(-20, 120);
         LiftTask.V = value(-50, 250);
@@ -93,7 +94,7 @@ TEST(ComputeLimitReference, EveryResultIsBitIdenticalToTheStraightforwardFormula
         LiftTask.DurationIndex = int32_t(random() % DurationCount);
         LiftTask.CouplingIndex = int32_t(random() % 5) - 1;
         const Result expected = Reference(LiftTask);
-        ComputeLimit();
+        ComputeLimit(LiftTask);
         const TLiftTask& t = LiftTask;
         const bool same = SameBits(t.HM, expected.HM) && SameBits(t.VM, expected.VM)
             && SameBits(t.DM, expected.DM) && SameBits(t.AM, expected.AM)

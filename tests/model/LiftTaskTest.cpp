@@ -24,9 +24,9 @@ struct Case {
     Expected out;
 };
 
-void Apply(const Inputs& in)
+TLiftTask Apply(const Inputs& in)
 {
-    LiftTask = TLiftTask {};
+    TLiftTask LiftTask {};
     LiftTask.Model1991 = in.model1991;
     LiftTask.H = in.h;
     LiftTask.V = in.v;
@@ -36,6 +36,7 @@ void Apply(const Inputs& in)
     LiftTask.FrequencyIndex = in.frequency;
     LiftTask.DurationIndex = in.duration;
     LiftTask.CouplingIndex = in.coupling;
+    return LiftTask;
 }
 
 Inputs With1981(Inputs in)
@@ -119,8 +120,8 @@ class ComputeLimitTable : public testing::TestWithParam<Case> { };
 TEST_P(ComputeLimitTable, MultipliersLimitAndMargin)
 {
     const Case& c = GetParam();
-    Apply(c.in);
-    ComputeLimit();
+    TLiftTask LiftTask = Apply(c.in);
+    ComputeLimit(LiftTask);
     EXPECT_NEAR(LiftTask.HM, c.out.hm, Tol);
     EXPECT_NEAR(LiftTask.VM, c.out.vm, Tol);
     EXPECT_NEAR(LiftTask.DM, c.out.dm, Tol);
@@ -136,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ComputeLimitTable, testing::ValuesIn(Cases),
 
 TEST(ComputeLimit, RoundsEachMultiplierOnceAndTheLimitFromTheStoredOnes)
 {
-    Apply({ .h = 33, .v = 41, .d = 57, .a = 17, .frequency = 5, .duration = 2, .coupling = 1 });
-    ComputeLimit();
+    TLiftTask LiftTask = Apply({ .h = 33, .v = 41, .d = 57, .a = 17, .frequency = 5, .duration = 2, .coupling = 1 });
+    ComputeLimit(LiftTask);
     EXPECT_EQ(LiftTask.HM, static_cast<float>(double(25.0f) / 33.0));
     EXPECT_EQ(LiftTask.VM, static_cast<float>(1.0 - double(0.003f) * 34.0));
     EXPECT_EQ(LiftTask.DM, static_cast<float>(double(0.82f) + double(4.5f) / 57.0));
@@ -149,8 +150,8 @@ TEST(ComputeLimit, RoundsEachMultiplierOnceAndTheLimitFromTheStoredOnes)
 
 TEST(ComputeLimit, WritesTheConstantsOfEachModel)
 {
-    Apply({});
-    ComputeLimit();
+    TLiftTask LiftTask = Apply({});
+    ComputeLimit(LiftTask);
     EXPECT_EQ(LiftTask.HConst, 25.0f);
     EXPECT_EQ(LiftTask.DConst, 0.82f);
     EXPECT_EQ(LiftTask.DCoef, 4.5f);
@@ -159,7 +160,7 @@ TEST(ComputeLimit, WritesTheConstantsOfEachModel)
     EXPECT_EQ(LiftTask.VPlotHigh, 0.625f);
     EXPECT_EQ(LiftTask.LoadConstant, 23.0f);
     LiftTask.Model1991 = false;
-    ComputeLimit();
+    ComputeLimit(LiftTask);
     EXPECT_EQ(LiftTask.HConst, 15.0f);
     EXPECT_EQ(LiftTask.DConst, 0.7f);
     EXPECT_EQ(LiftTask.DCoef, 7.5f);
@@ -171,8 +172,8 @@ TEST(ComputeLimit, WritesTheConstantsOfEachModel)
 
 TEST(ComputeLimit, ProductBeyondTheFloatRangeBecomesInfinityWithoutFailing)
 {
-    Apply({ .v = 3e38f, .a = -3e38f, .load = 1 });
-    ComputeLimit();
+    TLiftTask LiftTask = Apply({ .v = 3e38f, .a = -3e38f, .load = 1 });
+    ComputeLimit(LiftTask);
     EXPECT_TRUE(std::isinf(LiftTask.Limit));
     EXPECT_LT(LiftTask.Limit, 0);
     EXPECT_EQ(LiftTask.LoadMargin, 1.0f);
@@ -180,10 +181,10 @@ TEST(ComputeLimit, ProductBeyondTheFloatRangeBecomesInfinityWithoutFailing)
 
 TEST(LiftTaskDefaults, InitSetsTheInputsAndTouchesNoDerivedField)
 {
-    LiftTask = TLiftTask {};
+    TLiftTask LiftTask {};
     LiftTask.Limit = 7;
     LiftTask.HM = 3;
-    InitLiftTask();
+    InitLiftTask(LiftTask);
     EXPECT_EQ(LiftTask.H, 25);
     EXPECT_EQ(LiftTask.V, 75);
     EXPECT_EQ(LiftTask.D, 25);

@@ -45,7 +45,7 @@ TEST(LimitStress, RandomRecordsKeepTheRules)
     std::mt19937 rng(20260412);
     const int count = StressCount(100000);
     for (int i = 0; i < count; ++i) {
-        LiftTask = TLiftTask {};
+        TLiftTask LiftTask {};
         LiftTask.H = RandomInput(rng);
         LiftTask.V = RandomInput(rng);
         LiftTask.D = RandomInput(rng);
@@ -55,9 +55,9 @@ TEST(LimitStress, RandomRecordsKeepTheRules)
         LiftTask.DurationIndex = std::uniform_int_distribution<int>(0, DurationCount - 1)(rng);
         LiftTask.CouplingIndex = std::uniform_int_distribution<int>(0, CouplingCount - 1)(rng);
         LiftTask.Model1991 = std::bernoulli_distribution(0.5)(rng);
-        ComputeLimit();
+        ComputeLimit(LiftTask);
         const TLiftTask first = LiftTask;
-        ComputeLimit();
+        ComputeLimit(LiftTask);
         const TLiftTask& t = LiftTask;
         SCOPED_TRACE(testing::Message()
             << "record " << i << ": H " << t.H << " V " << t.V << " D " << t.D << " A " << t.A

@@ -357,12 +357,12 @@ TEST(TaskCheckTest, NothingToReachWithinTheLimit)
         EXPECT_FALSE(CheckTask(Task(in), true).toReachLimit);
 }
 
-TEST(TaskCheckTest, LeavesTheGlobalTaskAsItWas)
+TEST(TaskCheckTest, LeavesTheCheckedRecordAsItWas)
 {
-    LiftTask = Task({ .h = 40, .load = 12 });
-    ComputeLimit();
-    TLiftTask before = LiftTask;
-    CheckTask(Task({ .h = 50, .v = 40, .load = 30 }), false);
+    TLiftTask LiftTask = Task({ .h = 40, .load = 12 });
+    ComputeLimit(LiftTask);
+    const TLiftTask before = LiftTask;
+    CheckTask(LiftTask, false);
     EXPECT_EQ(std::memcmp(&before, &LiftTask, sizeof before), 0);
 
     // The record is checked as it stands, whatever its derived fields say.

@@ -1,11 +1,5 @@
 #include "TestSupport.h"
 
-#include "app/Sdimain.h"
-#include "graphics/Viewer.h"
-#include "model/CompositeJob.h"
-#include "model/Energy.h"
-#include "model/LiftTask.h"
-#include "model/PrintMode.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 
@@ -76,27 +70,8 @@ void AnswerNextModal(std::function<void(QWidget* modal)> answer)
     QTimer::singleShot(0, [] { PollForModal(); });
 }
 
-std::unique_ptr<TForm1> StartMainWindow()
-{
-    auto form = std::make_unique<TForm1>();
-    Form1 = form.get();
-    form->ScreenHeight = [] { return 800; };
-    form->show();
-    form->activateWindow();
-    QCoreApplication::processEvents();
-    if (!QTest::qWaitFor([&] { return form->clientArea()->size() == QSize(732, 508); }, 1000))
-        ADD_FAILURE() << "client area did not reach 732 x 508";
-    QCoreApplication::processEvents();
-    return form;
-}
-
 void ResetGlobals()
 {
-    LiftTask = TLiftTask {};
-    CurrentJob = CompositeJob {};
-    EnergyInputs = TEnergyInputs {};
-    PrintMode = false;
-    PlotGeometry = TPlotGeometry {};
     ShownMessages().clear();
     PendingAnswer = nullptr;
 }

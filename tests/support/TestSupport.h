@@ -1,6 +1,5 @@
 #pragma once
 
-#include "forms/ProgramDialogs.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,7 +30,7 @@ void AnswerNextModal(std::function<void(QWidget* modal)> answer);
 // A test that answers modal widgets itself (the monkey) keeps the watchdog from rejecting them.
 void PauseModalWatchdog(bool paused);
 
-// Puts every process-wide record back to its state at process start.
+// Forgets the messages shown and any modal answer still pending: each test starts afresh.
 void ResetGlobals();
 
 // Creates the main window as the program entry does, shows it offscreen and completes start-up

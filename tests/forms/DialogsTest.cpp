@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "forms/ProgramDialogs.h"
+
 #include "forms/CFfrm.h"
 #include "forms/Fregfrm.h"
 #include "forms/loadfrm.h"

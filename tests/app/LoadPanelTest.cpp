@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "forms/ProgramDialogs.h"
+
 #include "app/Sdimain.h"
 #include "forms/CFfrm.h"
 #include "forms/Fregfrm.h"
