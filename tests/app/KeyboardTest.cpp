@@ -64,7 +64,7 @@ TEST(GraphicViewKeyboard, TabWalksTheAreasInReadingOrderAndShiftTabBack)
     // Under the 1981 guideline the asymmetry area has no extent and is left out.
     form->pSumm->setFocus(Qt::TabFocusReason);
     PressKey(Qt::Key_Space);
-    ASSERT_FALSE(LiftTask.Model1991);
+    ASSERT_FALSE(form->LiftTask.Model1991);
     form->pFreq->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(TabWalk({}, 1).join(' '), "TC");
 }
@@ -138,17 +138,17 @@ TEST_P(CurveKeys, StoreWhatADragToThePlaceStores)
         view->setFocus(Qt::TabFocusReason);
         PressKey(c.key, c.modifiers);
         EXPECT_EQ(view->ViewTab->plotGeometry().CursorX, target);
-        keyed = LiftTask;
+        keyed = form->LiftTask;
         keyedSummary = form->pbSumm->image();
         keyedChart = form->pbHist->image();
     }
     auto form = StartMainWindow();
     DragTo(CurveView(*form, c.view)->ViewTab, target);
-    EXPECT_EQ(keyed.H, LiftTask.H);
-    EXPECT_EQ(keyed.V, LiftTask.V);
-    EXPECT_EQ(keyed.D, LiftTask.D);
-    EXPECT_EQ(keyed.A, LiftTask.A);
-    EXPECT_EQ(keyed.Limit, LiftTask.Limit);
+    EXPECT_EQ(keyed.H, form->LiftTask.H);
+    EXPECT_EQ(keyed.V, form->LiftTask.V);
+    EXPECT_EQ(keyed.D, form->LiftTask.D);
+    EXPECT_EQ(keyed.A, form->LiftTask.A);
+    EXPECT_EQ(keyed.Limit, form->LiftTask.Limit);
     EXPECT_TRUE(keyedSummary == form->pbSumm->image());
     EXPECT_TRUE(keyedChart == form->pbHist->image());
 }
@@ -177,14 +177,14 @@ TEST(GraphicViewKeyboard, CurveKeysStopAtTheEndsAndLeaveOtherKeys)
     TFactorView* view = form->AsymmetryView;
     view->setFocus(Qt::TabFocusReason);
     PressKey(Qt::Key_Left); // on the axis already: nothing is stored
-    EXPECT_EQ(LiftTask.A, 0.0f);
+    EXPECT_EQ(form->LiftTask.A, 0.0f);
     PressKey(Qt::Key_End);
-    const float last = LiftTask.A;
+    const float last = form->LiftTask.A;
     PressKey(Qt::Key_Right, Qt::ShiftModifier);
-    EXPECT_EQ(LiftTask.A, last);
+    EXPECT_EQ(form->LiftTask.A, last);
     EXPECT_EQ(view->ViewTab->plotGeometry().CursorX, view->ViewTab->LastCursorPlace());
     PressKey(Qt::Key_Left, Qt::ControlModifier);
-    EXPECT_EQ(LiftTask.A, last);
+    EXPECT_EQ(form->LiftTask.A, last);
 
     // A cursor beyond the end of the axis comes back into the plot from that end.
     form->TC->setCurrentIndex(0);
@@ -192,17 +192,24 @@ TEST(GraphicViewKeyboard, CurveKeysStopAtTheEndsAndLeaveOtherKeys)
     form->TC->setCurrentIndex(1);
     form->HorizontalView->setFocus(Qt::TabFocusReason);
     PressKey(Qt::Key_Right);
-    EXPECT_EQ(LiftTask.H, 120.0f);
+    EXPECT_EQ(form->LiftTask.H, 120.0f);
     PressKey(Qt::Key_Left);
     EXPECT_EQ(form->HorizontalView->ViewTab->plotGeometry().CursorX,
         form->HorizontalView->ViewTab->LastCursorPlace());
-    EXPECT_LT(LiftTask.H, 80.0f);
+    EXPECT_LT(form->LiftTask.H, 80.0f);
 }
 
-class LoadPanelKeys : public testing::Test, protected ProgramDialogs {
+// The window first, as the program makes it; then the load panel's dialogs on its task.
+struct StartedWindow {
+    std::unique_ptr<TForm1> form = StartMainWindow();
+};
+
+class LoadPanelKeys : public testing::Test, protected StartedWindow, protected ProgramDialogs {
 protected:
-    void SetUp() override { form = StartMainWindow(); }
-    std::unique_ptr<TForm1> form;
+    LoadPanelKeys()
+        : ProgramDialogs(form->LiftTask)
+    {
+    }
 };
 
 TEST_F(LoadPanelKeys, EnterSpaceFAndCOpenTheirDialogsAndTheViewsFollow)
@@ -214,7 +221,7 @@ TEST_F(LoadPanelKeys, EnterSpaceFAndCOpenTheirDialogsAndTheViewsFollow)
     for (const auto& [key, title] : cases) {
         SCOPED_TRACE(title);
         form->pFreq->setFocus(Qt::TabFocusReason);
-        LiftTask.H = ++h;
+        form->LiftTask.H = ++h;
         QString opened;
         AnswerNextModal([&opened](QWidget* modal) {
             opened = modal->windowTitle();
@@ -223,7 +230,7 @@ TEST_F(LoadPanelKeys, EnterSpaceFAndCOpenTheirDialogsAndTheViewsFollow)
         PressKey(key);
         EXPECT_EQ(opened, title);
         EXPECT_FLOAT_EQ(form->HorizontalView->GetValue(), h);
-        EXPECT_FLOAT_EQ(LiftTask.HM, 25.0f / h);
+        EXPECT_FLOAT_EQ(form->LiftTask.HM, 25.0f / h);
         // The area keeps the window's focus for the next key; the window itself becomes
         // active again once the dialog is gone (offscreen, only when asked).
         EXPECT_EQ(form->focusWidget(), form->pFreq);
@@ -236,7 +243,7 @@ TEST_F(LoadPanelKeys, EnterSpaceFAndCOpenTheirDialogsAndTheViewsFollow)
         loadDlg.OKBtn->click();
     });
     PressKey(Qt::Key_Return);
-    EXPECT_FLOAT_EQ(LiftTask.LoadKg, 12.5f);
+    EXPECT_FLOAT_EQ(form->LiftTask.LoadKg, 12.5f);
 }
 
 TEST(GraphicViewKeyboard, EnterOrSpaceOnTheSummarySwitchesTheGuidelineAsItsTitleLineDoes)
@@ -244,17 +251,17 @@ TEST(GraphicViewKeyboard, EnterOrSpaceOnTheSummarySwitchesTheGuidelineAsItsTitle
     auto form = StartMainWindow();
     form->pSumm->setFocus(Qt::TabFocusReason);
     PressKey(Qt::Key_Return);
-    EXPECT_FALSE(LiftTask.Model1991);
+    EXPECT_FALSE(form->LiftTask.Model1991);
     EXPECT_EQ(form->AsymmetryView->size(), QSize(0, 0));
-    EXPECT_FLOAT_EQ(LiftTask.Limit, 24.0f);
+    EXPECT_FLOAT_EQ(form->LiftTask.Limit, 24.0f);
     const QImage keyed = form->pbSumm->image();
     PressKey(Qt::Key_Space);
-    EXPECT_TRUE(LiftTask.Model1991);
+    EXPECT_TRUE(form->LiftTask.Model1991);
     EXPECT_EQ(form->AsymmetryView->size(), QSize(208, 240));
     QTest::mouseClick(form->pbSumm, Qt::LeftButton, {}, QPoint(50, 10));
     EXPECT_TRUE(keyed == form->pbSumm->image());
     PressKey(Qt::Key_A);
-    EXPECT_FALSE(LiftTask.Model1991);
+    EXPECT_FALSE(form->LiftTask.Model1991);
 }
 
 TEST(GraphicViewKeyboard, CtrlTabAndCtrlPageKeysSwitchTabsCarryingTheValues)
@@ -262,7 +269,7 @@ TEST(GraphicViewKeyboard, CtrlTabAndCtrlPageKeysSwitchTabsCarryingTheValues)
     auto form = StartMainWindow();
     form->HorizontalView->setFocus(Qt::TabFocusReason);
     PressKey(Qt::Key_End);
-    const float dragged = LiftTask.H;
+    const float dragged = form->LiftTask.H;
     struct Step {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -285,7 +292,7 @@ TEST(GraphicViewKeyboard, CtrlTabAndCtrlPageKeysSwitchTabsCarryingTheValues)
     EXPECT_EQ(form->DataDlg->eH->text(), FieldNumber(dragged, 4, 1));
     form->DataDlg->eH->setText("40");
     PressKey(Qt::Key_PageDown, Qt::ControlModifier);
-    EXPECT_EQ(LiftTask.H, 40.0f);
+    EXPECT_EQ(form->LiftTask.H, 40.0f);
     EXPECT_EQ(form->HorizontalView->GetValue(), 40.0f);
 
     // The keys work from inside a field and from the help text too.

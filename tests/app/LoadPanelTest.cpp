@@ -6,9 +6,9 @@
 #include "forms/CFfrm.h"
 #include "forms/Fregfrm.h"
 #include "forms/loadfrm.h"
+#include "graphics/Areas.h"
 #include "graphics/Viewer.h"
 #include "model/LiftTask.h"
-#include "model/PrintMode.h"
 #include "platform/Colors.h"
 #include "platform/ListBox.h"
 #include "platform/PaintBox.h"
@@ -62,16 +62,18 @@ class LoadPanelDrawing : public testing::Test {
 protected:
     void SetUp() override
     {
-        InitLiftTask();
+        InitLiftTask(task);
         canvas.setFontName(QStringLiteral("Arial"));
         canvas.setFontHeight(13);
     }
+    // The default inputs on a record never computed: the panel draws inputs only.
+    TLiftTask task {};
     RecordingCanvas canvas;
 };
 
 TEST_F(LoadPanelDrawing, DefaultTaskOnTheScreenBox)
 {
-    TForm1::DrawLoadPanel(canvas, 0, 0, 200, 208);
+    DrawLoadPanel(canvas, 0, 0, 200, 208, task);
 
     // topGap 5, row 16, indent 20, inset 10.
     ExpectCalls(canvas,
@@ -91,11 +93,10 @@ TEST_F(LoadPanelDrawing, DefaultTaskOnTheScreenBox)
 
 TEST_F(LoadPanelDrawing, PrintModeUsesAnEighthOfTheHeightAsTopGap)
 {
-    PrintMode = true;
-    LiftTask.FrequencyIndex = 17;
-    LiftTask.DurationIndex = 0;
-    LiftTask.CouplingIndex = 2;
-    TForm1::DrawLoadPanel(canvas, 100, 40, 300, 400);
+    task.FrequencyIndex = 17;
+    task.DurationIndex = 0;
+    task.CouplingIndex = 2;
+    DrawLoadPanel(canvas, 100, 40, 300, 400, task, true);
 
     // topGap 50, row 29, indent 30, inset 15, all from the origin (100, 40).
     ExpectCalls(canvas,
@@ -132,11 +133,11 @@ TEST_F(LoadPanelDrawing, LoadAndCouplingLines)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         canvas.clear();
-        LiftTask.LoadKg = c.loadKg;
-        LiftTask.MetricUnits = c.metric;
-        LiftTask.Model1991 = c.model1991;
-        LiftTask.CouplingIndex = c.coupling;
-        TForm1::DrawLoadPanel(canvas, 0, 0, 200, 208);
+        task.LoadKg = c.loadKg;
+        task.MetricUnits = c.metric;
+        task.Model1991 = c.model1991;
+        task.CouplingIndex = c.coupling;
+        DrawLoadPanel(canvas, 0, 0, 200, 208, task);
 
         const RecordingCanvas::Call* load = canvas.findText(QString::fromLatin1(c.loadLine));
         ASSERT_NE(load, nullptr);
@@ -158,8 +159,8 @@ TEST_F(LoadPanelDrawing, LoadUsesTheRegionalDecimalSeparator)
 {
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    LiftTask.LoadKg = 12.5f;
-    TForm1::DrawLoadPanel(canvas, 0, 0, 200, 208);
+    task.LoadKg = 12.5f;
+    DrawLoadPanel(canvas, 0, 0, 200, 208, task);
     QLocale::setDefault(previous);
 
     EXPECT_NE(canvas.findText(QStringLiteral("LOAD = 12,5 kg")), nullptr);
@@ -167,24 +168,29 @@ TEST_F(LoadPanelDrawing, LoadUsesTheRegionalDecimalSeparator)
 
 // The main window with the three dialogs as the program entry makes them; the globals are put
 // back afterwards so later tests see no dialogs.
-class LoadPanelPress : public testing::Test, protected ProgramDialogs {
+struct StartedWindow {
+    std::unique_ptr<TForm1> form = StartMainWindow();
+};
+
+class LoadPanelPress : public testing::Test, protected StartedWindow, protected ProgramDialogs {
 protected:
-    void SetUp() override { form = StartMainWindow(); }
+    LoadPanelPress()
+        : ProgramDialogs(form->LiftTask)
+    {
+    }
 
     // Sets H and the load behind the views' back, so the press must hand them on and
     // recompute. Returns the H it set.
     float Unsettle(float h)
     {
-        LiftTask.H = h;
+        form->LiftTask.H = h;
         return h;
     }
     void ExpectUpdatedAndRefreshed(float h)
     {
         EXPECT_FLOAT_EQ(form->HorizontalView->GetValue(), h);
-        EXPECT_FLOAT_EQ(LiftTask.HM, 25.0f / h);
+        EXPECT_FLOAT_EQ(form->LiftTask.HM, 25.0f / h);
     }
-
-    std::unique_ptr<TForm1> form;
 };
 
 TEST_F(LoadPanelPress, EachThirdOpensItsDialog)
@@ -222,7 +228,7 @@ TEST_F(LoadPanelPress, EachThirdOpensItsDialog)
         ExpectUpdatedAndRefreshed(h);
     }
     // The lower band opens the coupling dialog under the 1981 guideline too.
-    LiftTask.Model1991 = false;
+    form->LiftTask.Model1991 = false;
     QString opened;
     AnswerNextModal([&opened](QWidget* modal) {
         opened = modal->windowTitle();
@@ -249,7 +255,7 @@ TEST_F(LoadPanelPress, ABoxWithoutBandsOpensNothingButStillUpdates)
 TEST_F(LoadPanelPress, DialogsChangeTheTaskAndThePanelFollows)
 {
     const QImage before = form->pbFreq->image().copy();
-    const float limit = LiftTask.Limit;
+    const float limit = form->LiftTask.Limit;
 
     AnswerNextModal([](QWidget* modal) {
         auto* dialog = static_cast<TLoadDlg*>(modal);
@@ -257,8 +263,8 @@ TEST_F(LoadPanelPress, DialogsChangeTheTaskAndThePanelFollows)
         dialog->OKBtn->click();
     });
     QTest::mouseClick(form->pbFreq, Qt::LeftButton, {}, QPoint(100, 30));
-    EXPECT_FLOAT_EQ(LiftTask.LoadKg, 12.5f);
-    EXPECT_FLOAT_EQ(LiftTask.LoadMargin, 1.0f - 12.5f / limit);
+    EXPECT_FLOAT_EQ(form->LiftTask.LoadKg, 12.5f);
+    EXPECT_FLOAT_EQ(form->LiftTask.LoadMargin, 1.0f - 12.5f / limit);
     EXPECT_NE(form->pbFreq->image(), before);
 
     AnswerNextModal([](QWidget* modal) {
@@ -268,9 +274,9 @@ TEST_F(LoadPanelPress, DialogsChangeTheTaskAndThePanelFollows)
         dialog->OKBtn->click();
     });
     QTest::mouseClick(form->pbFreq, Qt::LeftButton, {}, QPoint(100, 100));
-    EXPECT_EQ(LiftTask.FrequencyIndex, 5);
-    EXPECT_EQ(LiftTask.DurationIndex, 0);
-    EXPECT_FLOAT_EQ(LiftTask.FM, FrequencyMultiplierTable[5][1]);
+    EXPECT_EQ(form->LiftTask.FrequencyIndex, 5);
+    EXPECT_EQ(form->LiftTask.DurationIndex, 0);
+    EXPECT_FLOAT_EQ(form->LiftTask.FM, FrequencyMultiplierTable[5][1]);
 
     AnswerNextModal([](QWidget* modal) {
         auto* dialog = static_cast<TCFDlg*>(modal);
@@ -278,14 +284,14 @@ TEST_F(LoadPanelPress, DialogsChangeTheTaskAndThePanelFollows)
         dialog->OKBtn->click();
     });
     QTest::mouseClick(form->pbFreq, Qt::LeftButton, {}, QPoint(100, 170));
-    EXPECT_EQ(LiftTask.CouplingIndex, 2);
-    EXPECT_FLOAT_EQ(LiftTask.CM, 0.9f);
-    EXPECT_LT(LiftTask.Limit, limit);
+    EXPECT_EQ(form->LiftTask.CouplingIndex, 2);
+    EXPECT_FLOAT_EQ(form->LiftTask.CM, 0.9f);
+    EXPECT_LT(form->LiftTask.Limit, limit);
 }
 
 TEST(LoadPanelScreen, DrawsInTheBoxFontWithBlackSeparators)
 {
-    InitLiftTask();
+    // The window's document starts with the default inputs.
     auto form = StartMainWindow();
     const QImage& image = form->pbFreq->image();
     ASSERT_FALSE(image.isNull());
@@ -315,10 +321,10 @@ TEST(LoadPanelWithoutDialogs, PressesOpenNothingButStillUpdate)
     ASSERT_EQ(LoadDlg, nullptr);
     for (int y : { 10, 100, 170 }) {
         SCOPED_TRACE(testing::Message() << "y " << y);
-        LiftTask.H = float(50 + y);
+        form->LiftTask.H = float(50 + y);
         QTest::mouseClick(form->pbFreq, Qt::LeftButton, {}, QPoint(100, y));
-        EXPECT_FLOAT_EQ(form->HorizontalView->GetValue(), LiftTask.H);
-        EXPECT_FLOAT_EQ(LiftTask.HM, 25.0f / LiftTask.H);
+        EXPECT_FLOAT_EQ(form->HorizontalView->GetValue(), form->LiftTask.H);
+        EXPECT_FLOAT_EQ(form->LiftTask.HM, 25.0f / form->LiftTask.H);
     }
 }
 

@@ -91,10 +91,12 @@ void ExpectPlaces(const QWidget& dialog, const std::vector<Place>& places)
 
 class Dialogs : public testing::Test {
 protected:
-    void SetUp() override { InitLiftTask(); }
-    TFreqDlg freqDlg;
-    TLoadDlg loadDlg;
-    TCFDlg cfDlg;
+    void SetUp() override { InitLiftTask(task); }
+    // The record the three dialogs show and edit, zeroed as a fresh one is.
+    TLiftTask task {};
+    TFreqDlg freqDlg { task };
+    TLoadDlg loadDlg { task };
+    TCFDlg cfDlg { task };
 };
 
 TEST_F(Dialogs, CaptionsSizesAndPlaces)
@@ -200,8 +202,8 @@ TEST_F(Dialogs, LoadDialogShowsTheLoadInTheUnitsInForce)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LiftTask.MetricUnits = c.metric;
-        LiftTask.LoadKg = c.loadKg;
+        task.MetricUnits = c.metric;
+        task.LoadKg = c.loadKg;
         RunModal(loadDlg, [&] {
             EXPECT_EQ(loadDlg.prompt->text(), c.prompt);
             EXPECT_EQ(loadDlg.eLoad->text(), c.text);
@@ -233,14 +235,14 @@ TEST_F(Dialogs, LoadDialogStoresATypedLoad)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LiftTask.MetricUnits = c.metric;
-        LiftTask.LoadKg = 77;
+        task.MetricUnits = c.metric;
+        task.LoadKg = 77;
         const int result = RunModal(loadDlg, [&] {
             loadDlg.eLoad->setText(QString::fromLatin1(c.typed));
             loadDlg.OKBtn->click();
         });
         EXPECT_EQ(result, QDialog::Accepted);
-        EXPECT_EQ(LiftTask.LoadKg, c.storedKg);
+        EXPECT_EQ(task.LoadKg, c.storedKg);
         EXPECT_TRUE(ShownMessages().isEmpty());
     }
 }
@@ -253,7 +255,7 @@ TEST_F(Dialogs, EnterInTheLoadFieldIsOk)
         QTest::keyClick(loadDlg.eLoad, Qt::Key_Return);
     });
     EXPECT_EQ(result, QDialog::Accepted);
-    EXPECT_FLOAT_EQ(LiftTask.LoadKg, 8);
+    EXPECT_FLOAT_EQ(task.LoadKg, 8);
 }
 
 TEST_F(Dialogs, LoadDialogNamesATextThatIsNotALoadAndStaysOpen)
@@ -276,8 +278,8 @@ TEST_F(Dialogs, LoadDialogNamesATextThatIsNotALoadAndStaysOpen)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ShownMessages().clear();
-        LiftTask.MetricUnits = c.metric;
-        LiftTask.LoadKg = 7;
+        task.MetricUnits = c.metric;
+        task.LoadKg = 7;
         const int result = RunModal(loadDlg, [&] {
             const QString typed = QString::fromLatin1(c.typed);
             loadDlg.eLoad->setText(typed);
@@ -290,10 +292,10 @@ TEST_F(Dialogs, LoadDialogNamesATextThatIsNotALoadAndStaysOpen)
             loadDlg.CancelBtn->click();
         });
         EXPECT_EQ(result, QDialog::Rejected);
-        EXPECT_FLOAT_EQ(LiftTask.LoadKg, 7);
+        EXPECT_FLOAT_EQ(task.LoadKg, 7);
     }
     // A mistyped load can be put right and then taken.
-    LiftTask.MetricUnits = true;
+    task.MetricUnits = true;
     const int result = RunModal(loadDlg, [&] {
         loadDlg.eLoad->setText(QStringLiteral("abc"));
         loadDlg.OKBtn->click();
@@ -301,13 +303,13 @@ TEST_F(Dialogs, LoadDialogNamesATextThatIsNotALoadAndStaysOpen)
         loadDlg.OKBtn->click();
     });
     EXPECT_EQ(result, QDialog::Accepted);
-    EXPECT_FLOAT_EQ(LiftTask.LoadKg, 9.5f);
+    EXPECT_FLOAT_EQ(task.LoadKg, 9.5f);
 }
 
 TEST_F(Dialogs, FrequencyDialogFillsAndStoresBothLists)
 {
-    LiftTask.FrequencyIndex = 16;
-    LiftTask.DurationIndex = 2;
+    task.FrequencyIndex = 16;
+    task.DurationIndex = 2;
     const int result = RunModal(freqDlg, [&] {
         EXPECT_EQ(freqDlg.cbFreq->itemIndex(), 16);
         EXPECT_EQ(freqDlg.cbFreq->edit()->text(), "15");
@@ -321,8 +323,8 @@ TEST_F(Dialogs, FrequencyDialogFillsAndStoresBothLists)
         freqDlg.OKBtn->click();
     });
     EXPECT_EQ(result, QDialog::Accepted);
-    EXPECT_EQ(LiftTask.FrequencyIndex, 3);
-    EXPECT_EQ(LiftTask.DurationIndex, 0);
+    EXPECT_EQ(task.FrequencyIndex, 3);
+    EXPECT_EQ(task.DurationIndex, 0);
 }
 
 TEST_F(Dialogs, TypingInTheFrequencyFieldSelectsTheFirstItemThatBeginsWithIt)
@@ -357,7 +359,7 @@ TEST_F(Dialogs, TypingInTheFrequencyFieldSelectsTheFirstItemThatBeginsWithIt)
 
 TEST_F(Dialogs, ArrowKeysInTheFrequencyFieldMoveThroughTheList)
 {
-    LiftTask.FrequencyIndex = 17;
+    task.FrequencyIndex = 17;
     RunModal(freqDlg, [&] {
         QLineEdit* edit = freqDlg.cbFreq->edit();
         QTest::keyClick(edit, Qt::Key_Up);
@@ -375,8 +377,8 @@ TEST_F(Dialogs, ArrowKeysInTheFrequencyFieldMoveThroughTheList)
 
 TEST_F(Dialogs, OkWithoutAFrequencyKeepsItAndStillTakesTheDuration)
 {
-    LiftTask.FrequencyIndex = 4;
-    LiftTask.DurationIndex = 1;
+    task.FrequencyIndex = 4;
+    task.DurationIndex = 1;
     const int result = RunModal(freqDlg, [&] {
         // Only the list's selection counts: a text that names an item is not read.
         QLineEdit* edit = freqDlg.cbFreq->edit();
@@ -387,13 +389,13 @@ TEST_F(Dialogs, OkWithoutAFrequencyKeepsItAndStillTakesTheDuration)
         freqDlg.OKBtn->click();
     });
     EXPECT_EQ(result, QDialog::Accepted);
-    EXPECT_EQ(LiftTask.FrequencyIndex, 4);
-    EXPECT_EQ(LiftTask.DurationIndex, 2);
+    EXPECT_EQ(task.FrequencyIndex, 4);
+    EXPECT_EQ(task.DurationIndex, 2);
 }
 
 TEST_F(Dialogs, CouplingDialogFillsAndStores)
 {
-    LiftTask.CouplingIndex = 1;
+    task.CouplingIndex = 1;
     const int result = RunModal(cfDlg, [&] {
         EXPECT_EQ(cfDlg.lbCF->itemIndex(), 1);
         ClickItem(cfDlg.lbCF, 2);
@@ -403,7 +405,7 @@ TEST_F(Dialogs, CouplingDialogFillsAndStores)
         cfDlg.OKBtn->click();
     });
     EXPECT_EQ(result, QDialog::Accepted);
-    EXPECT_EQ(LiftTask.CouplingIndex, 2);
+    EXPECT_EQ(task.CouplingIndex, 2);
 }
 
 TEST_F(Dialogs, CancelEscapeAndTheCloseBoxWriteNothing)
@@ -438,17 +440,17 @@ TEST_F(Dialogs, CancelEscapeAndTheCloseBoxWriteNothing)
     for (const Editing& editing : editings) {
         for (const Closing& closing : closings) {
             SCOPED_TRACE(editing.dialog->windowTitle().toStdString() + ", " + closing.name);
-            InitLiftTask();
+            InitLiftTask(task);
             const int result = RunModal(*editing.dialog, [&] {
                 editing.edit();
                 closing.close(*editing.dialog);
                 EXPECT_FALSE(editing.dialog->isVisible());
             });
             EXPECT_EQ(result, QDialog::Rejected);
-            EXPECT_EQ(LiftTask.LoadKg, 0);
-            EXPECT_EQ(LiftTask.FrequencyIndex, 2);
-            EXPECT_EQ(LiftTask.DurationIndex, 1);
-            EXPECT_EQ(LiftTask.CouplingIndex, 0);
+            EXPECT_EQ(task.LoadKg, 0);
+            EXPECT_EQ(task.FrequencyIndex, 2);
+            EXPECT_EQ(task.DurationIndex, 1);
+            EXPECT_EQ(task.CouplingIndex, 0);
         }
     }
 }
@@ -456,11 +458,11 @@ TEST_F(Dialogs, CancelEscapeAndTheCloseBoxWriteNothing)
 TEST_F(Dialogs, EveryShowingFillsAfresh)
 {
     RunModal(cfDlg, [&] { ClickItem(cfDlg.lbCF, 2); });
-    LiftTask.CouplingIndex = 1;
+    task.CouplingIndex = 1;
     RunModal(cfDlg, [&] { EXPECT_EQ(cfDlg.lbCF->itemIndex(), 1); });
 
     RunModal(loadDlg, [&] { loadDlg.eLoad->setText(QStringLiteral("junk")); });
-    LiftTask.LoadKg = 3;
+    task.LoadKg = 3;
     RunModal(loadDlg, [&] { EXPECT_EQ(loadDlg.eLoad->text(), " 3.00"); });
 
     RunModal(freqDlg, [&] { QTest::keyClicks(freqDlg.cbFreq->edit(), QStringLiteral("zz")); });

@@ -52,14 +52,15 @@ void ExpectSelectionKept(ListBox* list, int selected, const char* name)
 
 TEST(ListSelection, NoClickRemovesTheSelection)
 {
-    InitLiftTask();
-    TFreqDlg freqDlg;
-    TCFDlg cfDlg;
+    TLiftTask task {};
+    InitLiftTask(task);
+    TFreqDlg freqDlg(task);
+    TCFDlg cfDlg(task);
     freqDlg.show();
     cfDlg.show();
-    LiftTask.FrequencyIndex = 17;
-    LiftTask.DurationIndex = 2;
-    LiftTask.CouplingIndex = 1;
+    task.FrequencyIndex = 17;
+    task.DurationIndex = 2;
+    task.CouplingIndex = 1;
     freqDlg.FormActivate();
     cfDlg.FormActivate();
 
@@ -70,9 +71,9 @@ TEST(ListSelection, NoClickRemovesTheSelection)
 
     freqDlg.OKBtnClick();
     cfDlg.OKBtnClick();
-    EXPECT_EQ(LiftTask.FrequencyIndex, 17);
-    EXPECT_EQ(LiftTask.DurationIndex, 2);
-    EXPECT_EQ(LiftTask.CouplingIndex, 1);
+    EXPECT_EQ(task.FrequencyIndex, 17);
+    EXPECT_EQ(task.DurationIndex, 2);
+    EXPECT_EQ(task.CouplingIndex, 1);
 }
 
 } // namespace

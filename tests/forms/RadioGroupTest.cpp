@@ -44,8 +44,9 @@ TEST(RadioGroupClick, OnlyAChangeOfSelectionRaisesIt)
 // Re-clicking "metric" neither reads the form (no message for a bad field) nor rewrites it.
 TEST(RadioGroupClick, ReclickingTheUnitInForceLeavesTheFormAlone)
 {
-    InitLiftTask();
-    TDataDlg dlg;
+    TLiftTask task {};
+    InitLiftTask(task);
+    TDataDlg dlg(task);
     dlg.show();
     dlg.ShowValues();
     dlg.eH->setText("abc");
@@ -56,9 +57,9 @@ TEST(RadioGroupClick, ReclickingTheUnitInForceLeavesTheFormAlone)
     EXPECT_EQ(dlg.eH->text(), "abc");
     EXPECT_EQ(dlg.eV->text(), "75");
     QRadioButton* revised = dlg.rgYear->button(1);
-    LiftTask.Model1991 = false; // switched elsewhere; the form still shows 1991 picked
+    task.Model1991 = false; // switched elsewhere; the form still shows 1991 picked
     QTest::mouseClick(revised, Qt::LeftButton, {}, Centre(revised));
-    EXPECT_FALSE(LiftTask.Model1991);
+    EXPECT_FALSE(task.Model1991);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "app/AreaTexts.h"
+#include "graphics/AreaTexts.h"
 #include "model/LiftTask.h"
 
 #include <QLocale>
@@ -18,11 +18,11 @@ TEST(AreaTexts, FollowEachInputTheyShowAfterBeingMadeOnce)
     struct Case {
         const char* what;
         std::function<void(TLiftTask&)> change;
-        std::function<QString()> text;
+        std::function<QString(const TLiftTask&)> text;
         const char* expected;
     };
-    const auto firstBoxed = [] { return SummaryRows().front().boxed; };
-    const auto lastBoxed = [] { return SummaryRows().back().boxed; };
+    const auto firstBoxed = [](const TLiftTask& t) { return SummaryRows(t).front().boxed; };
+    const auto lastBoxed = [](const TLiftTask& t) { return SummaryRows(t).back().boxed; };
     const Case cases[] = {
         { "the load line", [](TLiftTask& t) { t.LoadKg = 12.5f; }, &LoadPanelLoadLine,
             "LOAD = 12.5 kg" },
@@ -49,49 +49,49 @@ TEST(AreaTexts, FollowEachInputTheyShowAfterBeingMadeOnce)
         { "the load as read", [](TLiftTask& t) { t.LoadKg = 30.0f; }, &LimitChartDescription,
             "RWL 20.2 kg, load 30.0 kg, LI 1.48, over the limit" },
         { "the curve's multiplier as read", [](TLiftTask& t) { t.HM = 0.5f; },
-            [] { return CurveDescription(1, 25.0f); }, "H = 25.0 cm, HM = 0.50" },
+            [](const TLiftTask& t) { return CurveDescription(t, LiftFactor::H, 25.0f); },
+            "H = 25.0 cm, HM = 0.50" },
         { "the lifting index of a zero limit", [](TLiftTask& t) { t.Limit = 0.0f; },
-            [] { return LiftingIndexNumber(LiftTask.LoadKg, LiftTask.Limit); }, "n/a" },
+            [](const TLiftTask& t) { return LiftingIndexNumber(t.LoadKg, t.Limit); }, "n/a" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ResetGlobals();
-        InitLiftTask();
-        ComputeLimit();
-        const QString before = c.text();
-        c.change(LiftTask);
-        EXPECT_EQ(c.text(), QString::fromUtf8(c.expected));
-        EXPECT_NE(c.text(), before);
+        TLiftTask task {};
+        InitLiftTask(task);
+        ComputeLimit(task);
+        const QString before = c.text(task);
+        c.change(task);
+        EXPECT_EQ(c.text(task), QString::fromUtf8(c.expected));
+        EXPECT_NE(c.text(task), before);
     }
-    ResetGlobals();
 }
 
 TEST(AreaTexts, FollowTheDecimalSeparatorOfTheDefaultLocale)
 {
-    ResetGlobals();
-    InitLiftTask();
-    ComputeLimit();
-    LiftTask.LoadKg = 12.5f;
+    TLiftTask task {};
+    InitLiftTask(task);
+    ComputeLimit(task);
+    task.LoadKg = 12.5f;
     // (The summary's formulas keep their points: only its numbers follow the locale.)
-    const std::function<QString()> texts[] = { &LoadPanelLoadLine, &LoadPanelDescription,
-        &LimitChartDescription,
-        [] { return SummaryRows().front().boxed; }, [] { return CurveDescription(4, 0.5f); },
-        [] { return LiftingIndexNumber(LiftTask.LoadKg, LiftTask.Limit); } };
+    const std::function<QString(const TLiftTask&)> texts[] = { &LoadPanelLoadLine,
+        &LoadPanelDescription, &LimitChartDescription,
+        [](const TLiftTask& t) { return SummaryRows(t).front().boxed; },
+        [](const TLiftTask& t) { return CurveDescription(t, LiftFactor::A, 0.5f); },
+        [](const TLiftTask& t) { return LiftingIndexNumber(t.LoadKg, t.Limit); } };
     std::vector<QString> made;
     for (const auto& text : texts)
-        made.push_back(text());
+        made.push_back(text(task));
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     for (size_t k = 0; k < std::size(texts); ++k) {
         SCOPED_TRACE(made[k].toStdString());
         QString expected = made[k];
         expected.replace(QLatin1Char('.'), QLatin1Char(','));
-        EXPECT_EQ(texts[k](), expected);
+        EXPECT_EQ(texts[k](task), expected);
     }
     QLocale::setDefault(saved);
     for (size_t k = 0; k < std::size(texts); ++k)
-        EXPECT_EQ(texts[k](), made[k]);
-    ResetGlobals();
+        EXPECT_EQ(texts[k](task), made[k]);
 }
 
 } // namespace

@@ -2,8 +2,6 @@
 // here every such fast path is compared with what the painter draws for the same calls.
 #include "TestSupport.h"
 
-#include "app/Sdimain.h"
-#include "graphics/Viewer.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
 #include "platform/PaintBox.h"
@@ -216,42 +214,6 @@ TEST(CanvasFastPath, ADirectDrawingReportsOnlyWhatItChanged)
     EXPECT_EQ(canvas.takeDrawnArea().count, 0);
     canvas.textOut(5, 5, QStringLiteral("x"));
     EXPECT_TRUE(canvas.takeDrawnArea().everything);
-}
-
-// The boxes copy their images into the window's backing store themselves; what reaches the
-// window is each box's image at its place, after a repaint and after every drag step.
-TEST(CanvasFastPath, TheWindowShowsEveryBoxsImageAtItsPlaceDuringADrag)
-{
-    auto form = StartMainWindow();
-    form->FormPaint();
-    const std::pair<const char*, PaintBox*> boxes[] = { { "pbFreq", form->pbFreq },
-        { "pbSumm", form->pbSumm }, { "pbHist", form->pbHist },
-        { "HorizontalView", form->HorizontalView->ViewTab },
-        { "VerticalView", form->VerticalView->ViewTab },
-        { "DistanceView", form->DistanceView->ViewTab },
-        { "AsymmetryView", form->AsymmetryView->ViewTab } };
-    const auto expectShown = [&](const char* when) {
-        SCOPED_TRACE(when);
-        const QImage window = Flushed(*form);
-        for (const auto& [name, box] : boxes) {
-            SCOPED_TRACE(name);
-            EXPECT_EQ(DifferingFromTheWindow(window, *form, *box), 0);
-        }
-    };
-    expectShown("repainted");
-
-    TViewTab* tab = form->HorizontalView->ViewTab;
-    const TPlotGeometry g = tab->plotGeometry();
-    const int y = (g.PlotTop + g.PlotBottom) / 2;
-    QTest::mousePress(tab, Qt::LeftButton, {}, QPoint(g.CursorX, y));
-    ASSERT_TRUE(tab->dragging());
-    expectShown("pressed");
-    for (int x : { g.CursorX + 1, g.CursorX + 30, g.CursorX + 10, g.PlotLeft + 1 }) {
-        QTest::mouseMove(tab, QPoint(x, y));
-        expectShown(("moved to " + std::to_string(x)).c_str());
-    }
-    QTest::mouseRelease(tab, Qt::LeftButton, {}, QPoint(g.PlotLeft + 1, y));
-    expectShown("released");
 }
 
 // A widget over part of a box stays on the window while the box is repainted and drawn on

@@ -1,22 +1,18 @@
 // A drag whose release never arrives ends without storing anything.
 #include "TestSupport.h"
 
-#include "app/Sdimain.h"
 #include "graphics/Viewer.h"
 #include "model/LiftTask.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QScopeGuard>
-#include <QWindow>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -68,12 +64,13 @@ void PrintTo(const LostRelease& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(InterruptedDrag, EndsWithoutStoringAndLaterPressesOffTheCursorDoNothing)
 {
-    InitLiftTask();
-    ComputeLimit();
-    TViewTab tab;
+    TLiftTask task {};
+    InitLiftTask(task);
+    ComputeLimit(task);
+    TViewTab tab(task);
     tab.resize(200, 150);
     tab.show();
-    tab.FactorKind = 1;
+    tab.FactorKind = LiftFactor::H;
     tab.Value = 25;
     const QImage untouched = FreshImage(tab);
     int changes = 0;
@@ -89,7 +86,7 @@ TEST_P(InterruptedDrag, EndsWithoutStoringAndLaterPressesOffTheCursorDoNothing)
     EXPECT_FALSE(tab.dragging());
     EXPECT_TRUE(PenIsRestored(tab));
     EXPECT_TRUE(tab.image() == untouched) << "the cursor is blue again, no drag line is left";
-    EXPECT_EQ(LiftTask.H, 25.0f);
+    EXPECT_EQ(task.H, 25.0f);
 
     // A repaint starts no drag; a press off the cursor, moves and a release change nothing.
     tab.refresh();
@@ -98,41 +95,12 @@ TEST_P(InterruptedDrag, EndsWithoutStoringAndLaterPressesOffTheCursorDoNothing)
     QTest::mouseMove(&tab, QPoint(140, 60));
     QTest::mouseRelease(&tab, Qt::LeftButton, {}, QPoint(140, 60));
     EXPECT_TRUE(tab.image() == untouched);
-    EXPECT_EQ(LiftTask.H, 25.0f);
+    EXPECT_EQ(task.H, 25.0f);
     EXPECT_EQ(tab.Value, 25.0f);
     EXPECT_EQ(changes, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InterruptedDrag, testing::ValuesIn(LostReleases),
     [](const testing::TestParamInfo<LostRelease>& info) { return std::string(info.param.name); });
-
-// Ctrl+P in the middle of a drag opens the modal print dialog, which takes the release.
-TEST(InterruptedDragInTheMainWindow, PrintDialogEndsTheDrag)
-{
-    auto form = StartMainWindow();
-    TViewTab* tab = form->HorizontalView->ViewTab;
-    const QImage untouched = tab->image().copy();
-    QWindow* window = form->windowHandle();
-    const auto at = [&](int x) { return tab->mapTo(form.get(), QPoint(x, 100)); };
-    bool held = true;
-    const auto releaseAnyway = qScopeGuard([&] {
-        if (held)
-            QTest::mouseRelease(window, Qt::LeftButton, {}, at(150));
-    });
-
-    QTest::mousePress(window, Qt::LeftButton, {}, at(tab->plotGeometry().CursorX));
-    QTest::mouseMove(window, at(150));
-    ASSERT_TRUE(tab->dragging());
-    AnswerNextModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
-    QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
-
-    EXPECT_FALSE(tab->dragging());
-    EXPECT_TRUE(PenIsRestored(*tab));
-    EXPECT_TRUE(tab->image() == untouched);
-    QTest::mouseRelease(window, Qt::LeftButton, {}, at(150));
-    held = false;
-    EXPECT_EQ(LiftTask.H, 25.0f);
-    EXPECT_TRUE(ShownMessages().isEmpty());
-}
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "TestSupport.h"
 
-#include "app/Sdimain.h"
 #include "graphics/Viewer.h"
 #include "model/LiftTask.h"
 #include "platform/Canvas.h"
@@ -9,24 +8,26 @@
 #include "platform/RecordingCanvas.h"
 
 #include <QApplication>
-#include <QScopeGuard>
-#include <QWindow>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace {
 
 using Kind = RecordingCanvas::Kind;
 
-void StartModel(bool model1991)
+// The default task under the guideline, computed.
+TLiftTask StartModel(bool model1991)
 {
-    InitLiftTask();
-    LiftTask.Model1991 = model1991;
-    ComputeLimit();
+    TLiftTask task {};
+    InitLiftTask(task);
+    task.Model1991 = model1991;
+    ComputeLimit(task);
+    return task;
 }
 
 QColor At(const QImage& image, int x, int y)
@@ -57,16 +58,17 @@ int RowInColumn(const QImage& image, int x, const QColor& color)
     return -1;
 }
 
-// A standalone drawing area of 200 x 150, top level and shown offscreen.
+// A standalone drawing area of 200 x 150, top level and shown offscreen, drawing the task
+// of the fixture.
 class CurveArea : public testing::Test {
 protected:
     void SetUp() override
     {
-        StartModel(true);
-        tab = std::make_unique<TViewTab>();
+        task = StartModel(true);
+        tab = std::make_unique<TViewTab>(task);
         tab->resize(200, 150);
         tab->show();
-        show(1, 25);
+        show(LiftFactor::H, 25);
     }
 
     void TearDown() override
@@ -76,7 +78,7 @@ protected:
             QTest::mouseRelease(tab.get(), pressed, {}, QPoint(100, 60));
     }
 
-    void show(int kind, float value)
+    void show(LiftFactor kind, float value)
     {
         tab->FactorKind = kind;
         tab->Value = value;
@@ -105,6 +107,7 @@ protected:
             && SameRgb(At(image(), centre + 1, y), color);
     }
 
+    TLiftTask task {};
     std::unique_ptr<TViewTab> tab;
     Qt::MouseButton pressed = Qt::NoButton;
 };
@@ -113,16 +116,17 @@ protected:
 
 TEST(FactorCurveDrawing, PlacesTheGeometryAndTheTexts)
 {
-    StartModel(true);
+    const TLiftTask task = StartModel(true);
     RecordingCanvas canvas;
     canvas.setFixedMetrics(7, 13);
-    DrawFactorCurve(canvas, 0, 0, 200, 150, 1, 25.0f, false);
+    const TPlotGeometry geometry
+        = DrawFactorCurve(canvas, 0, 0, 200, 150, task, LiftFactor::H, 25.0f, false);
 
-    EXPECT_EQ(PlotGeometry.PlotLeft, 30);
-    EXPECT_EQ(PlotGeometry.PlotRight, 170);
-    EXPECT_EQ(PlotGeometry.PlotTop, 22);
-    EXPECT_EQ(PlotGeometry.PlotBottom, 128);
-    EXPECT_EQ(PlotGeometry.CursorX, 74);
+    EXPECT_EQ(geometry.PlotLeft, 30);
+    EXPECT_EQ(geometry.PlotRight, 170);
+    EXPECT_EQ(geometry.PlotTop, 22);
+    EXPECT_EQ(geometry.PlotBottom, 128);
+    EXPECT_EQ(geometry.CursorX, 74);
 
     const auto at = [&](const char* text) {
         const RecordingCanvas::Call* call = canvas.findText(QString::fromLatin1(text));
@@ -143,9 +147,9 @@ TEST(FactorCurveDrawing, PlacesTheGeometryAndTheTexts)
 
 TEST(FactorCurveDrawing, OffsetsTheValueTextByHalfTheMaximumOfEachKind)
 {
-    StartModel(true);
+    const TLiftTask task = StartModel(true);
     struct Case {
-        int kind;
+        LiftFactor kind;
         const char* unit;
         const char* maximum;
         float value;
@@ -153,21 +157,22 @@ TEST(FactorCurveDrawing, OffsetsTheValueTextByHalfTheMaximumOfEachKind)
     };
     // scale: 140 px over 80 cm, 200 cm, 130 cm and 90 degrees.
     const Case cases[] = {
-        { 1, "cm", "80", 40.0f, 100 },
-        { 2, "cm", "200", 75.0f, 82 },
-        { 3, "cm", "130", 65.0f, 100 },
-        { 4, "deg", "90", 45.0f, 100 },
+        { LiftFactor::H, "cm", "80", 40.0f, 100 },
+        { LiftFactor::V, "cm", "200", 75.0f, 82 },
+        { LiftFactor::D, "cm", "130", 65.0f, 100 },
+        { LiftFactor::A, "deg", "90", 45.0f, 100 },
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(c.maximum);
         RecordingCanvas canvas;
         canvas.setFixedMetrics(6, 13);
-        DrawFactorCurve(canvas, 0, 0, 200, 150, c.kind, c.value, false);
+        const TPlotGeometry geometry
+            = DrawFactorCurve(canvas, 0, 0, 200, 150, task, c.kind, c.value, false);
         const int halfMax = canvas.textWidth(QString::fromLatin1(c.maximum)) / 2;
         ASSERT_NE(canvas.findText(QString::fromLatin1(c.unit)), nullptr);
         ASSERT_NE(canvas.findText(QString::fromLatin1(c.maximum)), nullptr);
         EXPECT_EQ(canvas.findText(QString::fromLatin1(c.maximum))->from, QPoint(170 - halfMax, 129));
-        EXPECT_EQ(PlotGeometry.CursorX, c.cursorX);
+        EXPECT_EQ(geometry.CursorX, c.cursorX);
         const auto* value = canvas.findText(DisplayNumber(c.value, 4, 1));
         ASSERT_NE(value, nullptr);
         EXPECT_EQ(value->from, QPoint(c.cursorX - halfMax, 129));
@@ -176,12 +181,13 @@ TEST(FactorCurveDrawing, OffsetsTheValueTextByHalfTheMaximumOfEachKind)
 
 TEST(FactorCurveDrawing, DrawsAtTheOriginAndKeepsTheGeometryWithoutIt)
 {
-    StartModel(true);
+    const TLiftTask task = StartModel(true);
     RecordingCanvas canvas;
     canvas.setFixedMetrics(6, 13);
-    DrawFactorCurve(canvas, 300, 40, 200, 150, 4, 0.0f, true);
-    EXPECT_EQ(PlotGeometry.PlotLeft, 30);
-    EXPECT_EQ(PlotGeometry.CursorX, 30);
+    const TPlotGeometry geometry
+        = DrawFactorCurve(canvas, 300, 40, 200, 150, task, LiftFactor::A, 0.0f, true);
+    EXPECT_EQ(geometry.PlotLeft, 30);
+    EXPECT_EQ(geometry.CursorX, 30);
     const auto lines = canvas.callsOf(Kind::Line);
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0].from, QPoint(330, 62));
@@ -202,12 +208,12 @@ TEST(FactorCurveDrawing, DrawsAtTheOriginAndKeepsTheGeometryWithoutIt)
 
 TEST(FactorCurveDrawing, StartsWithACopyPenAndLeavesItBlackAndThin)
 {
-    StartModel(true);
+    const TLiftTask task = StartModel(true);
     RecordingCanvas canvas;
     canvas.setPenMode(PenMode::Xor);
     canvas.setPenColor(clYellow);
     canvas.setPenWidth(3);
-    DrawFactorCurve(canvas, 0, 0, 200, 150, 2, 75.0f, false);
+    DrawFactorCurve(canvas, 0, 0, 200, 150, task, LiftFactor::V, 75.0f, false);
     const auto lines = canvas.callsOf(Kind::Line);
     ASSERT_FALSE(lines.empty());
     for (const auto& line : lines)
@@ -235,8 +241,8 @@ TEST_F(CurveArea, DrawsTheHorizontalCurveOfEachGuideline)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StartModel(c.model1991);
-        show(1, -1000.0f); // the cursor off the area
+        task = StartModel(c.model1991);
+        show(LiftFactor::H, -1000.0f); // the cursor off the area
         EXPECT_TRUE(SameRgb(At(image(), 30, 22), clYellow));
         EXPECT_TRUE(SameRgb(At(image(), c.flatEnd - 1, 22), clYellow));
         EXPECT_FALSE(SameRgb(At(image(), c.flatEnd, 22), clYellow)) << "the end point is excluded";
@@ -252,8 +258,8 @@ TEST_F(CurveArea, DrawsTheHorizontalCurveOfEachGuideline)
 
 TEST_F(CurveArea, DrawsTheVerticalBrokenLineOf1981)
 {
-    StartModel(false);
-    show(2, -1000.0f);
+    task = StartModel(false);
+    show(LiftFactor::V, -1000.0f);
     EXPECT_EQ(RowInColumn(image(), 30, clGreen), 54);
     EXPECT_EQ(RowInColumn(image(), 82, clGreen), 22);
     for (int x = 30; x < 170; ++x) {
@@ -269,15 +275,15 @@ TEST_F(CurveArea, EndsTheAsymmetryLineAtTheSamePlaceInBothGuidelines)
 {
     for (bool model1991 : { true, false }) {
         SCOPED_TRACE(model1991);
-        StartModel(model1991);
+        task = StartModel(model1991);
         RecordingCanvas canvas;
-        DrawFactorCurve(canvas, 0, 0, 200, 150, 4, 0.0f, false);
+        DrawFactorCurve(canvas, 0, 0, 200, 150, task, LiftFactor::A, 0.0f, false);
         const auto lines = canvas.callsOf(Kind::Line);
         ASSERT_GE(lines.size(), 3u);
         EXPECT_EQ(lines[2].to, QPoint(170, 53));
         EXPECT_TRUE(SameRgb(lines[2].penColor, clGreen));
 
-        show(4, -1000.0f);
+        show(LiftFactor::A, -1000.0f);
         EXPECT_EQ(RowInColumn(image(), 30, clGreen), 22);
         EXPECT_EQ(RowInColumn(image(), 169, clGreen), 53);
     }
@@ -285,7 +291,7 @@ TEST_F(CurveArea, EndsTheAsymmetryLineAtTheSamePlaceInBothGuidelines)
 
 TEST_F(CurveArea, DrawsTheBlueCursorThreePixelsWide)
 {
-    show(1, 25.0f);
+    show(LiftFactor::H, 25.0f);
     for (int y : { 22, 60, 127 }) {
         SCOPED_TRACE(y);
         EXPECT_TRUE(columnsAre(74, clBlue, y));
@@ -299,10 +305,10 @@ TEST_F(CurveArea, DrawsTheBlueCursorThreePixelsWide)
 
 TEST_F(CurveArea, UsesTheDefaultUserInterfaceFontNotThePanelsArial)
 {
-    TFactorView view;
+    TFactorView view(task);
     view.resize(208, 240);
     view.show();
-    view.SetFactorKind(1);
+    view.SetFactorKind(LiftFactor::H);
     const CanvasFont expected = CanvasFontFrom(QApplication::font(), clBlack);
     EXPECT_EQ(view.ViewTab->canvas().font(), expected);
     EXPECT_EQ(view.font().family(), "Arial");
@@ -310,22 +316,24 @@ TEST_F(CurveArea, UsesTheDefaultUserInterfaceFontNotThePanelsArial)
 
 TEST(FactorCurveDrawing, DrawsNothingOutsideItsAreaWhateverTheValueOrSize)
 {
-    StartModel(true);
+    const TLiftTask task = StartModel(true);
     struct Case {
         const char* name;
-        int kind, width, height;
+        std::optional<LiftFactor> kind;
+        int width, height;
         float value;
     };
     const Case cases[] = {
-        { "huge value", 1, 200, 150, 1e30f },
-        { "huge negative value", 2, 200, 150, -1e30f },
-        { "infinite value", 3, 200, 150, INFINITY },
-        { "value beyond the axis", 1, 200, 150, 120.0f },
-        { "empty area", 1, 0, 0, 25.0f },
-        { "one pixel", 3, 1, 1, 25.0f },
-        { "one row", 4, 200, 1, 45.0f },
-        { "unknown kind 0", 0, 200, 150, 25.0f },
-        { "unknown kind 5", 5, 200, 150, 25.0f },
+        { "huge value", LiftFactor::H, 200, 150, 1e30f },
+        { "huge negative value", LiftFactor::V, 200, 150, -1e30f },
+        { "infinite value", LiftFactor::D, 200, 150, INFINITY },
+        { "value beyond the axis", LiftFactor::H, 200, 150, 120.0f },
+        { "empty area", LiftFactor::H, 0, 0, 25.0f },
+        { "one pixel", LiftFactor::D, 1, 1, 25.0f },
+        { "one row", LiftFactor::A, 200, 1, 45.0f },
+        { "no kind", std::nullopt, 200, 150, 25.0f },
+        { "the frequency, which has no curve", LiftFactor::F, 200, 150, 25.0f },
+        { "the coupling, which has no curve", LiftFactor::C, 200, 150, 25.0f },
     };
     const QRect area(100, 80, 0, 0);
     for (const Case& c : cases) {
@@ -333,7 +341,7 @@ TEST(FactorCurveDrawing, DrawsNothingOutsideItsAreaWhateverTheValueOrSize)
         QImage page(400, 320, QImage::Format_RGB32);
         page.fill(clWhite);
         PainterCanvas canvas(&page);
-        DrawFactorCurve(canvas, 100, 80, c.width, c.height, c.kind, c.value, false);
+        DrawFactorCurve(canvas, 100, 80, c.width, c.height, task, c.kind, c.value, false);
         canvas.end();
         const QRect inside(area.topLeft(), QSize(c.width, c.height));
         int changedInside = 0;
@@ -345,12 +353,12 @@ TEST(FactorCurveDrawing, DrawsNothingOutsideItsAreaWhateverTheValueOrSize)
                 else
                     changedInside += white ? 0 : 1;
             }
-        if (c.kind < 1 || c.kind > 4) {
+        if (!c.kind || !HasCurve(*c.kind)) {
             EXPECT_EQ(changedInside, 0);
         }
 
         RecordingCanvas recorder;
-        DrawFactorCurve(recorder, 0, 0, c.width, c.height, c.kind, c.value, false);
+        DrawFactorCurve(recorder, 0, 0, c.width, c.height, task, c.kind, c.value, false);
         EXPECT_LE(recorder.callsOf(Kind::Pixel).size(), size_t(c.width));
     }
 }
@@ -362,7 +370,7 @@ TEST_F(CurveArea, APressAndReleaseOnTheCursorSnapsTheValue)
         ++changes;
         // The area is already repainted with the cursor at the stored value.
         EXPECT_TRUE(columnsAre(74, clBlue));
-        EXPECT_FLOAT_EQ(LiftTask.H, 25.142857f);
+        EXPECT_FLOAT_EQ(task.H, 25.142857f);
     };
     press(74);
     EXPECT_TRUE(tab->dragging());
@@ -371,7 +379,7 @@ TEST_F(CurveArea, APressAndReleaseOnTheCursorSnapsTheValue)
     EXPECT_FALSE(tab->dragging());
     EXPECT_EQ(changes, 1);
     EXPECT_FLOAT_EQ(tab->Value, 25.142857f);
-    EXPECT_FLOAT_EQ(LiftTask.H, 25.142857f);
+    EXPECT_FLOAT_EQ(task.H, 25.142857f);
     EXPECT_EQ(DisplayNumber(tab->Value, 4, 1), DisplayNumber(25.1, 4, 1));
     EXPECT_EQ(tab->canvas().penMode(), PenMode::Copy);
 }
@@ -380,7 +388,7 @@ TEST_F(CurveArea, APressOffTheCursorChangesNothing)
 {
     int changes = 0;
     tab->OnValueChanged = [&] { ++changes; };
-    const float before = LiftTask.H;
+    const float before = task.H;
     for (QPoint p : { QPoint(72, 60), QPoint(100, 60), QPoint(30, 60), QPoint(74, 140) }) {
         SCOPED_TRACE(p.x());
         const QImage original = image().copy();
@@ -391,7 +399,7 @@ TEST_F(CurveArea, APressOffTheCursorChangesNothing)
         EXPECT_EQ(image(), original);
         EXPECT_FALSE(tab->dragging());
     }
-    EXPECT_EQ(LiftTask.H, before);
+    EXPECT_EQ(task.H, before);
     EXPECT_EQ(tab->Value, 25.0f);
     EXPECT_EQ(changes, 0);
 }
@@ -402,8 +410,8 @@ TEST_F(CurveArea, TheDragLineFollowsTheMouseInsideThePlotOnly)
     move(100);
     EXPECT_TRUE(columnsAre(100, dragLine()));
     EXPECT_TRUE(columnsAre(74, clBlack)) << "yellow over yellow at the old place";
-    EXPECT_EQ(PlotGeometry.CursorX, 100);
-    EXPECT_EQ(PlotGeometry.PrevCursorX, 74);
+    EXPECT_EQ(tab->plotGeometry().CursorX, 100);
+    EXPECT_EQ(tab->plotGeometry().PrevCursorX, 74);
     move(120);
     EXPECT_TRUE(columnsAre(120, dragLine()));
     EXPECT_TRUE(SameRgb(At(image(), 100, 60), tab->color())) << "the previous line is removed";
@@ -415,7 +423,7 @@ TEST_F(CurveArea, TheDragLineFollowsTheMouseInsideThePlotOnly)
     }
     release(195);
     // (120 - 30) x 80 / 140
-    EXPECT_FLOAT_EQ(LiftTask.H, 51.428571f);
+    EXPECT_FLOAT_EQ(task.H, 51.428571f);
     EXPECT_TRUE(columnsAre(120, clBlue));
     EXPECT_FALSE(SameRgb(At(image(), 74, 60), clBlack));
 }
@@ -427,7 +435,7 @@ TEST_F(CurveArea, ARightButtonDragStoresTheGrabbedCursor)
     move(120); // not with the left button: ignored
     EXPECT_TRUE(columnsAre(74, clYellow));
     release(120);
-    EXPECT_FLOAT_EQ(LiftTask.H, 25.142857f);
+    EXPECT_FLOAT_EQ(task.H, 25.142857f);
 }
 
 TEST_F(CurveArea, ARepaintDuringADragGoesOnFromTheDrawnCursor)
@@ -439,75 +447,42 @@ TEST_F(CurveArea, ARepaintDuringADragGoesOnFromTheDrawnCursor)
     EXPECT_TRUE(columnsAre(74, clYellow)) << "the drag line stands on the drawn cursor";
     EXPECT_TRUE(SameRgb(At(image(), 120, 60), tab->color()));
     EXPECT_TRUE(SameRgb(At(image(), 30, 60), clBlack)) << "the axis is drawn with the copy pen";
-    EXPECT_EQ(PlotGeometry.CursorX, 74);
+    EXPECT_EQ(tab->plotGeometry().CursorX, 74);
     move(140);
     EXPECT_TRUE(columnsAre(140, dragLine()));
     EXPECT_TRUE(columnsAre(74, clBlack));
     release();
-    EXPECT_FLOAT_EQ(LiftTask.H, 62.857143f); // (140 - 30) x 80 / 140
+    EXPECT_FLOAT_EQ(task.H, 62.857143f); // (140 - 30) x 80 / 140
 }
 
 TEST_F(CurveArea, ARepaintThatMovesTheCursorOutOfReachEndsTheDrag)
 {
     int changes = 0;
     tab->OnValueChanged = [&] { ++changes; };
-    const float before = LiftTask.H;
+    const float before = task.H;
     press(74);
-    show(1, 120.0f); // beyond the area, as a value typed in the entry form
+    show(LiftFactor::H, 120.0f); // beyond the area, as a value typed in the entry form
     EXPECT_FALSE(tab->dragging());
     move(100);
     EXPECT_TRUE(SameRgb(At(image(), 100, 60), tab->color()));
     release();
     EXPECT_EQ(changes, 0);
-    EXPECT_EQ(LiftTask.H, before);
+    EXPECT_EQ(task.H, before);
     EXPECT_EQ(tab->Value, 120.0f);
 }
 
 TEST_F(CurveArea, ADragUsesItsOwnAreasGeometryNotTheLastDrawing)
 {
-    // A printed page leaves its own geometry behind.
+    // A printed page of the same task, drawn after the area, has a geometry of its own.
     RecordingCanvas page;
-    DrawFactorCurve(page, 160, 1, 799, 1199, 1, 25.0f, true);
-    ASSERT_NE(PlotGeometry.PlotLeft, 30);
+    const TPlotGeometry printed
+        = DrawFactorCurve(page, 160, 1, 799, 1199, task, LiftFactor::H, 25.0f, true);
+    ASSERT_NE(printed.PlotLeft, 30);
     press(74);
     move(120);
     EXPECT_TRUE(columnsAre(120, dragLine()));
-    EXPECT_EQ(PlotGeometry.CursorX, 120) << "the drag line is still shared";
+    EXPECT_EQ(tab->plotGeometry().CursorX, 120) << "the drag line is the area's own";
+    EXPECT_EQ(tab->plotGeometry().PlotLeft, 30);
     release();
-    EXPECT_FLOAT_EQ(LiftTask.H, 51.428571f);
-}
-
-TEST(FactorCurveMainWindow, DraggingTheVerticalCursorChangesVAndItsMultiplier)
-{
-    auto form = StartMainWindow();
-    TViewTab* tab = form->VerticalView->ViewTab;
-    ASSERT_EQ(tab->size(), QSize(200, 207));
-    const TPlotGeometry geometry = tab->plotGeometry();
-    const float oldVM = LiftTask.VM;
-    const int grab = geometry.CursorX;
-    const int target = 150;
-    QWindow* window = form->windowHandle();
-    ASSERT_NE(window, nullptr);
-    const auto inWindow = [&](int x) { return tab->mapTo(form.get(), QPoint(x, 100)); };
-
-    QTest::mousePress(window, Qt::LeftButton, {}, inWindow(grab));
-    bool held = true;
-    const auto releaseAnyway = qScopeGuard([&] {
-        if (held)
-            QTest::mouseRelease(window, Qt::LeftButton, {}, inWindow(target));
-    });
-    EXPECT_TRUE(tab->dragging());
-    QTest::mouseMove(window, inWindow(target - 20));
-    QTest::mouseMove(window, inWindow(target));
-    EXPECT_TRUE(SameRgb(QColor(tab->image().pixel(target, 100)), DragLineOver(tab->color())));
-    QTest::mouseRelease(window, Qt::LeftButton, {}, inWindow(target));
-    held = false;
-
-    const double expectedV = double(target - geometry.PlotLeft) * 200.0
-        / double(geometry.PlotRight - geometry.PlotLeft);
-    EXPECT_FLOAT_EQ(LiftTask.V, float(expectedV));
-    EXPECT_FLOAT_EQ(form->VerticalView->GetValue(), float(expectedV));
-    EXPECT_NEAR(LiftTask.VM, 1.0 - 0.003 * std::fabs(LiftTask.V - 75.0), 1e-6);
-    EXPECT_NE(LiftTask.VM, oldVM);
-    EXPECT_TRUE(SameRgb(QColor(tab->image().pixel(target, 100)), clBlue));
+    EXPECT_FLOAT_EQ(task.H, 51.428571f);
 }

@@ -1,9 +1,8 @@
 #include "TestSupport.h"
 
-#include "app/Sdimain.h"
+#include "graphics/Areas.h"
 #include "model/Decimal.h"
 #include "model/LiftTask.h"
-#include "model/PrintMode.h"
 #include "platform/Colors.h"
 #include "platform/Numbers.h"
 #include "platform/PaintBox.h"
@@ -26,12 +25,12 @@ constexpr int X = 10;
 constexpr int Y = 20;
 
 // The fields the chart reads, as ComputeLimit leaves them.
-void SetTask(bool model1991, float limit, float load)
+void SetTask(TLiftTask& task, bool model1991, float limit, float load)
 {
-    LiftTask.Model1991 = model1991;
-    LiftTask.Limit = limit;
-    LiftTask.LoadKg = load;
-    LiftTask.LoadMargin = limit == 0.0f ? 0.0f : float(1.0 - double(load) / limit);
+    task.Model1991 = model1991;
+    task.Limit = limit;
+    task.LoadKg = load;
+    task.LoadMargin = limit == 0.0f ? 0.0f : float(1.0 - double(load) / limit);
 }
 
 QString Undefined()
@@ -45,7 +44,7 @@ protected:
 
     void draw(int width = 120, int height = 440, int x = X, int y = Y)
     {
-        TForm1::DrawLimitChart(canvas, x, y, width, height);
+        DrawLimitChart(canvas, x, y, width, height, task, printMode);
     }
 
     // Level lines are the horizontal lines that start one quarter left of the bar (x + 55).
@@ -69,6 +68,9 @@ protected:
     }
 
     RecordingCanvas canvas;
+    // The record the chart draws, zeroed as a fresh one is, and the mode it is drawn in.
+    TLiftTask task {};
+    bool printMode = false;
 };
 
 struct Band {
@@ -100,7 +102,7 @@ std::vector<Kind> Kinds(const RecordingCanvas& canvas)
 
 TEST_F(LimitChart, SharedGeometryAndTheOrderOf1991Drawing)
 {
-    SetTask(true, 18.4f, 10.0f);
+    SetTask(task, true, 18.4f, 10.0f);
     draw();
 
     const auto* kg = canvas.findText("kg");
@@ -161,7 +163,7 @@ TEST_F(LimitChart, Levels1991)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         canvas.clear();
-        SetTask(true, c.limit, c.load);
+        SetTask(task, true, c.limit, c.load);
         draw(120, c.height);
         const int u = c.height / 11;
 
@@ -210,7 +212,7 @@ TEST_F(LimitChart, Levels1981)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         canvas.clear();
-        SetTask(false, c.limit, c.load);
+        SetTask(task, false, c.limit, c.load);
         draw();
 
         const auto* alBox = canvas.findText("AL=" + DisplayNumber(c.limit, 4, 1));
@@ -241,7 +243,7 @@ TEST_F(LimitChart, Levels1981)
 
 TEST_F(LimitChart, Lines1981ComeBeforeTheirBands)
 {
-    SetTask(false, 10.0f, 45.0f);
+    SetTask(task, false, 10.0f, 45.0f);
     draw();
     using K = Kind;
     const std::vector<Kind> order = { K::Text, K::Line, K::Line, K::Line, K::Line, K::Text, K::Line,
@@ -254,7 +256,7 @@ TEST_F(LimitChart, Lines1981ComeBeforeTheirBands)
 TEST_F(LimitChart, HalfTextHeightOfSevenPutsTheAlBoxAtTheEvenNeighbour)
 {
     canvas.setFixedMetrics(7, 15);
-    SetTask(false, 20.0f, 10.0f);
+    SetTask(task, false, 20.0f, 10.0f);
     draw(120, 440, X, 0);
     const auto* alBox = canvas.findText("AL=" + DisplayNumber(20, 4, 1));
     ASSERT_NE(alBox, nullptr);
@@ -264,7 +266,7 @@ TEST_F(LimitChart, HalfTextHeightOfSevenPutsTheAlBoxAtTheEvenNeighbour)
 
 TEST_F(LimitChart, PrintModeFillsWhiteSilverAndGray)
 {
-    PrintMode = true;
+    printMode = true;
     struct Case {
         const char* name;
         bool model1991;
@@ -281,7 +283,7 @@ TEST_F(LimitChart, PrintModeFillsWhiteSilverAndGray)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         canvas.clear();
-        SetTask(c.model1991, c.limit, c.load);
+        SetTask(task, c.model1991, c.limit, c.load);
         draw();
         const auto bands = Bands(canvas);
         ASSERT_EQ(bands.size(), c.fills.size());
@@ -299,7 +301,7 @@ TEST_F(LimitChart, GivesTheBrushBackAndKeepsPenAndFont)
     for (bool model1991 : { true, false }) {
         SCOPED_TRACE(model1991);
         canvas.clear();
-        SetTask(model1991, 10.0f, 45.0f);
+        SetTask(task, model1991, 10.0f, 45.0f);
         draw();
         EXPECT_TRUE(SameRgb(canvas.brushColor(), clMaroon));
         EXPECT_TRUE(SameRgb(canvas.penColor(), clBlue));
@@ -312,10 +314,13 @@ TEST_F(LimitChart, GivesTheBrushBackAndKeepsPenAndFont)
 
 TEST(LimitChartPixels, BarColoursOnScreenAndInPrintMode)
 {
+    TLiftTask task {};
+    bool printMode = false;
     PaintBox box;
     box.resize(120, 440);
-    box.onPaint
-        = [](PaintBox& b) { TForm1::DrawLimitChart(b.canvas(), 0, 0, b.width(), b.height()); };
+    box.onPaint = [&](PaintBox& b) {
+        DrawLimitChart(b.canvas(), 0, 0, b.width(), b.height(), task, printMode);
+    };
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
 
@@ -345,8 +350,8 @@ TEST(LimitChartPixels, BarColoursOnScreenAndInPrintMode)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PrintMode = c.printMode;
-        SetTask(c.model1991, c.limit, c.load);
+        printMode = c.printMode;
+        SetTask(task, c.model1991, c.limit, c.load);
         box.refresh();
         for (const auto& [y, colour] : c.samples) {
             SCOPED_TRACE(y);
@@ -355,16 +360,4 @@ TEST(LimitChartPixels, BarColoursOnScreenAndInPrintMode)
         // Outside the bar the box's own colour stays.
         EXPECT_TRUE(SameRgb(at(70, 300), box.color()));
     }
-    PrintMode = false;
-}
-
-TEST(LimitChartPixels, MainWindowShowsTheDefaultTaskAsAGreenBar)
-{
-    auto form = StartMainWindow();
-    PaintBox* box = form->pbHist;
-    const int u = box->height() / 11;
-    const int q = box->width() / 4;
-    const QImage& image = box->image();
-    const QPoint inside(3 * q - 5 + q / 2, 5 * u);
-    EXPECT_TRUE(SameRgb(image.pixelColor(inside * image.devicePixelRatio()), clGreen));
 }

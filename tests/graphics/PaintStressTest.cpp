@@ -1,9 +1,8 @@
 #include "TestSupport.h"
 
-#include "app/Sdimain.h"
+#include "graphics/Areas.h"
 #include "graphics/Viewer.h"
 #include "model/LiftTask.h"
-#include "model/PrintMode.h"
 #include "platform/Canvas.h"
 #include "platform/RecordingCanvas.h"
 #include "tests/StressScale.h"
@@ -22,23 +21,24 @@ namespace {
 
 using Kind = RecordingCanvas::Kind;
 
-// The seven drawings of the Graphic View: the four curves (kinds 1 to 4), the load panel, the
+// The seven drawings of the Graphic View: the four curves (H, V, D and A), the load panel, the
 // summary and the limit chart.
 constexpr int AreaCount = 7;
 const char* const AreaNames[AreaCount] = { "horizontal curve", "vertical curve", "distance curve",
     "asymmetry curve", "load panel", "summary", "limit chart" };
 
-void DrawArea(int area, Canvas& canvas, const QRect& r, float curveValue, bool forPrinter)
+void DrawArea(int area, Canvas& canvas, const QRect& r, const TLiftTask& task, float curveValue,
+    bool printMode)
 {
     if (area < 4)
-        DrawFactorCurve(
-            canvas, r.x(), r.y(), r.width(), r.height(), area + 1, curveValue, forPrinter);
+        DrawFactorCurve(canvas, r.x(), r.y(), r.width(), r.height(), task, LiftFactor(area),
+            curveValue, printMode);
     else if (area == 4)
-        TForm1::DrawLoadPanel(canvas, r.x(), r.y(), r.width(), r.height());
+        DrawLoadPanel(canvas, r.x(), r.y(), r.width(), r.height(), task, printMode);
     else if (area == 5)
-        TForm1::DrawSummary(canvas, r.x(), r.y(), r.width(), r.height());
+        DrawSummary(canvas, r.x(), r.y(), r.width(), r.height(), task, printMode);
     else
-        TForm1::DrawLimitChart(canvas, r.x(), r.y(), r.width(), r.height());
+        DrawLimitChart(canvas, r.x(), r.y(), r.width(), r.height(), task, printMode);
 }
 
 float ExtremeValue(std::mt19937& rng)
@@ -51,26 +51,27 @@ float ExtremeValue(std::mt19937& rng)
     return std::uniform_real_distribution<float>(-1000.0f, 1000.0f)(rng);
 }
 
-void RandomTask(std::mt19937& rng)
+TLiftTask RandomTask(std::mt19937& rng)
 {
-    LiftTask = TLiftTask {};
-    LiftTask.H = ExtremeValue(rng);
-    LiftTask.V = ExtremeValue(rng);
-    LiftTask.D = ExtremeValue(rng);
-    LiftTask.A = ExtremeValue(rng);
-    LiftTask.LoadKg = ExtremeValue(rng);
-    LiftTask.FrequencyIndex = std::uniform_int_distribution<int>(0, FrequencyCount - 1)(rng);
-    LiftTask.DurationIndex = std::uniform_int_distribution<int>(0, DurationCount - 1)(rng);
-    LiftTask.CouplingIndex = std::uniform_int_distribution<int>(0, CouplingCount - 1)(rng);
-    LiftTask.Model1991 = std::bernoulli_distribution(0.5)(rng);
-    ComputeLimit();
+    TLiftTask task {};
+    task.H = ExtremeValue(rng);
+    task.V = ExtremeValue(rng);
+    task.D = ExtremeValue(rng);
+    task.A = ExtremeValue(rng);
+    task.LoadKg = ExtremeValue(rng);
+    task.FrequencyIndex = std::uniform_int_distribution<int>(0, FrequencyCount - 1)(rng);
+    task.DurationIndex = std::uniform_int_distribution<int>(0, DurationCount - 1)(rng);
+    task.CouplingIndex = std::uniform_int_distribution<int>(0, CouplingCount - 1)(rng);
+    task.Model1991 = std::bernoulli_distribution(0.5)(rng);
+    ComputeLimit(task);
     // Derived fields as extreme as the inputs: the chart and the summary show them unchecked.
     if (std::bernoulli_distribution(0.3)(rng)) {
-        LiftTask.Limit = ExtremeValue(rng);
-        LiftTask.LoadMargin = ExtremeValue(rng);
-        LiftTask.HM = ExtremeValue(rng);
-        LiftTask.FM = ExtremeValue(rng);
+        task.Limit = ExtremeValue(rng);
+        task.LoadMargin = ExtremeValue(rng);
+        task.HM = ExtremeValue(rng);
+        task.FM = ExtremeValue(rng);
     }
+    return task;
 }
 
 // Sizes from nothing to 4000 px, most of them small, where a drawing is most likely to spill.
@@ -127,14 +128,14 @@ TEST(PaintStress, RecordedCallsStayInsideTheArea)
     RecordingCanvas metrics;
     metrics.setFixedMetrics(7, 14);
     for (int i = 0; i < count; ++i) {
-        RandomTask(rng);
-        PrintMode = std::bernoulli_distribution(0.3)(rng);
+        const TLiftTask task = RandomTask(rng);
+        const bool printMode = std::bernoulli_distribution(0.3)(rng);
         for (int area = 0; area < AreaCount; ++area) {
             const QRect r(std::uniform_int_distribution<int>(-50, 3000)(rng),
                 std::uniform_int_distribution<int>(-50, 3000)(rng), RandomExtent(rng),
                 RandomExtent(rng));
             canvas.clear();
-            DrawArea(area, canvas, r, ExtremeValue(rng), PrintMode);
+            DrawArea(area, canvas, r, task, ExtremeValue(rng), printMode);
             for (const auto& call : canvas.calls()) {
                 QRect touched = Footprint(call, metrics);
                 if (call.clip)
@@ -149,7 +150,6 @@ TEST(PaintStress, RecordedCallsStayInsideTheArea)
             }
         }
     }
-    PrintMode = false;
 }
 
 // The same on real pixels: a frame around the area keeps its colour.
@@ -160,8 +160,8 @@ TEST(PaintStress, PixelsStayInsideTheArea)
     constexpr int Margin = 24;
     const QRgb sentinel = qRgb(1, 2, 3);
     for (int i = 0; i < count; ++i) {
-        RandomTask(rng);
-        PrintMode = std::bernoulli_distribution(0.3)(rng);
+        const TLiftTask task = RandomTask(rng);
+        const bool printMode = std::bernoulli_distribution(0.3)(rng);
         const int area = i % AreaCount;
         const QRect r(Margin, Margin, RandomExtent(rng), RandomExtent(rng));
         QImage image(r.width() + 2 * Margin, r.height() + 2 * Margin, QImage::Format_RGB32);
@@ -169,7 +169,7 @@ TEST(PaintStress, PixelsStayInsideTheArea)
         {
             PainterCanvas canvas(&image);
             canvas.setFont(CanvasFont { QStringLiteral("Arial"), 8 });
-            DrawArea(area, canvas, r, ExtremeValue(rng), PrintMode);
+            DrawArea(area, canvas, r, task, ExtremeValue(rng), printMode);
         }
         for (int y = 0; y < image.height(); ++y) {
             const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -185,7 +185,6 @@ TEST(PaintStress, PixelsStayInsideTheArea)
             }
         }
     }
-    PrintMode = false;
 }
 
 } // namespace

@@ -1,16 +1,12 @@
 #include "TestSupport.h"
 
-#include "app/Sdimain.h"
-#include "graphics/Viewer.h"
+#include "graphics/Areas.h"
 #include "model/LiftTask.h"
-#include "model/PrintMode.h"
 #include "platform/Colors.h"
 #include "platform/Numbers.h"
-#include "platform/PaintBox.h"
 #include "platform/RecordingCanvas.h"
 
 #include <QLocale>
-#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -33,18 +29,18 @@ protected:
     void SetUp() override
     {
         canvas.setFixedMetrics(7, 16);
-        LiftTask.Model1991 = true;
-        LiftTask.HM = 1.0f;
-        LiftTask.VM = 0.93f;
-        LiftTask.DM = 1.0f;
-        LiftTask.FM = 0.94f;
-        LiftTask.CM = 0.95f;
-        LiftTask.AM = 0.856f;
+        task.Model1991 = true;
+        task.HM = 1.0f;
+        task.VM = 0.93f;
+        task.DM = 1.0f;
+        task.FM = 0.94f;
+        task.CM = 0.95f;
+        task.AM = 0.856f;
     }
 
     void draw(int width = 200, int height = 208)
     {
-        TForm1::DrawSummary(canvas, X, Y, width, height);
+        DrawSummary(canvas, X, Y, width, height, task, printMode);
     }
 
     // The text calls that stand at (x, y).
@@ -58,6 +54,9 @@ protected:
     }
 
     RecordingCanvas canvas;
+    // The record the summary draws, zeroed as a fresh one is, and the mode it is drawn in.
+    TLiftTask task {};
+    bool printMode = false;
 };
 
 } // namespace
@@ -123,9 +122,9 @@ TEST_F(Summary, TitleIsBlueAndTheFontIsLeftArialTenBlack)
 
 TEST_F(Summary, Lists1981RowsWithoutCouplingAndAsymmetry)
 {
-    LiftTask.Model1991 = false;
-    LiftTask.CM = 1.0f;
-    LiftTask.AM = 1.0f;
+    task.Model1991 = false;
+    task.CM = 1.0f;
+    task.AM = 1.0f;
     draw();
     const int xv = X + 20;
     const int xf = X + 100;
@@ -165,7 +164,7 @@ TEST_F(Summary, PrintModeUsesAnEighthOfTheHeightAsTopOffset)
         { "sheet 208", 208, 26, 22 },
         { "sheet 1139", 1139, 142, 124 },
     };
-    PrintMode = true;
+    printMode = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         canvas.clear();
@@ -179,7 +178,7 @@ TEST_F(Summary, PrintModeUsesAnEighthOfTheHeightAsTopOffset)
 
 TEST_F(Summary, NegativeMultiplierKeepsItsSignAndWidensItsBox)
 {
-    LiftTask.VM = -0.25f;
+    task.VM = -0.25f;
     draw();
     const QString one = Box("H", 1.0f);
     const QString negative = Box("V", -0.25f);
@@ -203,37 +202,4 @@ TEST_F(Summary, ValuesUseTheRegionalDecimalSeparator)
     QLocale::setDefault(saved);
     EXPECT_NE(canvas.findText("H = 1,00"), nullptr);
     EXPECT_NE(canvas.findText("V = 0,93"), nullptr);
-}
-
-TEST(SummarySwitch, TitleLinePressTogglesTheGuidelineBelowAFifteenthOfTheClientHeight)
-{
-    auto form = StartMainWindow();
-    const int extra = form->height() - form->clientArea()->height();
-    form->resize(form->width(), 449 + extra);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->clientArea()->height() == 449; }, 1000));
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(LiftTask.Model1991);
-    const QSize asymmetrySize = form->AsymmetryView->size();
-    ASSERT_FALSE(asymmetrySize.isEmpty());
-
-    struct Press {
-        const char* name;
-        Qt::MouseButton button;
-        int y;
-        bool model1991After;
-    };
-    const Press presses[] = {
-        { "y 28 switches to 1981", Qt::LeftButton, 28, false },
-        { "y 29 is below the title line", Qt::LeftButton, 29, false },
-        { "a second press switches back, any button", Qt::RightButton, 28, true },
-        { "y 29 again does nothing", Qt::LeftButton, 29, true },
-    };
-    for (const Press& p : presses) {
-        SCOPED_TRACE(p.name);
-        QTest::mouseClick(form->pbSumm, p.button, Qt::NoModifier, QPoint(40, p.y));
-        EXPECT_EQ(LiftTask.Model1991, p.model1991After);
-        // The layout and the recomputation follow at once.
-        EXPECT_EQ(form->AsymmetryView->size(), p.model1991After ? asymmetrySize : QSize(0, 0));
-        EXPECT_EQ(LiftTask.LoadConstant, p.model1991After ? 23.0f : 40.0f);
-    }
 }

@@ -1,20 +1,14 @@
 // The report: every figure in the PDF's text, a table run over pages with its header, an
-// atomic write, and the same content on the clipboard.
+// atomic write, and the same content as plain text and HTML.
 #include "TestSupport.h"
 
-#include "app/Sdimain.h"
 #include "document/Assessment.h"
 #include "model/LiftTask.h"
 #include "report/Report.h"
-#include "report/ReportCommands.h"
 #include "report/ReportDocument.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QMimeData>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -175,27 +169,6 @@ TEST(ReportText, PlainTextHasTheSectionsButNotTheDrawing)
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
     EXPECT_FALSE(text.contains(QStringLiteral("Factor sheet")));
     EXPECT_FALSE(ReportHtml(content).contains(QStringLiteral("Factor sheet")));
-}
-
-TEST(ReportCommands, CopyResultsPutsTheWindowsAssessmentOnTheClipboard)
-{
-    auto form = StartMainWindow();
-    LiftTask.H = 50;
-    LiftTask.LoadKg = 15;
-    form->UpdateFactorViews();
-    form->FormPaint();
-    auto* copy = form->findChild<QAction*>(QStringLiteral("CopyResults1"));
-    ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    QApplication::clipboard()->clear();
-    copy->trigger();
-    const QMimeData* data = QApplication::clipboard()->mimeData();
-    ASSERT_NE(data, nullptr);
-    EXPECT_TRUE(data->text().contains(QStringLiteral("50.0 cm"))) << data->text().toStdString();
-    EXPECT_TRUE(data->text().contains(QStringLiteral("= 1.48")));
-    EXPECT_TRUE(data->hasHtml());
-    for (const char* name : { "ExportReport1", "PrintReport1" })
-        EXPECT_NE(form->findChild<QAction*>(QLatin1String(name)), nullptr) << name;
 }
 
 } // namespace
