@@ -32,53 +32,30 @@ QString Spoken(const QString& text) { return text.simplified(); }
 
 } // namespace
 
-// Every text below is kept with the inputs it shows (a repaint draws each one, and assistive
-// tools read most of them again) and made again only when one of them changes.
+// The texts made of several parts are kept with the inputs they show (a repaint draws each
+// one, and assistive tools read them again) and made again only when one of them changes.
 
 QString LoadPanelLoadLine()
 {
     // Always kg, whatever the unit setting; only the entry form and the load dialog convert.
-    static Memo<QString> memo;
-    return memo.get(
-        [] {
-            return QStringLiteral("LOAD = ") + DisplayNumber(LiftTask.LoadKg, 4, 1)
-                + QStringLiteral(" kg");
-        },
-        LiftTask.LoadKg, DisplayNumberStyle());
+    return QStringLiteral("LOAD = ") + DisplayNumber(LiftTask.LoadKg, 4, 1) + QStringLiteral(" kg");
 }
 
 QString LoadPanelFrequencyLine()
 {
-    static Memo<QString> memo;
-    return memo.get(
-        [] {
-            return QStringLiteral("lifts/minute = ")
-                + TableLabel(FrequencyLabels, LiftTask.FrequencyIndex);
-        },
-        LiftTask.FrequencyIndex);
+    return QStringLiteral("lifts/minute = ") + TableLabel(FrequencyLabels, LiftTask.FrequencyIndex);
 }
 
 QString LoadPanelDurationLine()
 {
-    static Memo<QString> memo;
-    return memo.get(
-        [] {
-            return QStringLiteral("hours of work ")
-                + TableLabel(DurationLabels, LiftTask.DurationIndex);
-        },
-        LiftTask.DurationIndex);
+    return QStringLiteral("hours of work ") + TableLabel(DurationLabels, LiftTask.DurationIndex);
 }
 
 QString LoadPanelCouplingLine()
 {
     static constexpr std::array<std::string_view, CouplingCount> Couplings { "GOOD Coupling",
         "FAIR Coupling", "POOR Coupling" };
-    static Memo<QString> memo;
-    return memo.get(
-        [] {
-            return LiftTask.Model1991 ? TableLabel(Couplings, LiftTask.CouplingIndex) : QString();
-        },
-        LiftTask.Model1991, LiftTask.CouplingIndex);
+    return LiftTask.Model1991 ? TableLabel(Couplings, LiftTask.CouplingIndex) : QString();
 }
 
 QString SummaryTitle()
@@ -117,13 +94,8 @@ QString LiftingIndexNumber(double load, double limit)
 {
     // A zero limit (every zero entry of the frequency table gives one) or one that is not
     // finite has no lifting index.
-    static Memo<QString> memo;
-    return memo.get(
-        [&] {
-            const std::optional<double> index = LiftingIndex(load, limit);
-            return index ? DisplayNumber(*index, 4, 2) : ToQString(UndefinedNumberText);
-        },
-        load, limit, DisplayNumberStyle());
+    const std::optional<double> index = LiftingIndex(load, limit);
+    return index ? DisplayNumber(*index, 4, 2) : ToQString(UndefinedNumberText);
 }
 
 QString CurveDescription(int32_t kind, float value)

@@ -8,7 +8,6 @@
 #include "model/PrintMode.h"
 #include "platform/AreaClip.h"
 #include "platform/Colors.h"
-#include "platform/Memo.h"
 #include "platform/Numbers.h"
 #include "platform/PaintBox.h"
 #include "platform/Rounding.h"
@@ -31,26 +30,9 @@ int ScaledOffset(double units, double ratio)
     return RoundToInt(std::clamp(units * ratio, -far, far));
 }
 
-// The boxed texts, made again only when their numbers change.
 QString LiftingIndexText(double load, double limit)
 {
-    static Memo<QString> memo;
-    return memo.get([&] { return QStringLiteral("LI = ") + LiftingIndexNumber(load, limit); },
-        load, limit, DisplayNumberStyle());
-}
-
-QString RwlText(double limit)
-{
-    static Memo<QString> memo;
-    return memo.get([&] { return QStringLiteral("RWL = ") + DisplayNumber(limit, 4, 1); }, limit,
-        DisplayNumberStyle());
-}
-
-QString AlText(double limit)
-{
-    static Memo<QString> memo;
-    return memo.get([&] { return QStringLiteral("AL=") + DisplayNumber(limit, 4, 1); }, limit,
-        DisplayNumberStyle());
+    return QStringLiteral("LI = ") + LiftingIndexNumber(load, limit);
 }
 
 } // namespace
@@ -84,7 +66,7 @@ void TForm1::DrawLimitChart(Canvas& canvas, int x, int y, int width, int height)
     const double load = LiftTask.LoadKg;
 
     if (LiftTask.Model1991) {
-        DrawBoxedText(boxX, y + h, RwlText(limit), canvas);
+        DrawBoxedText(boxX, y + h, QStringLiteral("RWL = ") + DisplayNumber(limit, 4, 1), canvas);
         DrawBoxedText(boxX, y + 10 * u + 2 * h, LiftingIndexText(load, limit), canvas);
         if (limit > load || load == 0.0) {
             const int loadLevel = top + ScaledOffset(barHeight, LiftTask.LoadMargin);
@@ -104,7 +86,8 @@ void TForm1::DrawLimitChart(Canvas& canvas, int x, int y, int width, int height)
             levelLine(limitLevel);
         }
     } else {
-        DrawBoxedText(boxX, RoundToInt(double(y) + u + 1.5 * h), AlText(limit), canvas);
+        DrawBoxedText(boxX, RoundToInt(double(y) + u + 1.5 * h),
+            QStringLiteral("AL=") + DisplayNumber(limit, 4, 1), canvas);
 
         int mplLevel = top;
         int alLevel = y + 7 * u;

@@ -4,7 +4,6 @@
 #include "model/LiftTask.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
-#include "platform/Memo.h"
 #include "platform/Numbers.h"
 #include "platform/Rounding.h"
 #include "platform/Text.h"
@@ -39,14 +38,6 @@ const QString& MaximumLabel(int32_t kind)
 {
     static const std::array<QString, 5> labels = Labels(AxisMaximumLabels);
     return labels[size_t(kind)];
-}
-
-// The cursor's value as each kind's curve shows it, made again only when it changes.
-QString CursorValueText(int32_t kind, float value)
-{
-    static std::array<Memo<QString>, 5> memos;
-    return memos[size_t(kind)].get(
-        [value] { return DisplayNumber(value, 4, 1); }, value, DisplayNumberStyle());
 }
 
 } // namespace
@@ -154,7 +145,7 @@ void DrawFactorCurve(Canvas& canvas, int32_t originX, int32_t originY, int32_t w
     canvas.setPenWidth(3);
     line(cursorX, top, cursorX, bottom);
     // Offset by half the maximum's width, as the maximum text is, not by its own width.
-    canvas.textOut(ox((long long)cursorX - halfMax), oy(labelY), CursorValueText(kind, value));
+    canvas.textOut(ox((long long)cursorX - halfMax), oy(labelY), DisplayNumber(value, 4, 1));
 
     canvas.setPenColor(clBlack);
     canvas.setPenWidth(1);
