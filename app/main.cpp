@@ -15,6 +15,13 @@ int main(int argc, char* argv[])
     ArvenCommandLine commandLine;
     // --help, --version and --compute draw nothing: a core application, no display needed.
     if (!commandLine.needsWindow(ArvenCommandLine::fromArgv(argc, argv))) {
+        if (commandLine.listsQtOptions()) {
+            // The options listed are those of the application object: the window's, on the
+            // offscreen platform so that no display is needed.
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            QApplication app(argc, argv);
+            return commandLine.runWithoutWindow(QCoreApplication::arguments());
+        }
         if (commandLine.drawsReport()) {
             // A report is drawn but never shown: Qt's offscreen platform, whatever the
             // environment, so no display is needed.
