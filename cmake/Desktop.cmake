@@ -4,9 +4,6 @@
 set(ARVEN_APP_ID org.arven.Arven)
 set(ARVEN_MIME_TYPE application/x-arven)
 set(ARVEN_RELEASE_DATE 2026-12-22)
-# Where the program is published; docs/screenshot.png is expected there as screenshot.png.
-set(ARVEN_WEB_URL "https://arven.example.org" CACHE STRING "Where the program is published")
-set(ARVEN_SCREENSHOT_URL "${ARVEN_WEB_URL}/screenshot.png")
 
 set(arven_icon_sizes 16 22 24 32 48 64 128 256)
 # The window carries the sizes a window is drawn with (title bar, task bar, switcher); the
