@@ -24,12 +24,14 @@ set(ARVEN_PACKAGE_MAINTAINER "${arven_maintainer}" CACHE STRING
     "The Debian package's maintainer: Name <address>")
 set(CPACK_PACKAGE_CONTACT "${ARVEN_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "assessment of manual lifting tasks")
+# Debian shows the description as it stands: lines of at most 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-    "ARVEN is a desktop calculator for the ergonomic assessment of one manual lifting task.\n\
-It computes the Recommended Weight Limit and the Lifting Index of the 1991 revised lifting\n\
-equation, and the Action Limit and the Maximum Permissible Limit of the 1981 lifting\n\
-guideline, and shows every multiplier in an entry form, in draggable factor curves, in a\n\
-summary and in a bar chart, and on a printed factor sheet.")
+    "ARVEN is a desktop calculator for the ergonomic assessment of one manual\n\
+lifting task. It computes the Recommended Weight Limit and the Lifting Index of\n\
+the 1991 revised lifting equation, and the Action Limit and the Maximum\n\
+Permissible Limit of the 1981 lifting guideline, and shows every multiplier in\n\
+an entry form, in draggable factor curves, in a summary and in a bar chart, and\n\
+on a printed factor sheet.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 
@@ -41,6 +43,15 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+# The changelog of a native package, compressed as Debian wants it (-n: the same bytes again).
+configure_file(data/changelog.in ${arven_data_dir}/changelog @ONLY)
+add_custom_command(OUTPUT ${arven_data_dir}/changelog.gz
+    COMMAND gzip -9nf -k changelog
+    DEPENDS ${arven_data_dir}/changelog
+    WORKING_DIRECTORY ${arven_data_dir})
+add_custom_target(arven_changelog ALL DEPENDS ${arven_data_dir}/changelog.gz)
+install(FILES ${arven_data_dir}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/arven)
 
 set(CPACK_GENERATOR DEB)
 include(CPack)
