@@ -4,6 +4,7 @@
 #include "Sdimain.h"
 #include "SdimainFile.h"
 #include "document/Assessment.h"
+#include "document/FileChecks.h"
 #include "forms/Indlg.h"
 #include "model/CompositeJobText.h"
 #include "model/LiftTask.h"
@@ -390,7 +391,7 @@ bool CompositeJobWindow::ExportCsv(const QString& fileName, QString& error)
     const std::string text = CsvText(CompositeJobTables(CurrentJob, m_model->result(), "."));
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
+        error = SaveFaultReason(fileName, file.errorString());
         return false;
     }
     if (file.write(text.data(), qint64(text.size())) != qint64(text.size())) {
@@ -399,7 +400,7 @@ bool CompositeJobWindow::ExportCsv(const QString& fileName, QString& error)
         return false;
     }
     if (!file.commit()) {
-        error = file.errorString();
+        error = SaveFaultReason(fileName, file.errorString());
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "AssessmentFile.h"
 
 #include "AssessmentJob.h"
+#include "FileChecks.h"
 #include "JsonFields.h"
 #include "JsonWriter.h"
 #include "model/LiftTask.h"
@@ -207,6 +208,8 @@ AssessmentRead ReadAssessmentDevice(QIODevice& device, const QString& name)
 
 AssessmentRead ReadAssessmentFile(const QString& path)
 {
+    if (const QString fault = NotRegularFileFault(path); !fault.isEmpty())
+        return Refused(path, fault);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Refused(path, QStringLiteral("cannot be opened: %1").arg(file.errorString()));
@@ -229,7 +232,8 @@ bool SaveAssessmentFile(const QString& path, const Assessment& assessment, QStri
     }
     if (!written || !file.commit()) {
         if (error)
-            *error = QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString());
+            *error = QStringLiteral("%1 cannot be written: %2")
+                         .arg(path, SaveFaultReason(path, file.errorString()));
         return false;
     }
     return true;

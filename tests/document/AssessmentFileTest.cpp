@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <cfloat>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -283,9 +285,57 @@ TEST_F(AssessmentFileOnDisk, AFailedSaveSaysWhyAndLeavesTheOldFileIntact)
     EXPECT_EQ(error, path("a.arven") + QStringLiteral(" cannot be written: File too large"));
     EXPECT_EQ(contents(path("a.arven")), before);
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("a.arven") });
+}
 
-    EXPECT_FALSE(SaveAssessmentFile(path("no/such/dir/a.arven"), large, &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("No such file or directory"))) << error.toStdString();
+TEST_F(AssessmentFileOnDisk, RefusesWhatIsNotARegularFileWithoutOpeningIt)
+{
+    // Opening a FIFO with no writer would block for ever, and /dev/zero never ends.
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("fifo.arven")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder.arven")));
+    ASSERT_TRUE(QFile::link(path("fifo.arven"), path("link.arven")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path("zero.arven")));
+    for (const QString& file : { path("fifo.arven"), path("folder.arven"), path("link.arven"),
+             path("zero.arven"), QStringLiteral("/dev/null") }) {
+        const AssessmentRead read = ReadAssessmentFile(file);
+        EXPECT_FALSE(read.assessment);
+        EXPECT_EQ(read.error, file + QStringLiteral(": is not a regular file"));
+    }
+
+    // A link to a regular file is read through.
+    QString error;
+    ASSERT_TRUE(SaveAssessmentFile(path("a.arven"), OddAssessment(), &error));
+    ASSERT_TRUE(QFile::link(path("a.arven"), path("to-a.arven")));
+    const AssessmentRead read = ReadAssessmentFile(path("to-a.arven"));
+    ASSERT_TRUE(read.assessment) << read.error.toStdString();
+    EXPECT_TRUE(*read.assessment == OddAssessment());
+}
+
+TEST_F(AssessmentFileOnDisk, ASaveNamesTheFolderThatCannotTakeIt)
+{
+    // The temporary file of an atomic save is written beside the target: a save needs the
+    // folder, whatever the file's own permissions.
+    ASSERT_TRUE(QFile(path("plain")).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("locked")));
+    ASSERT_TRUE(QFile::setPermissions(path("locked"), QFile::ReadOwner | QFile::ExeOwner));
+    struct Case {
+        QString file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        { path("no/such/dir/a.arven"), "its folder does not exist" },
+        { path("plain/a.arven"), "its folder does not exist" },
+        { path("locked/a.arven"), "its folder is not writable" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        QString error;
+        if (SaveAssessmentFile(c.file, DatedDefault(), &error)) {
+            EXPECT_TRUE(QFileInfo(path("locked")).isWritable()) << "saved into a locked folder";
+            continue; // root writes into any folder
+        }
+        EXPECT_EQ(error, c.file + QStringLiteral(" cannot be written: ") + QLatin1String(c.reason));
+    }
+    QFile::setPermissions(path("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 } // namespace
