@@ -4,6 +4,7 @@
 #include "FileChecks.h"
 #include "JsonFields.h"
 #include "JsonWriter.h"
+#include "StrictJson.h"
 #include "model/LiftTask.h"
 
 #include <QDate>
@@ -150,6 +151,8 @@ AssessmentRead AssessmentFromJson(const QByteArray& data, const QString& fileNam
         return Refused(fileName, TooLarge(data.size()));
     if (data.trimmed().isEmpty())
         return Refused(fileName, QStringLiteral("is empty"));
+    if (const QString fault = StrictJsonFault(data); !fault.isEmpty())
+        return Refused(fileName, fault);
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
     if (parseError.error != QJsonParseError::NoError)
