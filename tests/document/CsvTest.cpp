@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 struct Record {
@@ -46,6 +48,56 @@ TEST(Csv, ReportsMalformedQuotesAndGoesOn)
     EXPECT_EQ(records[1].fields, (std::vector<std::string> { "ok", "2" }));
     EXPECT_EQ(records[1].error, "");
     EXPECT_EQ(records[2].error, "a quoted field is not closed");
+}
+
+TEST(Csv, ReadsTheSameRecordsFromASourceInPiecesOfAnySize)
+{
+    // A mark, a quote, a doubled quote or a CRLF split between two pieces reads as one.
+    const std::string text
+        = "\xEF\xBB\xBFname,h_cm\r\n\"a, \"\"b\"\"\",1\r\n\r\n\"two\nlines\",2\n,\nbad\"x\",\"open";
+    const std::vector<Record> whole = ReadAll(text);
+    for (size_t piece : { size_t(1), size_t(2), size_t(3), size_t(7) }) {
+        SCOPED_TRACE(piece);
+        size_t at = 0;
+        CsvReader reader([&](char* buffer, size_t size) {
+            const size_t n = std::min({ piece, size, text.size() - at });
+            text.copy(buffer, n, at);
+            at += n;
+            return n;
+        });
+        std::vector<std::string> fields;
+        for (const Record& expected : whole) {
+            ASSERT_TRUE(reader.next(fields));
+            EXPECT_EQ(reader.line(), expected.line);
+            EXPECT_EQ(fields, expected.fields);
+            EXPECT_EQ(reader.error(), expected.error);
+        }
+        EXPECT_FALSE(reader.next(fields));
+    }
+}
+
+TEST(Csv, RefusesARecordLongerThanItsLimitAndGoesOnAtTheNextLine)
+{
+    const std::string longest(CsvReader::MaxRecordSize, 'x');
+    // A quote left open would take every later line into its field.
+    const std::string text = longest + "\n" + longest + "y,1\n\"" + longest + "\nafter,2\n"
+        + std::string(CsvReader::MaxRecordSize, ',') + ",\nlast";
+    const std::vector<Record> records = ReadAll(text);
+    ASSERT_EQ(records.size(), 6u);
+    const std::string tooLong = "longer than 64 KiB (65536 bytes), not read";
+    EXPECT_EQ(records[0].fields, std::vector<std::string> { longest });
+    EXPECT_EQ(records[0].error, "");
+    EXPECT_EQ(records[1].line, 2);
+    EXPECT_EQ(records[1].error, tooLong);
+    EXPECT_TRUE(records[1].fields.empty());
+    EXPECT_EQ(records[2].line, 3);
+    EXPECT_EQ(records[2].error, tooLong);
+    EXPECT_EQ(records[3].line, 4);
+    EXPECT_EQ(records[3].fields, (std::vector<std::string> { "after", "2" }));
+    EXPECT_EQ(records[4].line, 5);
+    EXPECT_EQ(records[4].error, tooLong);
+    EXPECT_EQ(records[5].line, 6);
+    EXPECT_EQ(records[5].fields, std::vector<std::string> { "last" });
 }
 
 TEST(Csv, QuotesOnlyWhatNeedsIt)
