@@ -115,14 +115,17 @@ TEST(TaskTable, ReadsRowsUnderAnyHeaderAndNamesTheFaultyCell)
     std::string error;
     EXPECT_FALSE(ReadTaskHeader({ "name", "h", "v_cm" }, &error));
     EXPECT_EQ(error.substr(0, 28), "column 2: \"h\" is not a colum");
-    EXPECT_FALSE(ReadTaskHeader({ "h_cm", " h_cm " }, &error));
+    EXPECT_FALSE(ReadTaskHeader({ "h_cm", "h_cm" }, &error));
     EXPECT_EQ(error, "column 2: \"h_cm\" is named twice");
+    // Spaces around a value are part of it, as in the assessment file.
+    EXPECT_FALSE(ReadTaskHeader({ "h_cm", " v_cm" }, &error));
+    EXPECT_EQ(error, "column 2: \" v_cm\" has spaces around its name");
 
-    const auto columns
-        = ReadTaskHeader({ "coupling", " load_kg", "guideline", "frequency", "a_deg" }, &error);
+    const auto columns = ReadTaskHeader(
+        { "coupling", "load_kg", "guideline", "frequency", "a_deg", "name" }, &error);
     ASSERT_TRUE(columns);
     const std::optional<TaskRow> row
-        = ReadTaskRow(*columns, { "poor", "-3.5", "1981", ">15", " 1e1" }, &error);
+        = ReadTaskRow(*columns, { "poor", "-3.5", "1981", ">15", "1e1", " a box " }, &error);
     ASSERT_TRUE(row) << error;
     AssessmentTask expected;
     expected.coupling = 2;
@@ -131,25 +134,32 @@ TEST(TaskTable, ReadsRowsUnderAnyHeaderAndNamesTheFaultyCell)
     expected.aDeg = 10;
     EXPECT_TRUE(row->task == expected);
     EXPECT_FALSE(row->model1991);
+    EXPECT_EQ(row->name, " a box ") << "a name is kept as written";
 
     struct Case {
         std::vector<std::string> cells;
         const char* error;
     };
     const Case cases[] = {
-        { { "Good", "1", "1991", "1", "0" },
+        { { "good", " 1", "1991", "1", "0", "" },
+            "column 2 (load_kg): \" 1\" has spaces around its value" },
+        { { "good", "1", "1991", "1", "0\t", "" },
+            "column 5 (a_deg): \"0\\t\" has spaces around its value" },
+        { { "good ", "1", "1991", "1", "0", "" },
+            "column 1 (coupling): \"good \" has spaces around its value" },
+        { { "Good", "1", "1991", "1", "0", "" },
             "column 1 (coupling): \"Good\" is not one of good, fair, poor" },
-        { { "good", "1,5", "1991", "1", "0" }, "column 2 (load_kg): \"1,5\" is not a number" },
-        { { "good", "", "1991", "1", "0" }, "column 2 (load_kg): a number is missing" },
-        { { "good", "1e39", "1991", "1", "0" },
+        { { "good", "1,5", "1991", "1", "0", "" }, "column 2 (load_kg): \"1,5\" is not a number" },
+        { { "good", "", "1991", "1", "0", "" }, "column 2 (load_kg): a number is missing" },
+        { { "good", "1e39", "1991", "1", "0", "" },
             "column 2 (load_kg): \"1e39\" is beyond the range of a 32-bit float" },
-        { { "good", "1", "1992", "1", "0" },
+        { { "good", "1", "1992", "1", "0", "" },
             "column 3 (guideline): \"1992\" is not one of 1981, 1991" },
-        { { "good", "1", "1991", "16", "0" },
+        { { "good", "1", "1991", "16", "0", "" },
             "column 4 (frequency): \"16\" is not one of 0.2, 0.5" },
-        { { "good", "1", "1991" }, "3 fields where the header has 5" },
+        { { "good", "1", "1991" }, "3 fields where the header has 6" },
         // A quoted field's line breaks and control characters stay out of the one-line message.
-        { { "good", "two\nlines\r\t\x01", "1991", "1", "0" },
+        { { "good", "two\nlines\r\t\x01", "1991", "1", "0", "" },
             "column 2 (load_kg): \"two\\nlines\\r\\t\\x01\" is not a number" },
     };
     for (const Case& c : cases) {
