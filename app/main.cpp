@@ -3,6 +3,7 @@
 #include "app/SdimainFile.h"
 #include "cli/ApplicationIdentity.h"
 #include "cli/CommandLine.h"
+#include "cli/QuietStart.h"
 #include "forms/ProgramDialogs.h"
 #include "platform/Fonts.h"
 #include "report/ReportDocument.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char* argv[])
 {
+    QuietRuntimeDirWarning();
     SetApplicationIdentity();
     ArvenCommandLine commandLine;
     // --help, --version and --compute draw nothing: a core application, no display needed.

@@ -27,12 +27,13 @@ struct Outcome {
     QString err;
 };
 
-// The program as a script runs it: no X server, no platform chosen.
+// The program as a script runs it: no X server, no platform chosen, and, as under su or in a
+// container, no XDG_RUNTIME_DIR.
 Outcome RunArven(const QStringList& arguments, const QByteArray& input = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR" })
         environment.remove(QString::fromLatin1(name));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(ARVEN_EXE), arguments);
@@ -473,6 +474,7 @@ TEST_F(ComputeCommand, WritesAReportWithoutADisplay)
 
     const Outcome run = RunArven({ QStringLiteral("--report"), input, output });
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, QString()) << "nothing on standard error, with no XDG_RUNTIME_DIR too";
     QFile pdf(output + QStringLiteral(".pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << "a name without extension gets .pdf";
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
