@@ -298,7 +298,7 @@ TEST_F(CompositeJobWindowTest, CopyAndExportTheTables)
     EXPECT_TRUE(bytes.endsWith("\r\nCLI,1.86\r\n"));
 
     EXPECT_FALSE(window->ExportCsv(dir.filePath(QStringLiteral("missing/job.csv")), error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error, QStringLiteral("its folder does not exist")) << "the words every writer uses";
 }
 
 // Every cell typed into a job of ten tasks updates the results before the next keystroke.
