@@ -13,6 +13,7 @@ Assessment AssessmentDocument::assessment() const
     a.model1991 = LiftTask.Model1991;
     a.metricUnits = LiftTask.MetricUnits;
     a.task = TaskFromLiftTask(LiftTask);
+    a.task.ends = Ends;
     a.energy = Energy;
     if (!Job.Tasks.empty())
         a.job = Job;
@@ -23,6 +24,7 @@ void AssessmentDocument::setAssessment(const Assessment& a)
 {
     Details = a.details;
     PutTaskInto(a.task, LiftTask);
+    Ends = a.task.ends;
     LiftTask.Model1991 = a.model1991;
     LiftTask.MetricUnits = a.metricUnits;
     ComputeLimit(LiftTask);

@@ -2,6 +2,7 @@
 
 #include "Assessment.h"
 #include "model/CompositeJob.h"
+#include "model/LiftEnds.h"
 #include "model/LiftTask.h"
 #include "model/Signal.h"
 
@@ -15,6 +16,8 @@ public:
 
     // The inputs, the units and the guideline; the derived fields as last computed.
     TLiftTask LiftTask;
+    // The task's destination and the control switch; the record holds the origin.
+    TaskEnds Ends;
     // The job of several tasks; none while it has no task.
     CompositeJob Job;
     AssessmentEnergy Energy;

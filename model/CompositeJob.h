@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,14 @@
 // A job of several lifting tasks judged together by the composite lifting index (CLI) of the
 // 1991 revised lifting equation. Metric values, computed in double from the multipliers that
 // ComputeLimit() uses.
+
+struct CompositeDestination {
+    double H = 25; // cm
+    double V = 75; // cm
+    double A = 0; // degrees
+
+    bool operator==(const CompositeDestination&) const = default;
+};
 
 struct CompositeTask {
     std::string Name;
@@ -18,6 +27,10 @@ struct CompositeTask {
     double A = 0; // degrees
     double Frequency = 1; // lifts per minute, any value >= 0
     int CouplingIndex = 0; // 0 Good, 1 Fair, 2 Poor
+    // Where the load is set down (its own H, V, A; the rest shared), and whether the worker
+    // must control it there.
+    std::optional<CompositeDestination> Destination;
+    bool SignificantControl = false;
 
     bool operator==(const CompositeTask&) const = default;
 };
