@@ -4,6 +4,7 @@
 #include "document/AssessmentJob.h"
 #include "document/Csv.h"
 #include "document/TaskCheckJson.h"
+#include "document/TaskEndsJson.h"
 #include "document/JsonWriter.h"
 #include "document/TaskResult.h"
 #include "document/TaskTable.h"
@@ -37,6 +38,24 @@ void Write(FILE* stream, const std::string& text)
 {
     if (!text.empty())
         std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+// The destination's results of a row: its limit and index (empty without a destination), and
+// the end that governs.
+void AppendEndsCells(std::string& out, const TaskRow& row)
+{
+    const ComputedEnds ends = ComputedTaskEnds(row.task, row.model1991);
+    out += ',';
+    if (ends.Destination) {
+        AppendFloatCell(out, ends.Destination->Limit);
+        out += ',';
+        if (const std::optional<double> index = LiftingIndex(*ends.Destination))
+            AppendFloatCell(out, RoundToFloat(*index));
+    } else {
+        out += ',';
+    }
+    out += ',';
+    out += LiftEndName(ends.Governing);
 }
 
 bool IsTable(const QString& file)
@@ -107,7 +126,7 @@ void WriteTaskResults(
     WriteFloatOrNull(w, "lifting_index", LiftingIndex(computed));
     if (!model1991)
         WriteFloatOrNull(w, "mpl_kg", 3.0 * double(computed.Limit));
-    WriteTaskCheck(w, computed, metricUnits);
+    WriteTaskEndsResults(w, computed, task.ends, metricUnits);
 }
 
 std::string AssessmentResultLine(const QString& file, const Assessment& assessment)
@@ -150,7 +169,11 @@ bool ComputeTaskTable(
         AppendCsvField(out, cell);
         out += ',';
     }
-    out += "HM,VM,DM,AM,FM,CM,limit_kg,lifting_index\n";
+    out += "HM,VM,DM,AM,FM,CM,limit_kg,lifting_index";
+    const bool destinations = HasDestinationColumns(*columns);
+    if (destinations)
+        out += ",dest_limit_kg,dest_lifting_index,governing";
+    out += '\n';
 
     bool ok = true;
     while (reader.next(cells)) {
@@ -177,6 +200,8 @@ bool ComputeTaskTable(
         }
         if (const std::optional<double> index = LiftingIndex(computed))
             AppendFloatCell(out, RoundToFloat(*index));
+        if (destinations)
+            AppendEndsCells(out, *row);
         out += '\n';
     }
     return ok;
