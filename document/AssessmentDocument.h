@@ -23,6 +23,22 @@ public:
     AssessmentEnergy Energy;
     AssessmentDetails Details;
 
+    // Which end of the lift the record holds, and so the views show. While it is the
+    // destination, the record holds the destination's H, V and A, and the origin's are kept
+    // aside; the other members read both ends as they stand.
+    LiftEnd viewsShow() const { return m_viewsShow; }
+    // Swaps the end the record holds; the destination only while there is one. Swapping there
+    // and back leaves both ends bit for bit as they were.
+    void showInViews(LiftEnd end);
+    // The record with the origin's H, V and A, whichever end the views show.
+    TLiftTask originTask() const;
+    // The destination and the switch, the destination as it stands.
+    TaskEnds ends() const;
+    // Both ends computed afresh from the inputs as they stand.
+    ComputedEnds computedEnds() const { return ComputeEnds(originTask(), ends()); }
+    // Writes H, V or A of one end, wherever that end is held now.
+    void setEndInput(LiftEnd end, LiftFactor factor, float value);
+
     // What the assessment file keeps.
     Assessment assessment() const;
     // Puts a whole assessment in place, the task computed, and says Replaced.
@@ -34,4 +50,8 @@ public:
     Signal Changed;
     // The task's results were computed afresh (every repaint, the Dialog View's Compute).
     Signal ResultsChanged;
+
+private:
+    LiftEnd m_viewsShow = LiftEnd::Origin;
+    LiftDestination m_originAside; // the origin's H, V, A while the record holds the destination
 };

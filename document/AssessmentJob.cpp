@@ -137,6 +137,8 @@ void WriteJobResults(JsonWriter& w, const CompositeJob& job)
         WriteIndex(w, "fili", r.FILI);
         WriteIndex(w, "stli", r.STLI);
         w.member("rank", r.Rank);
+        if (job.Tasks[i].Destination)
+            w.member("governing", LiftEndName(r.Governing));
         WriteNotSustainable(w, { r.FILI, r.STLI });
         w.endObject();
     }

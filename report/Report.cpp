@@ -251,6 +251,16 @@ ReportTable JobTable(
     return table;
 }
 
+// Keeps the first `count` columns of a table.
+void DropColumnsAfter(ReportTable& table, int count)
+{
+    while (table.header.size() > count)
+        table.header.removeLast();
+    for (QStringList& row : table.rows)
+        while (row.size() > count)
+            row.removeLast();
+}
+
 ReportSection JobSection(const CompositeJob& job)
 {
     const std::string separator = Separator();
@@ -266,10 +276,12 @@ ReportSection JobSection(const CompositeJob& job)
     section.blocks.push_back(Paragraph(QStringLiteral(
         "The tasks, with their frequency-independent (FI) and single-task (ST) limits and "
         "indices:")));
-    section.blocks.push_back(
-        Table(JobTable(CompositeTaskHeaders, job.Tasks.size(), [&](std::size_t i, int column) {
-            return CompositeTaskCell(job, result, i, column, separator);
-        })));
+    ReportTable tasks
+        = JobTable(CompositeTaskHeaders, job.Tasks.size(), [&](std::size_t i, int column) {
+              return CompositeTaskCell(job, result, i, column, separator);
+          });
+    DropColumnsAfter(tasks, CompositeTaskColumnsShown(job));
+    section.blocks.push_back(Table(std::move(tasks)));
 
     section.blocks.push_back(Paragraph(QStringLiteral(
         "The steps of the composite lifting index, in rank order: each adds the next task's FILI "

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -124,6 +125,42 @@ TEST(AssessmentEnds, TheDocumentKeepsTheEndsBesideItsRecord)
     EXPECT_TRUE(document.Ends == a.task.ends);
     EXPECT_EQ(document.LiftTask.V, 111.76f); // the record holds the origin
     EXPECT_TRUE(document.assessment() == a);
+}
+
+} // namespace
+
+namespace {
+
+TEST(AssessmentEnds, TheViewsShowTheDestinationAndTheOriginAgainBitForBit)
+{
+    Assessment a = WithEnds({ LiftDestination { 50.8f, 17.78f, 30 }, true });
+    a.task.hCm = 1e-45f; // a denormal, to see that nothing is rounded on the way
+    AssessmentDocument document;
+    document.setAssessment(a);
+    const TLiftTask before = document.LiftTask;
+
+    document.showInViews(LiftEnd::Destination);
+    EXPECT_EQ(document.viewsShow(), LiftEnd::Destination);
+    EXPECT_EQ(document.LiftTask.V, 17.78f);
+    EXPECT_EQ(document.originTask().H, 1e-45f);
+    EXPECT_TRUE(document.assessment() == a) << "the file keeps each end where it belongs";
+    // A drag in the views moves the destination; the window may edit the origin meanwhile.
+    document.LiftTask.V = 20;
+    document.setEndInput(LiftEnd::Origin, LiftFactor::A, 15);
+    EXPECT_EQ(document.ends().Destination->V, 20.0f);
+    EXPECT_EQ(document.computedEnds().Origin.A, 15.0f);
+    document.LiftTask.V = 17.78f;
+    document.setEndInput(LiftEnd::Origin, LiftFactor::A, 30);
+
+    document.showInViews(LiftEnd::Origin);
+    EXPECT_EQ(std::memcmp(&before, &document.LiftTask, sizeof before), 0);
+    EXPECT_TRUE(document.Ends == a.task.ends);
+    EXPECT_TRUE(document.assessment() == a);
+
+    // Without a destination the views stay at the origin.
+    document.setAssessment(WithEnds({}));
+    document.showInViews(LiftEnd::Destination);
+    EXPECT_EQ(document.viewsShow(), LiftEnd::Origin);
 }
 
 } // namespace
