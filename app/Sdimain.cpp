@@ -110,6 +110,7 @@ TForm1::TForm1()
     Files = new AssessmentFileCommands(*this);
     createAccess();
     createTaskCheck();
+    createEnds();
     createMenus();
     client->onResize = [this] { alignClientChildren(); };
     Document.Replaced.connect([this] { showDocument(); });
@@ -183,7 +184,7 @@ void TForm1::createMenus()
 
     menu(tr("&Edit"), "EditMenu")->addAction(reports->CopyResults1);
     menu(tr("&View"), "ViewMenu")->addAction(TaskCheck1);
-    menu(tr("&Tools"), "ToolsMenu")->addAction(CompositeJob1);
+    menu(tr("&Tools"), "ToolsMenu")->addActions({ CompositeJob1, OriginDestination1 });
 
     const HelpActions help = CreateHelpActions(*this);
     QMenu* helpMenu = menu(tr("&Help"), "Help1");
