@@ -1,6 +1,7 @@
 #include "Numbers.h"
 
 #include "model/Decimal.h"
+#include "model/Translate.h"
 
 #include <QLocale>
 
@@ -47,7 +48,7 @@ QString DisplayLongNumber(long double value, int width, int decimals)
 uint64_t DisplayNumberStyle()
 {
     DisplaySeparator();
-    return SeparatorChanges;
+    return (SeparatorChanges << 32) | LanguageGeneration();
 }
 
 std::optional<double> ReadNumber(const QString& text)

@@ -11,8 +11,8 @@ QString FieldNumber(double value, int width, int decimals);
 QString DisplayNumber(double value, int width, int decimals);
 // A long double shown from its own digits, never rounded to a double first.
 QString DisplayLongNumber(long double value, int width, int decimals);
-// Changes whenever DisplayNumber's decimal separator does (the default locale changed), so a
-// text kept with it among its inputs is made again then.
+// Changes whenever DisplayNumber's decimal separator does (the default locale changed) or the
+// language of the texts does, so a text kept with it among its inputs is made again then.
 uint64_t DisplayNumberStyle();
 
 // A field's text read as a decimal number (the one strict reader).
