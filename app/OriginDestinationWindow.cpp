@@ -44,13 +44,13 @@ QString EndsStatusText(const ComputedEnds& ends, LiftEnd viewsShow)
 {
     if (!ends.Destination)
         return {};
-    const QString shown = QObject::tr("views: %1").arg(ToQString(LiftEndTitle(viewsShow)));
+    const QString shown = QCoreApplication::translate("OriginDestinationWindow", "views: %1").arg(ToQString(LiftEndTitle(viewsShow)));
     if (!ends.destinationUsed())
-        return QObject::tr("Destination not used by the 1981 guideline · %1").arg(shown);
+        return QCoreApplication::translate("OriginDestinationWindow", "Destination not used by the 1981 guideline · %1").arg(shown);
     const auto part = [&](LiftEnd end) {
-        QString text = ToQString(LiftEndTitle(end)) + QObject::tr(" LI ") + IndexText(ends.at(end));
+        QString text = ToQString(LiftEndTitle(end)) + QCoreApplication::translate("OriginDestinationWindow", " LI ") + IndexText(ends.at(end));
         if (ends.Governing == end)
-            text += QObject::tr(" (governs)");
+            text += QCoreApplication::translate("OriginDestinationWindow", " (governs)");
         return text;
     };
     return part(LiftEnd::Origin) + QStringLiteral(" · ") + part(LiftEnd::Destination)

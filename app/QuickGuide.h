@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QTextBrowser;
@@ -8,6 +9,8 @@ class QTextBrowser;
 // read the results, and where the equations stop applying. A window of its own beside the main
 // window, not modal.
 class TQuickGuide : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(TQuickGuide)
+
 public:
     explicit TQuickGuide(QWidget* parent);
 

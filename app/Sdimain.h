@@ -4,6 +4,7 @@
 #include "document/AssessmentDocument.h"
 #include "model/Energy.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 
 #include <functional>
@@ -30,6 +31,8 @@ class TaskStatusBar;
 // The main window: a tab bar over four views. The Graphic View's seven areas are laid out by
 // FormResize; FormPaint recomputes the model and redraws them.
 class TForm1 : public QMainWindow {
+    Q_DECLARE_TR_FUNCTIONS(TForm1)
+
 public:
     TForm1();
     ~TForm1() override;

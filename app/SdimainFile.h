@@ -2,6 +2,7 @@
 
 #include "document/Assessment.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,8 @@ class TForm1;
 // that changes nothing (a tab switch, a dialog left with the same value) marks nothing. Text
 // typed into the Dialog View counts as a change until it is read.
 class AssessmentFileCommands : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(AssessmentFileCommands)
+
 public:
     explicit AssessmentFileCommands(TForm1& form);
 

@@ -55,13 +55,13 @@ QString ReportHtml(const TaskCheck& check, const TLiftTask& task, const QPalette
     const QString limitName = task.Model1991 ? QStringLiteral("RWL") : QStringLiteral("AL");
     QString html;
 
-    html += Heading(QObject::tr("Findings (%1)").arg(check.findings.size()));
+    html += Heading(QCoreApplication::translate("TaskCheckWindow", "Findings (%1)").arg(check.findings.size()));
     if (check.findings.empty()) {
         html += QStringLiteral("<p>%1</p>")
-                    .arg(QObject::tr("None: every input lies within the range the %1 was made "
+                    .arg(QCoreApplication::translate("TaskCheckWindow", "None: every input lies within the range the %1 was made "
                                      "for, and the load is within the %2.")
-                             .arg(task.Model1991 ? QObject::tr("equation")
-                                                 : QObject::tr("guideline"),
+                             .arg(task.Model1991 ? QCoreApplication::translate("TaskCheckWindow", "equation")
+                                                 : QCoreApplication::translate("TaskCheckWindow", "guideline"),
                                  limitName));
     } else {
         QString rows;
@@ -72,16 +72,16 @@ QString ReportHtml(const TaskCheck& check, const TLiftTask& task, const QPalette
         html += Table(rows);
     }
 
-    html += Heading(QObject::tr("Limiting factor"));
+    html += Heading(QCoreApplication::translate("TaskCheckWindow", "Limiting factor"));
     const QString limiting = check.limiting.value >= 1.0f
-        ? QObject::tr("Every multiplier is 1: no factor lowers the %1.").arg(limitName)
-        : QObject::tr("The smallest multiplier, the one that lowers the %1 most.").arg(limitName);
+        ? QCoreApplication::translate("TaskCheckWindow", "Every multiplier is 1: no factor lowers the %1.").arg(limitName)
+        : QCoreApplication::translate("TaskCheckWindow", "The smallest multiplier, the one that lowers the %1 most.").arg(limitName);
     html += Table(Row(Escaped(check.limiting.text), limiting, text));
 
-    html += Heading(QObject::tr("To reach the limit"));
+    html += Heading(QCoreApplication::translate("TaskCheckWindow", "To reach the limit"));
     if (!check.toReachLimit) {
         html += QStringLiteral("<p>%1</p>")
-                    .arg(QObject::tr("The load is within the %1: nothing needs to change.")
+                    .arg(QCoreApplication::translate("TaskCheckWindow", "The load is within the %1: nothing needs to change.")
                              .arg(limitName));
     } else {
         const ReachLimit& reach = *check.toReachLimit;

@@ -88,7 +88,8 @@ void TLoadDlg::retranslate()
     // A shown dialog has the caption of its units; a hidden one gets it when it is shown.
     if (!isVisible())
         prompt->setText(tr("Load (Kg)"));
-    else
+    else {
         prompt->setText(LiftTask.MetricUnits ? tr("Load (Kg):") : tr("Load (lb):"));
-    prompt->adjustSize();
+        prompt->adjustSize();
+    }
 }

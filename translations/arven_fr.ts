@@ -1,0 +1,860 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AreaTexts</name>
+    <message>
+        <source>LOAD = %1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lifts/minute = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hours of work %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GOOD Coupling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAIR Coupling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>POOR Coupling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model - 1991</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model - 1981</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TABLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(LOAD CONSTANT = 23 kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(LOAD CONSTANT = 40 kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>load %1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RWL %1 kg, %2, LI %3, %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>within the limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>over the limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>over the maximum permissible limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>over the action limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>within the action limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AL %1 kg, MPL %2 kg, %3, %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArvenCommandLine</name>
+    <message>
+        <source>Displays version information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computes the files given, without a window, and prints one JSON line per assessment file (- reads one from standard input) and CSV for a .csv table of tasks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the report of an assessment file as a PDF document, without a window: --report FILE.arven OUT.pdf.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaks the language given (en, es, pt_BR, de, fr, it) in place of the environment&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assesses a manual lifting task by the 1981 lifting guideline (AL, MPL) or the 1991 revised lifting equation (RWL, LI).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An assessment (.arven) to open; with --compute, the assessments and .csv tables to compute; with --report, the assessment and the PDF to write.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the language &quot;%1&quot; is not one the program speaks (en, es, pt_BR, de, fr, it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--report and --compute cannot be combined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--report needs an assessment file and the PDF file to write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &quot;%1 --help&quot; for more information.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--compute needs at least one file (- for standard input)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only one file can be opened at a time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssessmentFileCommands</name>
+    <message>
+        <source>Open Assessment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ARVEN assessments (*.arven);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Assessment As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ARVEN assessments (*.arven)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assessment &amp;Details...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Clear Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The assessment &quot;%1&quot; has unsaved changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The assessment was not opened. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The assessment was not saved. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DetailsDialog</name>
+    <message>
+        <source>Assessment Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Analyst:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Notes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FactorSheet</name>
+    <message>
+        <source>Horizontal Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asymmetry Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load &amp; Tabular Factors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FixedDialog</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpMenu</name>
+    <message>
+        <source>&amp;Quick Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About ARVEN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About ARVEN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Q&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;ARVEN %1&lt;/h3&gt;&lt;p&gt;A calculator for the ergonomic assessment of a manual lifting task. For the 1991 revised lifting equation it computes the Recommended Weight Limit (RWL) and the Lifting Index (LI = load / RWL); for the 1981 lifting guideline the Action Limit (AL) and the Maximum Permissible Limit (MPL = 3 &amp;times; AL), each with the multipliers it is made of.&lt;/p&gt;&lt;p&gt;ARVEN supports professional judgement; it does not replace it. Its results are only as sound as the measurements entered, and they mean something only for tasks within the equations&apos; limits (Help &amp;gt; Quick Guide).&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License, version 3 or later. ARVEN comes with absolutely no warranty.&lt;/p&gt;&lt;p&gt;Qt version %2 (built with %3).&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LimitChart</name>
+    <message>
+        <source>LI = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RWL = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RWL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AL=%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MPL</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OriginDestinationWindow</name>
+    <message>
+        <source>Origin and Destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where the load is set down: its own H, V and A; the load, frequency, duration, coupling and D are shared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Significant control at the destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The worker re-grasps the load at the destination, holds it there momentarily, or positions or guides it: both ends are computed and the one with the greater LI governs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in the views:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set D From the Ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RWL </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AL </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> lb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>governs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not used by the 1981 guideline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No destination: the origin is the task.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 1981 guideline does not use the destination.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With significant control the end with the greater LI governs: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without significant control the origin governs: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 governs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;No findings&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limiting: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To reach the limit: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a number: the value was not taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>views: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination not used by the 1981 guideline · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> LI </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (governs)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommands</name>
+    <message>
+        <source>Expor&amp;t Report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pr&amp;int Report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy &amp;Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report was not exported. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report was not printed. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCFDlg</name>
+    <message>
+        <source>Coupling Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GOOD - good handles or cutouts or comfortable wrapping grips.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAIR - fair handles or grips with 90 deg hand flexure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>POOR - no handles and difficult gripping.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDataDlg</name>
+    <message>
+        <source>Enter values for the lift parameters in the above edit boxes.  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal location of the hands from midpoint between the ankles.  Measure at the origin and the destination of the lift (cm or in).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical location of the hands from the floor.  Measure at the origin and destination of the lift (cm or in)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical travel distance between the origin and the destination of the lift (cm or in)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle of asymmetry - angular displacement of the load from the sagital plane.  Measure at the origin and destination of the lift (degrees).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average frequency rate of lifting measured in lifts per minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration refers to continous lifting for the period set followed by appropiate recovery periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hand-to-container coupling. Good coupling generally refers to good handles or cutouts, or comfortable wrapping grips.  Fair coupling refers to fair handles or grips with 90 deg hand flexure.  Poor coupling is with no handles and difficult gripping.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load weight in (Kg or lb).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Lift Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal (cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical (cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance (cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asymmetry (deg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency (lifts /min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration (hr)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coupling Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guideline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units of Measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>metric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empirial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RWL &amp; LI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asymmetry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RWL = %1;  LI = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal (in)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical (in)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance (in)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load (lb)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>&amp;Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Task Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Composite Job...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Origin and Destination...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Factor Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The factor sheet was not printed. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preview could not be drawn. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The factor sheet was not exported. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFreqDlg</name>
+    <message>
+        <source>Duration and Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency per minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration hr</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLoadDlg</name>
+    <message>
+        <source>Edit Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load (Kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load (Kg):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load (lb):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TQuickGuide</name>
+    <message>
+        <source>ARVEN Quick Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaskCheckWindow</name>
+    <message>
+        <source>Task Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task as last computed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>While dragging: %1 = %2 %3, applied when the mouse is released.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As typed in the Dialog View, before Compute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a number yet, so taken as last applied: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Findings (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None: every input lies within the range the %1 was made for, and the load is within the %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>equation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>guideline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limiting factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every multiplier is 1: no factor lowers the %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The smallest multiplier, the one that lowers the %1 most.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To reach the limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The load is within the %1: nothing needs to change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaskStatusBar</name>
+    <message>
+        <source>No multiplier lowers the limit: each is 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No findings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 finding (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 findings, most severe (%2): %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limiting: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
