@@ -267,8 +267,8 @@ bool AssessmentFileCommands::readFile(const QString& path)
 
 bool AssessmentFileCommands::carryTypedValues()
 {
-    // Only text typed since the form was filled is read: reading rewrites every field's value
-    // at the form's precision.
+    // Only text typed since the form was filled is read; the form leaves the fields it wrote
+    // unread in any case.
     if (!m_typed || m_form.TC->currentIndex() != 0)
         return true;
     if (!m_form.PrepareFactorSheet())
