@@ -7,6 +7,7 @@
 #include "document/JsonWriter.h"
 #include "document/TaskResult.h"
 #include "document/TaskTable.h"
+#include "document/VerdictJson.h"
 #include "model/FloatConv.h"
 
 #include <QFile>
@@ -107,6 +108,7 @@ void WriteTaskResults(
     WriteFloatOrNull(w, "lifting_index", LiftingIndex(computed));
     if (!model1991)
         WriteFloatOrNull(w, "mpl_kg", 3.0 * double(computed.Limit));
+    WriteVerdict(w, computed);
     WriteTaskCheck(w, computed, metricUnits);
 }
 
@@ -150,7 +152,9 @@ bool ComputeTaskTable(
         AppendCsvField(out, cell);
         out += ',';
     }
-    out += "HM,VM,DM,AM,FM,CM,limit_kg,lifting_index\n";
+    out += "HM,VM,DM,AM,FM,CM,limit_kg,lifting_index";
+    out += VerdictColumns;
+    out += '\n';
 
     bool ok = true;
     while (reader.next(cells)) {
@@ -177,6 +181,7 @@ bool ComputeTaskTable(
         }
         if (const std::optional<double> index = LiftingIndex(computed))
             AppendFloatCell(out, RoundToFloat(*index));
+        AppendVerdictCells(out, computed);
         out += '\n';
     }
     return ok;

@@ -149,7 +149,7 @@ TEST(TaskCheckWindowTest, F9OpensANonModalWindowListingEveryFinding)
     form->FormPaint();
     const QString over = ReportText(*window);
     EXPECT_TRUE(over.contains("Findings (1)"));
-    EXPECT_TRUE(over.contains("H = 33.7 cm would bring LI to 1 with everything else unchanged."));
+    EXPECT_TRUE(over.contains("H = 33.7 cm would bring LI below 1 with everything else unchanged."));
     EXPECT_TRUE(over.contains("V: not reachable by this factor alone"));
     EXPECT_TRUE(over.contains("load = 10.1 kg"));
 

@@ -1,0 +1,178 @@
+#include "Verdict.h"
+
+#include "Decimal.h"
+#include "TaskCheck.h"
+#include "Units.h"
+
+#include <cmath>
+
+namespace {
+
+std::string Mass(double kg, bool metric, int decimals, std::string_view separator)
+{
+    const std::string inKg = FormatFixed(kg, 0, decimals, separator) + " kg";
+    if (metric)
+        return inKg;
+    return FormatFixed(kg * LbPerKg, 0, decimals, separator) + " lb (" + inKg + ")";
+}
+
+std::string Index(double value, std::string_view separator)
+{
+    return FormatFixed(value, 0, 2, separator);
+}
+
+} // namespace
+
+std::string LimitText(double kg, bool metric, std::string_view separator)
+{
+    return Mass(kg, metric, 2, separator);
+}
+
+std::string LoadText(double kg, bool metric, std::string_view separator)
+{
+    return Mass(kg, metric, 1, separator);
+}
+
+std::string_view VerdictCode(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Nominal:
+        return "nominal";
+    case Verdict::Above1:
+        return "above_1";
+    case Verdict::Above3:
+        return "above_3";
+    case Verdict::BelowAl:
+        return "below_al";
+    case Verdict::AlToMpl:
+        return "al_to_mpl";
+    case Verdict::AboveMpl:
+        return "above_mpl";
+    case Verdict::NotAssessable:
+        break;
+    }
+    return "not_assessable";
+}
+
+bool IsOutsideRange(std::string_view code)
+{
+    return code == "H_ABOVE_MAX" || code == "V_ABOVE_MAX" || code == "D_ABOVE_MAX"
+        || code == "A_ABOVE_MAX";
+}
+
+TaskVerdict JudgeTask(const TLiftTask& c, const TaskCheck& check)
+{
+    TaskVerdict v;
+    v.model1991 = c.Model1991;
+    const double load = c.LoadKg;
+    const double limit = c.Limit;
+    v.notSustainable = limit <= 0.0 && load > 0.0;
+    v.index = LiftingIndex(load, limit);
+
+    for (const TaskFinding& finding : check.findings) {
+        if (IsOutsideRange(finding.code)) {
+            v.verdict = Verdict::NotAssessable;
+            v.reasonCode = finding.code;
+            v.reason = finding.message;
+            return v;
+        }
+    }
+    if (!(limit > 0.0) || !std::isfinite(limit)) {
+        v.verdict = Verdict::NotAssessable;
+        for (const TaskFinding& finding : check.findings)
+            if (finding.code == "LIMIT_ZERO") {
+                v.reasonCode = finding.code;
+                v.reason = finding.message;
+            }
+        return v;
+    }
+    if (c.Model1991) {
+        if (!BelowLimit(load, 3.0 * limit))
+            v.verdict = Verdict::Above3;
+        else if (!BelowLimit(load, limit))
+            v.verdict = Verdict::Above1;
+        else
+            v.verdict = Verdict::Nominal;
+    } else {
+        if (!BelowLimit(load, 3.0 * limit))
+            v.verdict = Verdict::AboveMpl;
+        else if (!BelowLimit(load, limit))
+            v.verdict = Verdict::AlToMpl;
+        else
+            v.verdict = Verdict::BelowAl;
+    }
+    return v;
+}
+
+std::string VerdictLabel(const TaskVerdict& v)
+{
+    switch (v.verdict) {
+    case Verdict::Nominal:
+        return "nominal (LI below 1)";
+    case Verdict::Above1:
+        return "LI 1 or more: increased risk";
+    case Verdict::Above3:
+        return "LI 3 or more: high risk";
+    case Verdict::BelowAl:
+        return "below the AL";
+    case Verdict::AlToMpl:
+        return "at or above the AL, below the MPL";
+    case Verdict::AboveMpl:
+        return "at or above the MPL";
+    case Verdict::NotAssessable:
+        break;
+    }
+    return v.model1991 ? "not assessable by the equation" : "not assessable by the guideline";
+}
+
+std::string VerdictSentence(
+    const TaskVerdict& v, const TLiftTask& c, bool metric, std::string_view sep)
+{
+    const std::string li = v.index ? "LI = " + Index(*v.index, sep) : std::string();
+    switch (v.verdict) {
+    case Verdict::Nominal:
+        return li
+            + ", below 1: nominal. The load is below the recommended weight limit for nearly "
+              "all healthy workers.";
+    case Verdict::Above1:
+        return li
+            + ", 1 or more and below 3: increased risk for some workers. Redesign of the task "
+              "is advised.";
+    case Verdict::Above3:
+        return li + ", 3 or more: high risk for most workers. The task should be redesigned.";
+    case Verdict::BelowAl:
+        return "The load is below the action limit (AL): acceptable for most workers.";
+    case Verdict::AlToMpl:
+        return "The load is at or above the action limit (AL) and below the maximum "
+               "permissible limit (MPL): administrative controls are required.";
+    case Verdict::AboveMpl:
+        return "The load is at or above the maximum permissible limit (MPL): unacceptable, "
+               "engineering controls are required.";
+    case Verdict::NotAssessable:
+        break;
+    }
+
+    const std::string limitName = c.Model1991 ? "RWL" : "AL";
+    const std::string model = c.Model1991 ? "equation" : "guideline";
+    std::string text;
+    if (IsOutsideRange(v.reasonCode)) {
+        text = "Not assessable: the task lies outside the " + model + ". " + v.reason + " ";
+        text += c.Model1991
+            ? "The equation gives RWL = 0 there: the task must be redesigned or assessed "
+              "another way."
+            : "The task must be redesigned or assessed another way.";
+        if (std::isfinite(double(c.Limit)) && c.Limit > 0) {
+            text += " For reference only, the formulas as written give " + limitName + " = "
+                + LimitText(c.Limit, metric, sep);
+            if (v.index)
+                text += (c.Model1991 ? " and LI = " : " and load / AL = ") + Index(*v.index, sep);
+            text += ".";
+        }
+        return text;
+    }
+    text = "Not assessable: " + limitName + " = " + LimitText(std::isfinite(c.Limit) ? c.Limit : 0.0, metric, sep)
+        + ", no load may be lifted under these conditions";
+    text += v.notSustainable ? ": not sustainable, the index is infinite." : ".";
+    text += " The task must be redesigned or assessed another way.";
+    return text;
+}
