@@ -17,10 +17,9 @@ void Print(FILE* stream, const QString& text)
 } // namespace
 
 ArvenCommandLine::ArvenCommandLine()
-    : m_help({ QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?") },
-        QStringLiteral("Displays help on commandline options."))
-    , m_helpAll(QStringLiteral("help-all"),
-          QStringLiteral("Displays help, including generic Qt options."))
+    : m_help(QStringLiteral("help")) // replaced by Qt's own below
+    , m_helpAll(QStringLiteral("help-all"))
+    , m_questionMark(QStringLiteral("?"))
     , m_version({ QStringLiteral("v"), QStringLiteral("version") },
           QStringLiteral("Displays version information."))
     , m_compute(QStringLiteral("compute"),
@@ -34,8 +33,12 @@ ArvenCommandLine::ArvenCommandLine()
     m_parser.setApplicationDescription(
         QStringLiteral("Assesses a manual lifting task by the 1981 lifting guideline (AL, MPL) "
                        "or the 1991 revised lifting equation (RWL, LI)."));
-    m_parser.addOption(m_help);
-    m_parser.addOption(m_helpAll);
+    // Qt's own help option brings --help-all, which only the parser can print: it lists the
+    // options the GUI application takes (-platform, -style, ...).
+    m_help = m_parser.addHelpOption();
+    // -? as well, as the program has always taken it; the help lists it no more.
+    m_questionMark.setFlags(QCommandLineOption::HiddenFromHelp);
+    m_parser.addOption(m_questionMark);
     m_parser.addOption(m_version);
     m_parser.addOption(m_compute);
     m_parser.addOption(m_report);
@@ -72,14 +75,23 @@ bool ArvenCommandLine::needsWindow(const QStringList& arguments)
 
 bool ArvenCommandLine::asksForNoWindow() const
 {
-    return m_parser.isSet(m_help) || m_parser.isSet(m_helpAll) || m_parser.isSet(m_version)
-        || m_parser.isSet(m_compute) || m_parser.isSet(m_report);
+    return asksForHelp() || m_parser.isSet(m_version) || m_parser.isSet(m_compute)
+        || m_parser.isSet(m_report);
 }
 
 bool ArvenCommandLine::drawsReport() const
 {
-    return m_parser.isSet(m_report) && !m_parser.isSet(m_help) && !m_parser.isSet(m_helpAll)
-        && !m_parser.isSet(m_version);
+    return m_parser.isSet(m_report) && !asksForHelp() && !m_parser.isSet(m_version);
+}
+
+bool ArvenCommandLine::asksForHelp() const
+{
+    return m_parser.isSet(m_help) || m_parser.isSet(m_questionMark) || listsQtOptions();
+}
+
+bool ArvenCommandLine::listsQtOptions() const
+{
+    return m_parser.isSet(m_helpAll) && !m_parser.isSet(m_help) && !m_parser.isSet(m_questionMark);
 }
 
 ArvenCommandLine::ReportRequest ArvenCommandLine::reportRequest() const
@@ -106,9 +118,9 @@ int ArvenCommandLine::runWithoutWindow(const QStringList& arguments)
 {
     if (!m_parser.parse(arguments))
         return usageError(m_parser.errorText());
-    if (m_parser.isSet(m_helpAll))
-        m_parser.process(arguments); // prints Qt's options too, and exits
-    if (m_parser.isSet(m_help)) {
+    if (listsQtOptions())
+        m_parser.process(arguments); // prints the help with the application's options, and exits
+    if (asksForHelp()) {
         Print(stdout, m_parser.helpText());
         return 0;
     }

@@ -28,6 +28,9 @@ public:
     // --report FILE.arven OUT.pdf draws, without a window: after needsWindow said no, true
     // when the report is asked for (and no help or version, which come first).
     bool drawsReport() const;
+    // --help-all lists Qt's options too, those of the application object in place: after
+    // needsWindow said no, true when a GUI application should be made first.
+    bool listsQtOptions() const;
     struct ReportRequest {
         QString assessmentFile;
         QString pdfFile;
@@ -40,10 +43,12 @@ public:
 private:
     int usageError(const QString& message) const;
     bool asksForNoWindow() const;
+    bool asksForHelp() const;
 
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
     QCommandLineOption m_helpAll;
+    QCommandLineOption m_questionMark;
     QCommandLineOption m_version;
     QCommandLineOption m_compute;
     QCommandLineOption m_report;

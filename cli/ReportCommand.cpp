@@ -32,6 +32,13 @@ std::optional<int> RunWithoutWindow(int argc, char** argv)
     ArvenCommandLine commandLine;
     if (commandLine.needsWindow(ArvenCommandLine::fromArgv(argc, argv)))
         return std::nullopt;
+    if (commandLine.listsQtOptions()) {
+        // The options listed are those of the application object: the window's, on the
+        // offscreen platform so that no display is needed.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        return commandLine.runWithoutWindow(QCoreApplication::arguments());
+    }
     if (commandLine.drawsReport()) {
         // A report is drawn but never shown: Qt's offscreen platform, whatever the
         // environment, so no display is needed.

@@ -4,9 +4,6 @@
 set(ARVEN_APP_ID org.arven.Arven)
 set(ARVEN_MIME_TYPE application/x-arven)
 set(ARVEN_RELEASE_DATE 2026-12-22)
-# Where the program is published; docs/screenshot.png is expected there as screenshot.png.
-set(ARVEN_WEB_URL "https://arven.example.org" CACHE STRING "Where the program is published")
-set(ARVEN_SCREENSHOT_URL "${ARVEN_WEB_URL}/screenshot.png")
 
 set(arven_icon_sizes 16 22 24 32 48 64 128 256)
 # The window carries the sizes a window is drawn with (title bar, task bar, switcher); the
@@ -47,3 +44,13 @@ foreach(size IN LISTS arven_icon_sizes)
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 install(FILES data/copyright README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/arven)
+
+# The manual page, gzipped as Debian installs them (-n: no name or time stamp in the file, so a
+# build gives the same bytes again).
+configure_file(data/arven.1.in ${arven_data_dir}/arven.1 @ONLY)
+add_custom_command(OUTPUT ${arven_data_dir}/arven.1.gz
+    COMMAND gzip -9nf -k arven.1
+    DEPENDS ${arven_data_dir}/arven.1
+    WORKING_DIRECTORY ${arven_data_dir})
+add_custom_target(arven_man ALL DEPENDS ${arven_data_dir}/arven.1.gz)
+install(FILES ${arven_data_dir}/arven.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

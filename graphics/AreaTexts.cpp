@@ -32,53 +32,30 @@ QString Spoken(const QString& text) { return text.simplified(); }
 
 } // namespace
 
-// Every text below is kept with the inputs it shows (a repaint draws each one, and assistive
-// tools read most of them again) and made again only when one of them changes.
+// The texts made of several parts are kept with the inputs they show (a repaint draws each
+// one, and assistive tools read them again) and made again only when one of them changes.
 
 QString LoadPanelLoadLine(const TLiftTask& t)
 {
     // Always kg, whatever the unit setting; only the entry form and the load dialog convert.
-    static Memo<QString> memo;
-    return memo.get(
-        [&t] {
-            return QStringLiteral("LOAD = ") + DisplayNumber(t.LoadKg, 4, 1)
-                + QStringLiteral(" kg");
-        },
-        t.LoadKg, DisplayNumberStyle());
+    return QStringLiteral("LOAD = ") + DisplayNumber(t.LoadKg, 4, 1) + QStringLiteral(" kg");
 }
 
 QString LoadPanelFrequencyLine(const TLiftTask& t)
 {
-    static Memo<QString> memo;
-    return memo.get(
-        [&t] {
-            return QStringLiteral("lifts/minute = ")
-                + TableLabel(FrequencyLabels, t.FrequencyIndex);
-        },
-        t.FrequencyIndex);
+    return QStringLiteral("lifts/minute = ") + TableLabel(FrequencyLabels, t.FrequencyIndex);
 }
 
 QString LoadPanelDurationLine(const TLiftTask& t)
 {
-    static Memo<QString> memo;
-    return memo.get(
-        [&t] {
-            return QStringLiteral("hours of work ")
-                + TableLabel(DurationLabels, t.DurationIndex);
-        },
-        t.DurationIndex);
+    return QStringLiteral("hours of work ") + TableLabel(DurationLabels, t.DurationIndex);
 }
 
 QString LoadPanelCouplingLine(const TLiftTask& t)
 {
     static constexpr std::array<std::string_view, CouplingCount> Couplings { "GOOD Coupling",
         "FAIR Coupling", "POOR Coupling" };
-    static Memo<QString> memo;
-    return memo.get(
-        [&t] {
-            return t.Model1991 ? TableLabel(Couplings, t.CouplingIndex) : QString();
-        },
-        t.Model1991, t.CouplingIndex);
+    return t.Model1991 ? TableLabel(Couplings, t.CouplingIndex) : QString();
 }
 
 QString SummaryTitle(const TLiftTask& t)
@@ -109,20 +86,15 @@ const std::vector<SummaryRow>& SummaryRows(const TLiftTask& t)
 QString SummaryLoadConstant(const TLiftTask& t)
 {
     return t.Model1991 ? QStringLiteral("(LOAD CONSTANT = 23 kg)")
-                              : QStringLiteral("(LOAD CONSTANT = 40 kg)");
+                       : QStringLiteral("(LOAD CONSTANT = 40 kg)");
 }
 
 QString LiftingIndexNumber(double load, double limit)
 {
     // A zero limit (every zero entry of the frequency table gives one) or one that is not
     // finite has no lifting index.
-    static Memo<QString> memo;
-    return memo.get(
-        [&] {
-            const std::optional<double> index = LiftingIndex(load, limit);
-            return index ? DisplayNumber(*index, 4, 2) : ToQString(UndefinedNumberText);
-        },
-        load, limit, DisplayNumberStyle());
+    const std::optional<double> index = LiftingIndex(load, limit);
+    return index ? DisplayNumber(*index, 4, 2) : ToQString(UndefinedNumberText);
 }
 
 QString CurveDescription(const TLiftTask& t, LiftFactor kind, float value)
@@ -202,6 +174,6 @@ QString MakeLimitChartDescription(const TLiftTask& t)
 QString LimitChartDescription(const TLiftTask& t)
 {
     static Memo<QString> memo;
-    return memo.get([&t] { return MakeLimitChartDescription(t); }, t.Model1991, t.Limit,
-        t.LoadKg, DisplayNumberStyle());
+    return memo.get([&t] { return MakeLimitChartDescription(t); }, t.Model1991, t.Limit, t.LoadKg,
+        DisplayNumberStyle());
 }

@@ -7,7 +7,6 @@
 #include "platform/AreaClip.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
-#include "platform/Memo.h"
 #include "platform/Numbers.h"
 #include "platform/Rounding.h"
 
@@ -28,26 +27,9 @@ int ScaledOffset(double units, double ratio)
     return RoundToInt(std::clamp(units * ratio, -far, far));
 }
 
-// The boxed texts, made again only when their numbers change.
 QString LiftingIndexText(double load, double limit)
 {
-    static Memo<QString> memo;
-    return memo.get([&] { return QStringLiteral("LI = ") + LiftingIndexNumber(load, limit); },
-        load, limit, DisplayNumberStyle());
-}
-
-QString RwlText(double limit)
-{
-    static Memo<QString> memo;
-    return memo.get([&] { return QStringLiteral("RWL = ") + DisplayNumber(limit, 4, 1); }, limit,
-        DisplayNumberStyle());
-}
-
-QString AlText(double limit)
-{
-    static Memo<QString> memo;
-    return memo.get([&] { return QStringLiteral("AL=") + DisplayNumber(limit, 4, 1); }, limit,
-        DisplayNumberStyle());
+    return QStringLiteral("LI = ") + LiftingIndexNumber(load, limit);
 }
 
 } // namespace
@@ -82,7 +64,7 @@ void DrawLimitChart(
     const double load = task.LoadKg;
 
     if (task.Model1991) {
-        DrawBoxedText(boxX, y + h, RwlText(limit), canvas);
+        DrawBoxedText(boxX, y + h, QStringLiteral("RWL = ") + DisplayNumber(limit, 4, 1), canvas);
         DrawBoxedText(boxX, y + 10 * u + 2 * h, LiftingIndexText(load, limit), canvas);
         if (limit > load || load == 0.0) {
             const int loadLevel = top + ScaledOffset(barHeight, task.LoadMargin);
@@ -102,7 +84,8 @@ void DrawLimitChart(
             levelLine(limitLevel);
         }
     } else {
-        DrawBoxedText(boxX, RoundToInt(double(y) + u + 1.5 * h), AlText(limit), canvas);
+        DrawBoxedText(boxX, RoundToInt(double(y) + u + 1.5 * h),
+            QStringLiteral("AL=") + DisplayNumber(limit, 4, 1), canvas);
 
         int mplLevel = top;
         int alLevel = y + 7 * u;

@@ -5,7 +5,6 @@
 #include "model/Multipliers.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
-#include "platform/Memo.h"
 #include "platform/Numbers.h"
 #include "platform/Rounding.h"
 #include "platform/Text.h"
@@ -38,14 +37,6 @@ const QString& MaximumLabel(LiftFactor kind)
 {
     static const std::array<QString, 4> labels = Labels(&CurveAxis::maximumLabel);
     return labels[size_t(kind)];
-}
-
-// The cursor's value as each kind's curve shows it, made again only when it changes.
-QString CursorValueText(LiftFactor kind, float value)
-{
-    static std::array<Memo<QString>, 4> memos;
-    return memos[size_t(kind)].get(
-        [value] { return DisplayNumber(value, 4, 1); }, value, DisplayNumberStyle());
 }
 
 } // namespace
@@ -159,7 +150,7 @@ TPlotGeometry DrawFactorCurve(Canvas& canvas, int32_t originX, int32_t originY, 
     canvas.setPenWidth(3);
     line(cursorX, top, cursorX, bottom);
     // Offset by half the maximum's width, as the maximum text is, not by its own width.
-    canvas.textOut(ox((long long)cursorX - halfMax), oy(labelY), CursorValueText(kind, value));
+    canvas.textOut(ox((long long)cursorX - halfMax), oy(labelY), DisplayNumber(value, 4, 1));
 
     canvas.setPenColor(clBlack);
     canvas.setPenWidth(1);

@@ -9,7 +9,7 @@ packages=(
     fonts-liberation fonts-dejavu-core
     xvfb xdotool imagemagick poppler-utils
     clang libclang-rt-14-dev
-    desktop-file-utils appstream shared-mime-info dpkg-dev file
+    desktop-file-utils appstream shared-mime-info dpkg-dev file lintian
 )
 
 missing=()

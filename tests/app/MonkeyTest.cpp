@@ -10,9 +10,9 @@
 #include "forms/CFfrm.h"
 #include "forms/Fregfrm.h"
 #include "forms/loadfrm.h"
+#include "graphics/Areas.h"
 #include "graphics/Viewer.h"
 #include "model/LiftTask.h"
-#include "model/PrintMode.h"
 #include "platform/Colors.h"
 #include "platform/MessageBox.h"
 #include "platform/PaintBox.h"
@@ -225,28 +225,30 @@ QImage FreshPaint(TForm1& form, PaintBox* box)
     image.setDotsPerMeterX(box->image().dotsPerMeterX());
     image.setDotsPerMeterY(box->image().dotsPerMeterY());
     image.fill(box->color());
-    const TPlotGeometry savedGeometry = PlotGeometry;
     {
+        // Drawn from the window's record, for the screen: an area drawn with the printed
+        // sheet's offsets or colours differs.
+        const TLiftTask& task = form.LiftTask;
+        constexpr bool printMode = false;
         PainterCanvas canvas(&image);
         canvas.setBrushColor(box->color());
         const int w = box->width();
         const int h = box->height();
         if (auto* tab = dynamic_cast<TViewTab*>(box)) {
-            const float values[] = { 0, LiftTask.H, LiftTask.V, LiftTask.D, LiftTask.A };
+            const std::optional<LiftFactor> kind = tab->FactorKind;
             canvas.setFont(CanvasFontFrom(QApplication::font(), clBlack));
-            DrawFactorCurve(canvas, 0, 0, w, h, tab->FactorKind,
-                IsFactorKind(tab->FactorKind) ? values[tab->FactorKind] : 0.0f, false);
+            DrawFactorCurve(canvas, 0, 0, w, h, task, kind,
+                kind && HasCurve(*kind) ? task.*InputField(*kind) : 0.0f, printMode);
         } else {
             canvas.setFont(CanvasFontFrom(box->font(), clBlack));
             if (box == form.pbFreq)
-                TForm1::DrawLoadPanel(canvas, 0, 0, w, h);
+                DrawLoadPanel(canvas, 0, 0, w, h, task, printMode);
             else if (box == form.pbSumm)
-                TForm1::DrawSummary(canvas, 3, 5, w, h);
+                DrawSummary(canvas, 3, 5, w, h, task, printMode);
             else if (box == form.pbHist)
-                TForm1::DrawLimitChart(canvas, 0, 0, w, h);
+                DrawLimitChart(canvas, 0, 0, w, h, task, printMode);
         }
     }
-    PlotGeometry = savedGeometry;
     return image;
 }
 
@@ -270,7 +272,9 @@ public:
     {
         ResetGlobals();
         m_form = StartMainWindow();
-        const ProgramDialogs dialogs;
+        // The load panel's dialogs on the window's task, as the program entry makes them.
+        std::optional<ProgramDialogs> dialogs;
+        dialogs.emplace(m_form->LiftTask);
         qApp->installEventFilter(this);
 
         scheduleStep();
@@ -278,9 +282,8 @@ public:
 
         qApp->removeEventFilter(this);
         releaseHeldButtons();
-        FreqDlg = nullptr;
-        LoadDlg = nullptr;
-        CFDlg = nullptr;
+        // The dialogs go before the window whose task they edit; their globals are cleared.
+        dialogs.reset();
         m_form.reset();
         Form1 = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -598,15 +601,13 @@ private:
 
     void check(size_t index)
     {
-        const TLiftTask& t = LiftTask;
+        const TLiftTask& t = m_form->LiftTask;
         if (t.FrequencyIndex < 0 || t.FrequencyIndex >= FrequencyCount)
             return fail(index, "FrequencyIndex is " + std::to_string(t.FrequencyIndex));
         if (t.DurationIndex < 0 || t.DurationIndex >= DurationCount)
             return fail(index, "DurationIndex is " + std::to_string(t.DurationIndex));
         if (t.CouplingIndex < 0 || t.CouplingIndex >= CouplingCount)
             return fail(index, "CouplingIndex is " + std::to_string(t.CouplingIndex));
-        if (PrintMode)
-            return fail(index, "PrintMode is set outside printing");
 
         const TFactorView* views[] = { m_form->HorizontalView, m_form->VerticalView,
             m_form->DistanceView, m_form->AsymmetryView };
@@ -634,7 +635,9 @@ private:
         PaintBox* boxes[] = { m_form->pbFreq, m_form->pbSumm, m_form->pbHist,
             m_form->HorizontalView->ViewTab, m_form->VerticalView->ViewTab,
             m_form->DistanceView->ViewTab, m_form->AsymmetryView->ViewTab };
-        ComputeLimit();
+        // Every area, the curves too, is compared with a fresh paint for the screen (print
+        // mode off) of the window's record, recomputed.
+        ComputeLimit(m_form->LiftTask);
         for (PaintBox* box : boxes) {
             if (!box->isVisible() || box->image().isNull())
                 continue;

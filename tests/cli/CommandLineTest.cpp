@@ -97,6 +97,14 @@ TEST(CommandLine, PrintsItsVersionAndHelpWithoutADisplay)
     EXPECT_EQ(help.exitCode, 0) << help.err.toStdString();
     EXPECT_TRUE(help.out.contains(QStringLiteral("--compute")));
     EXPECT_TRUE(help.out.contains(QStringLiteral("--version")));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--help-all")));
+
+    // --help-all, which --help offers, adds the options the window's application takes.
+    const Outcome all = RunArven({ QStringLiteral("--help-all") });
+    EXPECT_EQ(all.exitCode, 0) << all.err.toStdString();
+    EXPECT_TRUE(all.out.contains(QStringLiteral("--compute")));
+    EXPECT_TRUE(all.out.contains(QStringLiteral("--platform"))) << all.out.toStdString();
+    EXPECT_EQ(RunArven({ QStringLiteral("-?") }).out, help.out);
 
     const Outcome wrong = RunArven({ QStringLiteral("--frobnicate") });
     EXPECT_EQ(wrong.exitCode, 2);

@@ -36,6 +36,18 @@ done
 grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
     "$usr/share/metainfo/$id.metainfo.xml" || fail "the AppStream data does not launch $id.desktop"
 
+# The manual page describes every option the program offers, each under its own tag (the line
+# after .TP) in OPTIONS.
+man=$usr/share/man/man1/arven.1.gz
+gzip -t "$man" 2>/dev/null || fail "share/man/man1/arven.1.gz is not installed"
+tags=$(zcat "$man" | awk '/^\.SH OPTIONS/ { o = 1; next } /^\.SH/ { o = 0 }
+    o && previous == ".TP" { print } { previous = $0 }')
+options=$("$usr/bin/arven" --help | grep -oE '^ +(-[a-z?], )*--[a-z-]+' | grep -oE -- '--[a-z-]+')
+[ -n "$options" ] || fail "arven --help lists no option"
+for option in $options; do
+    grep -qF -- "${option//-/\\-}" <<<"$tags" || fail "the manual page lacks $option"
+done
+
 update-mime-database "$usr/share/mime"
 grep -qxF "50:$mime:*.arven" "$usr/share/mime/globs2" || fail "*.arven is not $mime"
 echo "installed tree OK"

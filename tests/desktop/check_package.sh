@@ -24,7 +24,23 @@ contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for path in ./usr/bin/arven ./usr/share/applications/$id.desktop \
     ./usr/share/metainfo/$id.metainfo.xml ./usr/share/mime/packages/$id.xml \
     ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/icons/hicolor/48x48/apps/$id.png \
-    ./usr/share/doc/arven/copyright; do
+    ./usr/share/doc/arven/copyright ./usr/share/doc/arven/changelog.gz \
+    ./usr/share/man/man1/arven.1.gz; do
     grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done
+
+# A new version needs its entry in the changelog.
+top=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/arven/changelog.gz | gunzip |
+    dpkg-parsechangelog -l- -SVersion)
+[ "$top" = "$version" ] || fail "the changelog's latest entry is $top, not $version"
+# The project has no web site: no home page, nor a placeholder for one.
+[ -z "$(dpkg-deb -f "$deb" Homepage)" ] || fail "the package names a home page"
+
+if command -v lintian >/dev/null; then
+    maintainer=$(dpkg-deb -f "$deb" Maintainer)
+    lintian --fail-on error,warning "$deb" ||
+        fail "lintian (the maintainer is \"$maintainer\": without an address, set DEBEMAIL)"
+else
+    echo "lintian is not installed: the package's lint is not checked"
+fi
 echo "package OK"
