@@ -1,6 +1,7 @@
 #include "Sdimain.h"
 
 #include "CompositeJobWindow.h"
+#include "CutOffsSetting.h"
 #include "HelpMenu.h"
 #include "ReportCommands.h"
 #include "SdimainFile.h"
@@ -155,6 +156,8 @@ void TForm1::createActions()
     CompositeJob1
         = action("CompositeJob1", tr("&Composite Job..."), QKeySequence(Qt::CTRL | Qt::Key_J));
     connect(CompositeJob1, &QAction::triggered, this, &TForm1::CompositeJob1Click);
+
+    CutOffs = new CutOffsSetting(*this);
 }
 
 void TForm1::createMenus()
@@ -182,7 +185,10 @@ void TForm1::createMenus()
     file->addAction(Exit1);
 
     menu(tr("&Edit"), "EditMenu")->addAction(reports->CopyResults1);
-    menu(tr("&View"), "ViewMenu")->addAction(TaskCheck1);
+    QMenu* view = menu(tr("&View"), "ViewMenu");
+    view->addAction(TaskCheck1);
+    view->addSeparator();
+    view->addAction(CutOffs->ApplyCutOffs1);
     menu(tr("&Tools"), "ToolsMenu")->addAction(CompositeJob1);
 
     const HelpActions help = CreateHelpActions(*this);

@@ -3,6 +3,7 @@
 #include "SdimainFile.h"
 
 #include "CompositeJobWindow.h"
+#include "CutOffsSetting.h"
 #include "DetailsDialog.h"
 #include "Sdimain.h"
 #include "document/AssessmentFile.h"
@@ -58,6 +59,7 @@ void TForm1::ApplyAssessment(const Assessment& a) { Document.setAssessment(a); }
 
 void TForm1::showDocument()
 {
+    CutOffs->showAssessment();
     ShowEnergyInputs();
     // The estimate shown is the one the selected activity gives, as if it had just been picked.
     Energy.pResult->setCaption(QStringLiteral("0"));
@@ -235,7 +237,9 @@ bool AssessmentFileCommands::newAssessment()
 {
     if (!maybeSave())
         return false;
-    m_form.ApplyAssessment(NewAssessment());
+    Assessment fresh = NewAssessment();
+    fresh.cutOffs = DefaultCutOffs();
+    m_form.ApplyAssessment(fresh);
     setFile(QString());
     markSaved();
     return true;

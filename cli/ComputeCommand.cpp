@@ -25,6 +25,9 @@ void WriteFloatOrNull(JsonWriter& w, std::string_view key, std::optional<double>
         w.null();
 }
 
+// Said on every line, so that a script sees which multipliers it was given.
+void WriteCutOffs(JsonWriter& w, bool cutOffs) { w.member("cutoffs", cutOffs); }
+
 void AppendFloatCell(std::string& out, float value)
 {
     // A cell stays empty where the value does not exist.
@@ -86,10 +89,14 @@ bool ComputeAssessmentFile(const QString& file, FILE* out, FILE* err)
 
 } // namespace
 
-void WriteTaskResults(
-    JsonWriter& w, const AssessmentTask& task, bool model1991, bool metricUnits)
+void WriteTaskResults(JsonWriter& w, const AssessmentTask& task, bool model1991,
+    bool metricUnits, bool cutOffs)
 {
-    const TLiftTask computed = ComputedLiftTask(task, model1991);
+    TLiftTask computed = ComputedLiftTask(task, model1991);
+    if (cutOffs) {
+        computed.CutOffs = true;
+        ComputeLimit(computed);
+    }
     w.member("guideline", GuidelineName(model1991));
     w.key("task");
     w.beginObject();
@@ -117,9 +124,11 @@ std::string AssessmentResultLine(const QString& file, const Assessment& assessme
     JsonWriter w(JsonWriter::Style::Compact);
     w.beginObject();
     w.member("file", file);
-    WriteTaskResults(w, assessment.task, assessment.model1991, assessment.metricUnits);
+    WriteTaskResults(w, assessment.task, assessment.model1991, assessment.metricUnits,
+        assessment.cutOffs);
+    WriteCutOffs(w, assessment.cutOffs);
     if (assessment.job)
-        WriteJobResults(w, *assessment.job);
+        WriteJobResults(w, *assessment.job, assessment.cutOffs);
     w.endObject();
     return w.text();
 }

@@ -12,6 +12,7 @@ Assessment AssessmentDocument::assessment() const
     a.details = Details;
     a.model1991 = LiftTask.Model1991;
     a.metricUnits = LiftTask.MetricUnits;
+    a.cutOffs = LiftTask.CutOffs;
     a.task = TaskFromLiftTask(LiftTask);
     a.energy = Energy;
     if (!Job.Tasks.empty())
@@ -25,6 +26,7 @@ void AssessmentDocument::setAssessment(const Assessment& a)
     PutTaskInto(a.task, LiftTask);
     LiftTask.Model1991 = a.model1991;
     LiftTask.MetricUnits = a.metricUnits;
+    LiftTask.CutOffs = a.cutOffs;
     ComputeLimit(LiftTask);
     Energy = a.energy;
     Job = a.job.value_or(CompositeJob {});

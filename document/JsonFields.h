@@ -28,6 +28,8 @@ public:
     // As number, kept as the double the file gives.
     double real(std::string_view key) const;
     int integer(std::string_view key) const;
+    // true or false; a member that is absent gives `absent`.
+    bool optionalFlag(std::string_view key, bool absent) const;
     // The elements of an array of objects, each read as "key[i]".
     std::vector<JsonFieldReader> objects(std::string_view key) const;
     // The index of the text among the choices.

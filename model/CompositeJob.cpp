@@ -94,7 +94,8 @@ JobIndex JobIndex::Ratio(double load, double limit)
 
 bool JobIndex::exceedsOne() const
 {
-    return kind == Kind::NotSustainable || (kind == Kind::Number && value > 1);
+    // As a single task's index: 1 itself is at the limit.
+    return kind == Kind::NotSustainable || (kind == Kind::Number && value >= 1);
 }
 
 std::string FormatJobIndex(const JobIndex& index, int decimals, std::string_view decimalSeparator)
@@ -210,7 +211,7 @@ void TakeTaskFromLiftTask(const TLiftTask& lift, CompositeTask& task)
     task.CouplingIndex = lift.CouplingIndex;
 }
 
-CompositeResult ComputeComposite(const CompositeJob& job)
+CompositeResult ComputeComposite(const CompositeJob& job, bool cutOffs)
 {
     const TModelConstants& c = Constants1991;
     CompositeResult result;
@@ -220,6 +221,10 @@ CompositeResult ComputeComposite(const CompositeJob& job)
         r.FIRWL = double(c.LoadConstant) * HorizontalMultiplier(c, task.H)
             * VerticalMultiplier(c, task.V) * DistanceMultiplier(c, task.D)
             * AsymmetryMultiplier1991(task.A) * CouplingMultiplier1991(task.CouplingIndex, task.V);
+        if (cutOffs
+            && (BeyondCutOff(LiftFactor::H, task.H) || BeyondCutOff(LiftFactor::V, task.V)
+                || BeyondCutOff(LiftFactor::D, task.D) || BeyondCutOff(LiftFactor::A, task.A)))
+            r.FIRWL = 0;
         r.FM = InterpolatedFrequencyMultiplier(
             task.Frequency, job.DurationIndex, AtOrAboveReferenceHeight(task.V));
         r.STRWL = r.FIRWL * r.FM;

@@ -151,11 +151,17 @@ std::string Beyond(
 
 std::string ForReference(const Words& w, std::string_view multiplier, double value)
 {
+    if (w.task().CutOffs && w.revised())
+        return "the cut-offs are applied; the formula as written would give " + std::string(multiplier)
+            + " = " + w.multiplier(value) + ", for reference only.";
     return "the computed " + std::string(multiplier) + " (" + w.multiplier(value)
         + ") is shown for reference only.";
 }
 
-void CheckLocation(TaskCheck& check, const Words& w, const GuidelineRange& r)
+// `written` is the task computed by the formulas as written, which the texts give for reference
+// where the cut-offs make a multiplier 0.
+void CheckLocation(
+    TaskCheck& check, const Words& w, const GuidelineRange& r, const TLiftTask& written)
 {
     const TLiftTask& t = w.task();
     const bool revised = w.revised();
@@ -168,11 +174,15 @@ void CheckLocation(TaskCheck& check, const Words& w, const GuidelineRange& r)
     else if (t.H > r.hMax)
         Add(check, "H_ABOVE_MAX", FindingSeverity::Limit,
             Beyond(w, "H", t.H, r.hMax)
-                + (revised ? " the equation sets HM to 0: the object is too far to lift safely "
-                             "at all; the curve's "
+                + (revised && !t.CutOffs
+                        ? " the equation sets HM to 0: the object is too far to lift safely "
+                          "at all; the curve's "
                             + w.number(w.inUnits(t.HConst), 2) + "/H value (" + w.multiplier(t.HM)
                             + ") is shown for reference only."
-                           : outside + ForReference(w, "HM", t.HM)));
+                        : revised ? " the equation sets HM to 0: the object is too far to lift "
+                                    "safely at all; "
+                                + ForReference(w, "HM", written.HM)
+                                  : outside + ForReference(w, "HM", t.HM)));
 
     if (t.V < 0)
         Add(check, "V_BELOW_FLOOR", FindingSeverity::Warning,
@@ -181,7 +191,7 @@ void CheckLocation(TaskCheck& check, const Words& w, const GuidelineRange& r)
     else if (t.V > r.vMax)
         Add(check, "V_ABOVE_MAX", FindingSeverity::Limit,
             Beyond(w, "V", t.V, r.vMax) + (revised ? " the equation sets VM to 0; " : outside)
-                + ForReference(w, "VM", t.VM));
+                + ForReference(w, "VM", written.VM));
 
     const double dMax = revised ? r.dMax : TopOfLift1981 - double(t.V);
     const bool shortTravel = t.D < r.dMin;
@@ -194,7 +204,7 @@ void CheckLocation(TaskCheck& check, const Words& w, const GuidelineRange& r)
     if ((!shortTravel || !revised) && double(t.D) > dMax)
         Add(check, "D_ABOVE_MAX", FindingSeverity::Limit,
             revised ? Beyond(w, "D", t.D, dMax) + " the equation sets DM to 0; "
-                    + ForReference(w, "DM", t.DM)
+                    + ForReference(w, "DM", written.DM)
                     : "D = " + w.length(t.D, dMax) + " is beyond " + w.length(TopOfLift1981)
                     + " - V = " + w.length(dMax) + ": the lift would end above "
                     + w.length(TopOfLift1981) + " and" + outside + ForReference(w, "DM", t.DM));
@@ -208,7 +218,7 @@ void CheckLocation(TaskCheck& check, const Words& w, const GuidelineRange& r)
     else if (t.A > r.aMax)
         Add(check, "A_ABOVE_MAX", FindingSeverity::Limit,
             Beyond(w, "A", t.A, r.aMax, true) + " the equation sets AM to 0; "
-                + ForReference(w, "AM", t.AM));
+                + ForReference(w, "AM", written.AM));
 }
 
 void CheckFrequency(TaskCheck& check, const Words& w)
@@ -606,7 +616,12 @@ TaskCheck CheckTask(const TLiftTask& task, bool metricUnits, std::string_view de
     const TLiftTask t = ComputedCopy(task);
     const Words w(t, metricUnits, decimalSeparator);
     TaskCheck check;
-    CheckLocation(check, w, t.Model1991 ? Range1991 : Range1981);
+    TLiftTask written = t;
+    if (t.CutOffs) {
+        written.CutOffs = false;
+        ComputeLimit(written);
+    }
+    CheckLocation(check, w, t.Model1991 ? Range1991 : Range1981, written);
     CheckFrequency(check, w);
     CheckLoad(check, w);
     check.limiting = FindLimiting(w);

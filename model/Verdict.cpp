@@ -1,6 +1,7 @@
 #include "Verdict.h"
 
 #include "Decimal.h"
+#include "Multipliers.h"
 #include "TaskCheck.h"
 #include "Units.h"
 
@@ -125,6 +126,75 @@ std::string VerdictLabel(const TaskVerdict& v)
     return v.model1991 ? "not assessable by the equation" : "not assessable by the guideline";
 }
 
+namespace {
+
+// "H beyond 63 cm" for a finding that an input lies outside the range.
+std::string OutsideInput(std::string_view code, const TLiftTask& c, bool metric,
+    std::string_view sep)
+{
+    const auto length = [&](double cm) {
+        return metric ? FormatShortest(cm, sep) + " cm" : FormatFixed(cm / CmPerInch, 0, 1, sep) + " in";
+    };
+    if (code == "H_ABOVE_MAX")
+        return "H beyond " + length(c.Model1991 ? Range1991.hMax : 80.0);
+    if (code == "V_ABOVE_MAX")
+        return "V beyond " + length(Range1991.vMax);
+    if (code == "D_ABOVE_MAX")
+        return "D beyond " + (c.Model1991 ? length(Range1991.dMax) : length(200.0) + " - V");
+    if (code == "A_ABOVE_MAX")
+        return "A beyond " + FormatShortest(Range1991.aMax, sep) + " degrees";
+    return std::string(code);
+}
+
+} // namespace
+
+std::string VerdictLine(
+    const TaskVerdict& v, const TLiftTask& c, bool metric, std::string_view sep)
+{
+    std::string line;
+    if (v.verdict == Verdict::NotAssessable) {
+        line = std::string("Not assessable by the ") + (c.Model1991 ? "equation" : "guideline")
+            + ": ";
+        if (IsOutsideRange(v.reasonCode))
+            line += OutsideInput(v.reasonCode, c, metric, sep) + ", where it gives "
+                + (c.Model1991 ? "RWL 0" : "no AL");
+        else
+            line += std::string(c.Model1991 ? "RWL " : "AL ")
+                + LimitText(std::isfinite(c.Limit) ? c.Limit : 0.0, metric, sep)
+                + (v.notSustainable ? ", not sustainable under a load" : "");
+    } else if (c.Model1991) {
+        line = "RWL " + LimitText(c.Limit, metric, sep) + ", LI "
+            + (v.index ? Index(*v.index, sep) : std::string(UndefinedNumberText)) + ": "
+            + VerdictLabel(v);
+    } else {
+        const double mpl = 3.0 * double(c.Limit);
+        line = "AL " + LimitText(c.Limit, metric, sep) + ", MPL " + LimitText(mpl, metric, sep)
+            + ": the load of " + LoadText(c.LoadKg, metric, sep);
+        switch (v.verdict) {
+        case Verdict::BelowAl:
+            line += " is below the AL";
+            break;
+        case Verdict::AlToMpl:
+            line += " lies between them";
+            break;
+        default:
+            line += " is at or above the MPL";
+            break;
+        }
+    }
+    if (c.Model1991 && c.CutOffs)
+        line += " (cut-offs applied)";
+    return line;
+}
+
+std::string CutOffsSentence(const TLiftTask& c)
+{
+    if (!c.Model1991 || !c.CutOffs)
+        return {};
+    return "The equation's cut-offs are applied: HM, VM, DM and AM are 0 beyond H 63 cm, V 175 "
+           "cm, D 175 cm and A 135 degrees.";
+}
+
 std::string VerdictSentence(
     const TaskVerdict& v, const TLiftTask& c, bool metric, std::string_view sep)
 {
@@ -161,11 +231,19 @@ std::string VerdictSentence(
             ? "The equation gives RWL = 0 there: the task must be redesigned or assessed "
               "another way."
             : "The task must be redesigned or assessed another way.";
-        if (std::isfinite(double(c.Limit)) && c.Limit > 0) {
+        // With the cut-offs applied the record holds the 0; the formulas as written are
+        // worked out apart.
+        TLiftTask written = c;
+        if (c.CutOffs) {
+            written.CutOffs = false;
+            ComputeLimit(written);
+        }
+        const std::optional<double> index = LiftingIndex(written.LoadKg, written.Limit);
+        if (std::isfinite(double(written.Limit)) && written.Limit > 0) {
             text += " For reference only, the formulas as written give " + limitName + " = "
-                + LimitText(c.Limit, metric, sep);
-            if (v.index)
-                text += (c.Model1991 ? " and LI = " : " and load / AL = ") + Index(*v.index, sep);
+                + LimitText(written.Limit, metric, sep);
+            if (index)
+                text += (c.Model1991 ? " and LI = " : " and load / AL = ") + Index(*index, sep);
             text += ".";
         }
         return text;

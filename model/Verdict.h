@@ -59,6 +59,16 @@ std::string VerdictLabel(const TaskVerdict& verdict);
 std::string VerdictSentence(const TaskVerdict& verdict, const TLiftTask& computed, bool metric,
     std::string_view decimalSeparator);
 
+// One line for a status bar: the limit by name and value, the index and the verdict, and
+// whether the cut-offs are applied. "RWL 20.24 kg, LI 0.49: nominal (LI below 1)"; "AL 14.25 kg,
+// MPL 42.76 kg: the load of 20.0 kg lies between them"; "Not assessable by the equation: H beyond
+// 63 cm, where it gives RWL 0".
+std::string VerdictLine(const TaskVerdict& verdict, const TLiftTask& computed, bool metric,
+    std::string_view decimalSeparator);
+
+// "The equation's cut-offs are applied: ..." where they are, else nothing.
+std::string CutOffsSentence(const TLiftTask& computed);
+
 // A limit: "14.25 kg", or "31.35 lb (14.25 kg)" in imperial units; two decimals wherever a limit
 // is told, so that one value reads the same everywhere.
 std::string LimitText(double kg, bool metric, std::string_view decimalSeparator);

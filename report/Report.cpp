@@ -8,6 +8,7 @@
 #include "model/Decimal.h"
 #include "model/LiftTask.h"
 #include "model/TaskCheck.h"
+#include "model/Verdict.h"
 #include "model/Units.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -67,6 +68,10 @@ ReportSection DetailsSection(const Assessment& a, const QString& sourceName)
         a.model1991 ? QStringLiteral("1991 revised lifting equation (RWL, LI)")
                     : QStringLiteral("1981 lifting guideline (AL, MPL)"));
     row("Units entered", a.metricUnits ? QStringLiteral("metric") : QStringLiteral("imperial"));
+    if (a.model1991)
+        row("Equation's cut-offs",
+            a.cutOffs ? QStringLiteral("applied: HM, VM, DM and AM are 0 beyond the ranges")
+                      : QStringLiteral("not applied: the formulas as written"));
     if (!sourceName.isEmpty())
         row("File", sourceName);
     return { QStringLiteral("Assessment"), { Table(std::move(table)) } };
@@ -144,39 +149,17 @@ ReportSection ResultSection(const TLiftTask& c)
     return section;
 }
 
-QString Interpretation(const TLiftTask& c)
+// The verdict every surface gives, in the report's decimal separator, and whether the cut-offs
+// are applied.
+QString Interpretation(const TLiftTask& c, bool metric)
 {
-    const double load = c.LoadKg;
-    const double limit = c.Limit;
-    if (c.Model1991) {
-        const std::optional<double> index = LiftingIndex(c);
-        if (!index)
-            return QStringLiteral("The recommended weight limit is zero: no load may be lifted "
-                                  "under these conditions, and the lifting index is undefined.");
-        const QString li = QStringLiteral("LI = ") + Number(*index, 2) + QStringLiteral(": ");
-        if (*index <= 1.0)
-            return li
-                + QStringLiteral("at or below 1, nominal. The load is within the recommended "
-                                 "weight limit for nearly all healthy workers.");
-        if (*index <= 3.0)
-            return li
-                + QStringLiteral("above 1 and up to 3, increased risk for some workers. Redesign "
-                                 "of the task is advised.");
-        return li
-            + QStringLiteral("above 3, high risk for most workers. The task should be "
-                             "redesigned.");
-    }
-    if (!(limit > 0.0) && load > 0.0)
-        return QStringLiteral("The action limit is zero at this frequency: any load is above the "
-                              "maximum permissible limit (engineering controls).");
-    if (load <= limit)
-        return QStringLiteral("The load is at or below the action limit (AL): acceptable for "
-                              "most workers.");
-    if (load <= 3.0 * limit)
-        return QStringLiteral("The load is between the action limit (AL) and the maximum "
-                              "permissible limit (MPL): administrative controls are required.");
-    return QStringLiteral("The load is above the maximum permissible limit (MPL): unacceptable, "
-                          "engineering controls are required.");
+    const std::string separator = Separator();
+    const TaskVerdict verdict = JudgeTask(c, CheckTask(c, metric, separator));
+    QString text = QString::fromStdString(VerdictSentence(verdict, c, metric, separator));
+    const std::string cutOffs = CutOffsSentence(c);
+    if (!cutOffs.empty())
+        text += QLatin1Char(' ') + QString::fromStdString(cutOffs);
+    return text;
 }
 
 QString SeverityLabel(FindingSeverity severity)
@@ -250,10 +233,10 @@ ReportTable JobTable(
     return table;
 }
 
-ReportSection JobSection(const CompositeJob& job)
+ReportSection JobSection(const CompositeJob& job, bool cutOffs)
 {
     const std::string separator = Separator();
-    const CompositeResult result = ComputeComposite(job);
+    const CompositeResult result = ComputeComposite(job, cutOffs);
     ReportSection section { QStringLiteral("Composite job"), {} };
     section.blocks.push_back(Paragraph(QStringLiteral("%1 tasks; duration of the job %2 hours. "
                                                       "Computed by the 1991 revised lifting "
@@ -302,8 +285,7 @@ bool IsDrawing(const ReportSection& section)
 
 ReportContent BuildReport(const Assessment& a, const QString& sourceName)
 {
-    TLiftTask computed = ComputedLiftTask(a.task, a.model1991);
-    computed.MetricUnits = a.metricUnits;
+    const TLiftTask computed = ComputedLiftTask(a);
 
     ReportContent content;
     content.title
@@ -312,12 +294,12 @@ ReportContent BuildReport(const Assessment& a, const QString& sourceName)
     content.sections.push_back(InputsSection(a));
     content.sections.push_back(ResultSection(computed));
     content.sections.push_back(
-        { QStringLiteral("Interpretation"), { Paragraph(Interpretation(computed)) } });
+        { QStringLiteral("Interpretation"), { Paragraph(Interpretation(computed, a.metricUnits)) } });
     content.sections.push_back(CheckSection(computed, a.metricUnits));
     content.sections.push_back(
         { QStringLiteral("Factor sheet"), { { ReportBlock::Kind::FactorSheet, {}, {} } } });
     if (a.job && !a.job->Tasks.empty())
-        content.sections.push_back(JobSection(*a.job));
+        content.sections.push_back(JobSection(*a.job, a.cutOffs));
     return content;
 }
 

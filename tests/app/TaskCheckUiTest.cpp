@@ -141,7 +141,7 @@ TEST(TaskCheckWindowTest, F9OpensANonModalWindowListingEveryFinding)
     EXPECT_TRUE(text.contains("limit H_ABOVE_MAX"));
     EXPECT_TRUE(text.contains("Beyond 63 cm (H = 70 cm) the equation sets HM to 0"));
     EXPECT_TRUE(text.contains("HM = 0.36 at H = 70 cm"));
-    EXPECT_TRUE(text.contains("The load is within the RWL: nothing needs to change."));
+    EXPECT_TRUE(text.contains("The load is below the RWL: nothing needs to change."));
 
     // With the window open, the next computation shows at once.
     form->LiftTask.H = 50;
