@@ -187,6 +187,26 @@ std::string VerdictLine(
     return line;
 }
 
+std::string FrequencyRule(const TLiftTask& c, bool metric, std::string_view sep)
+{
+    const int index = c.FrequencyIndex;
+    const bool listed = index >= 0 && index < FrequencyCount;
+    const std::string frequency = listed ? std::string(FrequencyLabels[size_t(index)]) : "?";
+    const std::string unit = frequency == "1" ? " lift/min" : " lifts/min";
+    if (!c.Model1991) {
+        if (index <= 2)
+            return "1 up to 1 lift/min";
+        const double fmax = (double(c.V) > ReferenceHeight ? 18.0 : 15.0) - (c.DurationIndex == 0 ? 3.0 : 0.0);
+        return "1 - F/Fmax, F " + frequency + unit + ", Fmax " + FormatShortest(fmax, sep);
+    }
+    const bool durationListed = c.DurationIndex >= 0 && c.DurationIndex < DurationCount;
+    const std::string duration
+        = durationListed ? std::string(DurationLabels[size_t(c.DurationIndex)]) + " h" : "?";
+    const std::string height = metric ? "75 cm" : FormatFixed(ReferenceHeight / CmPerInch, 0, 1, sep) + " in";
+    return "table: " + frequency + unit + ", " + duration + ", V "
+        + (AtOrAboveReferenceHeight(c.V) ? ">= " : "< ") + height;
+}
+
 std::string CutOffsSentence(const TLiftTask& c)
 {
     if (!c.Model1991 || !c.CutOffs)

@@ -69,6 +69,10 @@ std::string VerdictLine(const TaskVerdict& verdict, const TLiftTask& computed, b
 // "The equation's cut-offs are applied: ..." where they are, else nothing.
 std::string CutOffsSentence(const TLiftTask& computed);
 
+// How FM was found: "1 - F/Fmax, Fmax 12" under 1981 ("1 up to 1 lift/min" there), "table:
+// 3 lifts/min, <= 1 h, V < 75 cm" under 1991.
+std::string FrequencyRule(const TLiftTask& computed, bool metric, std::string_view decimalSeparator);
+
 // A limit: "14.25 kg", or "31.35 lb (14.25 kg)" in imperial units; two decimals wherever a limit
 // is told, so that one value reads the same everywhere.
 std::string LimitText(double kg, bool metric, std::string_view decimalSeparator);

@@ -36,11 +36,15 @@ QString Mass(double kg, bool metric)
                   : Number(kg * LbPerKg, 1) + QStringLiteral(" lb");
 }
 
-QString BothMasses(double kg)
+// A result in both units, the assessment's first: "14.25 kg (31.35 lb)", "31.35 lb (14.25 kg)";
+// a limit reads the same as in the task check.
+QString BothMasses(double kg, bool metric)
 {
     if (!std::isfinite(kg))
         return ToQString(UndefinedNumberText);
-    return Number(kg, 2) + QStringLiteral(" kg (") + Number(kg * LbPerKg, 1)
+    if (!metric)
+        return QString::fromStdString(LimitText(kg, false, Separator()));
+    return Number(kg, 2) + QStringLiteral(" kg (") + Number(kg * LbPerKg, 2)
         + QStringLiteral(" lb)");
 }
 
@@ -129,20 +133,26 @@ ReportSection ResultSection(const TLiftTask& c)
             rows[k].formula, Number(values[k], 2) });
 
     ReportSection section { QStringLiteral("Multipliers and result"), { Table(std::move(table)) } };
+    section.blocks.push_back(Paragraph(QStringLiteral("FM: ")
+        + QString::fromStdString(FrequencyRule(c, c.MetricUnits, Separator())) + '.'));
     const QString constant = Number(c.LoadConstant, 0) + QStringLiteral(" kg");
-    const QString load = BothMasses(c.LoadKg);
+    // A load with the decimal it is entered with, as the inputs and the task check give it.
+    const QString load = c.MetricUnits
+        ? Number(c.LoadKg, 1) + QStringLiteral(" kg (") + Number(c.LoadKg * LbPerKg, 1)
+            + QStringLiteral(" lb)")
+        : QString::fromStdString(LoadText(c.LoadKg, false, Separator()));
     if (c.Model1991) {
         section.blocks.push_back(
             Paragraph(QStringLiteral("Recommended weight limit RWL = ") + constant
-                + QStringLiteral(" x HM x VM x DM x AM x FM x CM = ") + BothMasses(c.Limit)));
+                + QStringLiteral(" x HM x VM x DM x AM x FM x CM = ") + BothMasses(c.Limit, c.MetricUnits)));
         section.blocks.push_back(Paragraph(QStringLiteral("Lifting index LI = load / RWL = ") + load
-            + QStringLiteral(" / ") + BothMasses(c.Limit) + QStringLiteral(" = ") + IndexText(c)));
+            + QStringLiteral(" / ") + BothMasses(c.Limit, c.MetricUnits) + QStringLiteral(" = ") + IndexText(c)));
     } else {
         section.blocks.push_back(Paragraph(QStringLiteral("Action limit AL = ") + constant
-            + QStringLiteral(" x HF x VF x DF x FF = ") + BothMasses(c.Limit)));
+            + QStringLiteral(" x HF x VF x DF x FF = ") + BothMasses(c.Limit, c.MetricUnits)));
         section.blocks.push_back(
             Paragraph(QStringLiteral("Maximum permissible limit MPL = 3 x AL = ")
-                + BothMasses(3.0 * double(c.Limit))));
+                + BothMasses(3.0 * double(c.Limit), c.MetricUnits)));
         section.blocks.push_back(Paragraph(
             QStringLiteral("Load = ") + load + QStringLiteral("; load / AL = ") + IndexText(c)));
     }

@@ -87,4 +87,33 @@ TEST(VerdictReport, CutOffsShowInTheFiguresAndTheDetails)
         << on.toStdString();
 }
 
+// The 1981 limits by name and value, FM's rule, and an imperial report in lb first; a limit
+// reads the same wherever the report gives it.
+TEST(VerdictReport, LimitsByNameTheFrequencyRuleAndImperialUnits)
+{
+    const struct {
+        const char* name;
+        Assessment assessment;
+        QStringList says;
+        QString limitText; // every mention of the limit in this text
+    } cases[] = {
+        { "1981", With(false, [](Assessment& a) { a.task.frequency = 4, a.task.duration = 0, a.task.loadKg = 20; }),
+            { "FM: 1 - F/Fmax, F 3 lifts/min, Fmax 12.", "MPL = 3 x AL = 54.00 kg" },
+            QStringLiteral("18.00 kg") },
+        { "1991", With(true, [](Assessment& a) { a.task.frequency = 4, a.task.duration = 2, a.task.vCm = 60, a.task.loadKg = 20; }),
+            { "FM: table: 3 lifts/min, <= 1 h, V < 75 cm." }, {} },
+        { "imperial", With(true, [](Assessment& a) { a.metricUnits = false, a.task.loadKg = 30; }),
+            { "LI = load / RWL = 66.0 lb (30.0 kg) / 44.53 lb (20.24 kg)", "V >= 29.5 in" },
+            QStringLiteral("44.53 lb (20.24 kg)") },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString text = ReportPlainText(BuildReport(c.assessment, QString()));
+        for (const QString& part : c.says)
+            EXPECT_TRUE(text.contains(part)) << text.toStdString() << "\nlacks " << part.toStdString();
+        if (!c.limitText.isEmpty())
+            EXPECT_GE(text.count(c.limitText), 2) << text.toStdString();
+    }
+}
+
 } // namespace
