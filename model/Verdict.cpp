@@ -1,5 +1,6 @@
 #include "Verdict.h"
 
+#include "CompositeJob.h"
 #include "Decimal.h"
 #include "Multipliers.h"
 #include "TaskCheck.h"
@@ -205,6 +206,17 @@ std::string FrequencyRule(const TLiftTask& c, bool metric, std::string_view sep)
     const std::string height = metric ? "75 cm" : FormatFixed(ReferenceHeight / CmPerInch, 0, 1, sep) + " in";
     return "table: " + frequency + unit + ", " + duration + ", V "
         + (AtOrAboveReferenceHeight(c.V) ? ">= " : "< ") + height;
+}
+
+TaskCheck CheckJobTask(const CompositeTask& task, int durationIndex, bool cutOffs, bool metric,
+    std::string_view sep)
+{
+    TLiftTask lift {};
+    InitLiftTask(lift);
+    PutTaskIntoLiftTask(task, durationIndex, lift);
+    lift.CutOffs = cutOffs;
+    ComputeLimit(lift);
+    return CheckTask(lift, metric, sep);
 }
 
 std::string CutOffsSentence(const TLiftTask& c)

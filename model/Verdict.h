@@ -73,6 +73,12 @@ std::string CutOffsSentence(const TLiftTask& computed);
 // 3 lifts/min, <= 1 h, V < 75 cm" under 1991.
 std::string FrequencyRule(const TLiftTask& computed, bool metric, std::string_view decimalSeparator);
 
+struct CompositeTask;
+// The check of one task of a job, as a single task with the job's duration gets it (its
+// frequency the nearest of the list's).
+TaskCheck CheckJobTask(const CompositeTask& task, int durationIndex, bool cutOffs, bool metric,
+    std::string_view decimalSeparator);
+
 // A limit: "14.25 kg", or "31.35 lb (14.25 kg)" in imperial units; two decimals wherever a limit
 // is told, so that one value reads the same everywhere.
 std::string LimitText(double kg, bool metric, std::string_view decimalSeparator);

@@ -243,7 +243,31 @@ ReportTable JobTable(
     return table;
 }
 
-ReportSection JobSection(const CompositeJob& job, bool cutOffs)
+// The findings of each task of the job, as a single task gets them; the names of the tasks with
+// a finding of severity "limit" go to `limited`.
+ReportTable JobFindingsTable(const CompositeJob& job, bool cutOffs, bool metric, QStringList& limited)
+{
+    ReportTable table { { QStringLiteral("Task"), QStringLiteral("Severity"), QStringLiteral("Finding") }, {} };
+    table.compact = true;
+    for (const CompositeTask& task : job.Tasks) {
+        const TaskCheck check = CheckJobTask(task, job.DurationIndex, cutOffs, metric, Separator());
+        const QString name = QString::fromStdString(task.Name);
+        bool limit = false;
+        for (const TaskFinding& finding : check.findings) {
+            table.rows.push_back({ name,
+                SeverityLabel(finding.severity) + QStringLiteral(" ") + ToQString(finding.code),
+                QString::fromStdString(finding.message) });
+            limit = limit || finding.severity == FindingSeverity::Limit;
+        }
+        if (check.findings.empty())
+            table.rows.push_back({ name, QString(), QStringLiteral("No findings.") });
+        if (limit)
+            limited.append(name);
+    }
+    return table;
+}
+
+ReportSection JobSection(const CompositeJob& job, bool cutOffs, bool metric)
 {
     const std::string separator = Separator();
     const CompositeResult result = ComputeComposite(job, cutOffs);
@@ -271,12 +295,23 @@ ReportSection JobSection(const CompositeJob& job, bool cutOffs)
             return CompositeStepCell(job, result, k, column, separator);
         })));
 
+    section.blocks.push_back(Paragraph(QStringLiteral(
+        "The findings of each task, as the task check gives them for a single task:")));
+    QStringList limited;
+    section.blocks.push_back(Table(JobFindingsTable(job, cutOffs, metric, limited)));
+
+    // The same boundary as a single task's: 1 itself is at the limit; and a task the equation
+    // does not cover keeps the job from being called below the limit.
     QString cli = QStringLiteral("Composite lifting index CLI = ")
         + QString::fromStdString(FormatJobIndex(result.CLI, 2, separator));
     if (result.CLI.exceedsOne())
-        cli += QStringLiteral(": above 1, the job exceeds the limit.");
+        cli += QStringLiteral(": 1 or more, the job is at or above the limit.");
+    else if (!limited.isEmpty())
+        cli += QStringLiteral(": not assessable as below the limit, for a finding of severity "
+                              "\"limit\" holds for %1.")
+                   .arg(limited.join(QStringLiteral(", ")));
     else if (result.CLI.isNumber())
-        cli += QStringLiteral(": at or below 1, the job is within the limit.");
+        cli += QStringLiteral(": below 1, the job is below the limit.");
     section.blocks.push_back(Paragraph(cli));
     return section;
 }
@@ -309,7 +344,7 @@ ReportContent BuildReport(const Assessment& a, const QString& sourceName)
     content.sections.push_back(
         { QStringLiteral("Factor sheet"), { { ReportBlock::Kind::FactorSheet, {}, {} } } });
     if (a.job && !a.job->Tasks.empty())
-        content.sections.push_back(JobSection(*a.job, a.cutOffs));
+        content.sections.push_back(JobSection(*a.job, a.cutOffs, a.metricUnits));
     return content;
 }
 

@@ -116,4 +116,42 @@ TEST(VerdictReport, LimitsByNameTheFrequencyRuleAndImperialUnits)
     }
 }
 
+// A job is judged like a task: 1 itself is at the limit, and a task with a finding of severity
+// "limit" keeps the job from being called below it; each task's findings are listed.
+TEST(VerdictReport, AJobIsJudgedLikeATask)
+{
+    const auto job = [](double farH, double load) {
+        Assessment a = NewAssessment();
+        CompositeJob j;
+        CompositeTask far;
+        far.Name = "far";
+        far.H = farH;
+        far.LoadKg = load;
+        CompositeTask near = far;
+        near.Name = "near";
+        near.H = 30;
+        j.Tasks = { far, near };
+        a.job = j;
+        return a;
+    };
+    const struct {
+        const char* name;
+        Assessment assessment;
+        const char* says;
+    } cases[] = {
+        { "light", job(40, 2), ": below 1, the job is below the limit." },
+        { "a task at H 70 cm", job(70, 2), "not assessable as below the limit, for a finding of "
+                                           "severity \"limit\" holds for far." },
+        { "heavy", job(40, 20), ": 1 or more, the job is at or above the limit." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString text = ReportPlainText(BuildReport(c.assessment, QString()));
+        EXPECT_TRUE(text.contains(QLatin1String(c.says))) << text.toStdString();
+    }
+    const QString far = ReportPlainText(BuildReport(job(70, 2), QString()));
+    EXPECT_TRUE(far.contains("far\tLimit H_ABOVE_MAX\tBeyond 63 cm (H = 70 cm)")) << far.toStdString();
+    EXPECT_TRUE(far.contains("near\t\tNo findings.")) << far.toStdString();
+}
+
 } // namespace
