@@ -2,6 +2,8 @@
 #include "document/AssessmentFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -353,9 +357,10 @@ TEST_F(ComputeCommand, WritesAReportWithoutADisplay)
 
     const Outcome run = RunArven({ QStringLiteral("--report"), input, output });
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    QFile pdf(output + QStringLiteral(".pdf"));
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << "a name without extension gets .pdf";
+    QFile pdf(output);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << "the path is written as given";
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+    EXPECT_FALSE(QFile::exists(output + QStringLiteral(".pdf")));
 
     const QString broken = write("broken.arven", "{ not json");
     const Outcome refused = RunArven({ QStringLiteral("--report"), broken, output });
@@ -363,4 +368,77 @@ TEST_F(ComputeCommand, WritesAReportWithoutADisplay)
     EXPECT_TRUE(refused.err.contains(QStringLiteral("broken.arven"))) << refused.err.toStdString();
 
     EXPECT_EQ(RunArven({ QStringLiteral("--report"), input }).exitCode, 2);
+}
+
+// A target the command was not asked to destroy is refused with the usage status, before
+// anything is read or written, and left byte for byte as it was; an old PDF is replaced.
+TEST_F(ComputeCommand, ReportRefusesToReplaceAFileThatIsNotItsPdf)
+{
+    const QString input = save("task.arven", NewAssessment());
+    const QByteArray original = [&] {
+        QFile f(input);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    const QString hardLink = m_dir.filePath(QStringLiteral("hard.pdf"));
+    ASSERT_EQ(::link(QFile::encodeName(input).constData(), QFile::encodeName(hardLink).constData()),
+        0);
+    const QString symLink = m_dir.filePath(QStringLiteral("soft.pdf"));
+    ASSERT_TRUE(QFile::link(input, symLink));
+    const QString text = write("notes.txt", "keep me\n");
+    const QString empty = write("empty.pdf", "");
+    const QString fifo = m_dir.filePath(QStringLiteral("pipe.pdf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = m_dir.filePath(QStringLiteral("folder.pdf"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString oldPdf = write("old.pdf", "%PDF-1.4\nstale report\n");
+
+    const struct {
+        QString target;
+        int status;
+        const char* why;
+    } cases[] = {
+        { input, 2, "the assessment itself" },
+        { hardLink, 2, "the assessment through a hard link" },
+        { symLink, 2, "the assessment through a symbolic link" },
+        { text, 2, "an existing text file" },
+        { empty, 2, "an empty file is no PDF" },
+        { fifo, 2, "a FIFO, which must not block" },
+        { folder, 2, "a folder" },
+        { QStringLiteral("/dev/null"), 2, "a device" },
+        { oldPdf, 0, "an old PDF is replaced" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const QFileInfo before(c.target);
+        const QByteArray contents = before.isFile() && c.status != 0 ? [&] {
+            QFile f(c.target);
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }() : QByteArray();
+        const Outcome run = RunArven({ QStringLiteral("--report"), input, c.target });
+        EXPECT_EQ(run.exitCode, c.status) << run.err.toStdString();
+        if (c.status == 0) {
+            QFile f(c.target);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray written = f.readAll();
+            EXPECT_TRUE(written.startsWith("%PDF"));
+            EXPECT_FALSE(written.contains("stale report"));
+            continue;
+        }
+        EXPECT_TRUE(run.err.contains(c.target)) << run.err.toStdString();
+        const QFileInfo after(c.target);
+        EXPECT_EQ(after.isFile(), before.isFile());
+        EXPECT_EQ(after.isDir(), before.isDir());
+        if (before.isFile()) {
+            QFile f(c.target);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), contents);
+        }
+    }
+    QFile f(input);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), original);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::System).size(), 7)
+        << "no file was added beside them";
 }
