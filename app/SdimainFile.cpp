@@ -2,6 +2,7 @@
 // window, and the File menu's commands around them.
 #include "SdimainFile.h"
 
+#include "Autosave.h"
 #include "CompositeJobWindow.h"
 #include "DetailsDialog.h"
 #include "Sdimain.h"
@@ -115,6 +116,25 @@ AssessmentFileCommands::AssessmentFileCommands(TForm1& form)
             child->installEventFilter(this);
     }
     markSaved();
+    AutosaveCopy = new Autosave({ [this] { return isModified(); },
+                                    [this] { return document().assessment(); },
+                                    [this] { return m_path; } },
+        this);
+}
+
+bool AssessmentFileCommands::offerRestore()
+{
+    return AutosaveCopy->offerRestore([this](const Autosave::Orphan& orphan) {
+        // On top of the file it was based on, so that Save goes there and the mark compares
+        // with it; a file that is gone or unreadable leaves the copy untitled.
+        const AssessmentRead base
+            = orphan.source.isEmpty() ? AssessmentRead {} : ReadAssessmentFile(orphan.source);
+        m_form.ApplyAssessment(base.assessment ? *base.assessment : NewAssessment());
+        setFile(base.assessment ? orphan.source : QString());
+        markSaved();
+        m_form.ApplyAssessment(orphan.assessment);
+        refreshModified();
+    });
 }
 
 void AssessmentFileCommands::createActions()
@@ -182,6 +202,8 @@ void AssessmentFileCommands::markSaved()
     m_typed = false;
     m_modified = false;
     updateTitle();
+    if (AutosaveCopy)
+        AutosaveCopy->discard(); // nothing unsaved is left to keep
 }
 
 void AssessmentFileCommands::setFile(const QString& path)
@@ -193,8 +215,9 @@ void AssessmentFileCommands::setFile(const QString& path)
 void AssessmentFileCommands::updateTitle()
 {
     if (m_path.isEmpty()) {
-        m_form.setWindowModified(false);
-        m_form.setWindowTitle(QStringLiteral("ARVEN"));
+        // "ARVEN" as always, "ARVEN*" while there is something to lose.
+        m_form.setWindowTitle(m_modified ? QStringLiteral("ARVEN[*]") : QStringLiteral("ARVEN"));
+        m_form.setWindowModified(m_modified);
         return;
     }
     m_form.setWindowTitle(QStringLiteral("%1[*] - ARVEN").arg(QFileInfo(m_path).fileName()));
@@ -212,15 +235,19 @@ QString AssessmentFileCommands::defaultFolder() const
 bool AssessmentFileCommands::maybeSave()
 {
     refreshModified();
-    // An untitled assessment closes without a question, as the program always has.
-    if (m_path.isEmpty() || !m_modified)
+    // An untitled assessment asks too: a job of ten tasks and its details are worth keeping.
+    if (!m_modified)
         return true;
     QMessageBox box(QMessageBox::Warning, QStringLiteral("ARVEN"),
-        tr("The assessment \"%1\" has unsaved changes.").arg(QFileInfo(m_path).fileName()),
+        m_path.isEmpty()
+            ? tr("The untitled assessment has unsaved changes.")
+            : tr("The assessment \"%1\" has unsaved changes.").arg(QFileInfo(m_path).fileName()),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &m_form);
     box.setObjectName(QStringLiteral("UnsavedChangesBox"));
     box.setInformativeText(tr("Do you want to save them?"));
     box.setDefaultButton(QMessageBox::Save);
+    // Enter saves, Escape cancels, Alt+D discards.
+    box.button(QMessageBox::Discard)->setText(tr("&Discard"));
     switch (box.exec()) {
     case QMessageBox::Save:
         return save();

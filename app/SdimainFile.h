@@ -9,6 +9,7 @@
 #include <functional>
 
 class AssessmentDocument;
+class Autosave;
 class QAction;
 class QMenu;
 class TForm1;
@@ -17,9 +18,10 @@ class TForm1;
 // Save As... and Assessment Details..., the window title with its modified mark, the question
 // before unsaved changes are dropped, and files dropped on the window.
 //
-// "Modified" compares the document's record with what was last opened or saved, so an edit
-// that changes nothing (a tab switch, a dialog left with the same value) marks nothing. Text
-// typed into the Dialog View counts as a change until it is read.
+// "Modified" compares the document's record with what was last opened or saved (for an
+// untitled assessment, with a new one), so an edit that changes nothing (a tab switch, a dialog
+// left with the same value) marks nothing. Text typed into the Dialog View counts as a change
+// until it is read. Unsaved work is copied aside every 30 seconds (Autosave).
 class AssessmentFileCommands : public QObject {
 public:
     explicit AssessmentFileCommands(TForm1& form);
@@ -44,8 +46,13 @@ public:
     bool saveAs();
     bool saveTo(const QString& path);
     bool editDetails();
-    // Asks Save / Discard / Cancel for a titled assessment with unsaved changes; true to go on.
+    // Asks Save / Discard / Cancel when the assessment has unsaved changes, titled or not; true
+    // to go on.
     bool maybeSave();
+    // The copy of unsaved work kept aside, and the offer at start-up of one a crash left
+    // behind: restored on top of the file it was based on (or as untitled), modified.
+    Autosave* AutosaveCopy = nullptr;
+    bool offerRestore();
 
     // Re-evaluates the modified mark; every edit path of the window ends here.
     void refreshModified();

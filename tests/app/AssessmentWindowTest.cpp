@@ -301,11 +301,15 @@ TEST_F(AssessmentWindow, UnsavedChangesAskSaveDiscardOrCancel)
     EXPECT_FALSE(form->isVisible());
 }
 
-TEST_F(AssessmentWindow, AnUntitledAssessmentClosesWithoutAQuestion)
+TEST_F(AssessmentWindow, AnUntitledAssessmentAsksBeforeItCloses)
 {
     typeBodyMass("75");
     EXPECT_TRUE(doc->isModified());
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("ARVEN"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("ARVEN[*]"));
+    EXPECT_TRUE(form->isWindowModified());
+    answerUnsaved(QMessageBox::Cancel);
+    EXPECT_FALSE(form->close());
+    answerUnsaved(QMessageBox::Discard);
     EXPECT_TRUE(form->close());
 }
 
