@@ -170,6 +170,7 @@ void TForm1::createMenus()
     QMenu* file = menu(tr("&File"), "FileMenu");
     file->addActions({ Files->New1, Files->Open1 });
     file->addMenu(Files->OpenRecent1);
+    file->addAction(Files->Reload1);
     file->addSeparator();
     file->addActions({ Files->Save1, Files->SaveAs1 });
     file->addSeparator();

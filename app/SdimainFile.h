@@ -10,6 +10,7 @@
 
 class AssessmentDocument;
 class Autosave;
+class OutsideChanges;
 class QAction;
 class QMenu;
 class TForm1;
@@ -30,6 +31,7 @@ public:
     QAction* Open1 = nullptr;
     QMenu* OpenRecent1 = nullptr;
     QAction* ClearRecent1 = nullptr;
+    QAction* Reload1 = nullptr;
     QAction* Save1 = nullptr;
     QAction* SaveAs1 = nullptr;
     QAction* Details1 = nullptr;
@@ -42,6 +44,10 @@ public:
     bool newAssessment();
     bool open(); // asks for the file
     bool openFile(const QString& path); // after the question about unsaved changes
+    // Reads the open file again (after the question about unsaved changes).
+    bool reload();
+    // Writes to the open file; when someone else changed it since it was read or written, asks
+    // Overwrite / Save As... / Cancel first.
     bool save();
     bool saveAs();
     bool saveTo(const QString& path);
@@ -53,6 +59,8 @@ public:
     // behind: restored on top of the file it was based on (or as untitled), modified.
     Autosave* AutosaveCopy = nullptr;
     bool offerRestore();
+    // The open file watched for changes made by others, and the status bar's notice of one.
+    OutsideChanges* Outside = nullptr;
 
     // Re-evaluates the modified mark; every edit path of the window ends here.
     void refreshModified();
@@ -73,6 +81,7 @@ private:
     void watchEdits();
     AssessmentDocument& document() const;
     bool readFile(const QString& path);
+    bool askAboutOutsideChange();
     bool carryTypedValues();
     void setFile(const QString& path);
     void markSaved();

@@ -349,7 +349,7 @@ TEST_F(AssessmentWindow, FileMenuKeepsThePrintingCommandsAndAddsTheFileCommands)
     for (QAction* action : file->actions())
         texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
     EXPECT_EQ(texts,
-        (QStringList { "&New", "&Open...", "Open &Recent", "-", "&Save", "Save &As...", "-",
+        (QStringList { "&New", "&Open...", "Open &Recent", "Re&load", "-", "&Save", "Save &As...", "-",
             "Assessment &Details...", "-", "&Print...", "Print Pre&view...", "&Export PDF...", "-",
             "Expor&t Report...", "Pr&int Report...", "-", "&Quit" }));
     EXPECT_EQ(doc->New1->shortcut(), QKeySequence::New);
