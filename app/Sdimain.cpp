@@ -4,6 +4,7 @@
 #include "HelpMenu.h"
 #include "ReportCommands.h"
 #include "SdimainFile.h"
+#include "UndoCommands.h"
 #include "forms/Indlg.h"
 #include "graphics/Viewer.h"
 #include "model/LiftTask.h"
@@ -182,7 +183,10 @@ void TForm1::createMenus()
     file->addSeparator();
     file->addAction(Exit1);
 
-    menu(tr("&Edit"), "EditMenu")->addAction(reports->CopyResults1);
+    QMenu* edit = menu(tr("&Edit"), "EditMenu");
+    edit->addActions({ Files->History->Undo1, Files->History->Redo1 });
+    edit->addSeparator();
+    edit->addAction(reports->CopyResults1);
     menu(tr("&View"), "ViewMenu")->addAction(TaskCheck1);
     menu(tr("&Tools"), "ToolsMenu")->addAction(CompositeJob1);
 

@@ -6,6 +6,7 @@
 #include "CompositeJobWindow.h"
 #include "DetailsDialog.h"
 #include "OutsideChanges.h"
+#include "UndoCommands.h"
 #include "Sdimain.h"
 #include "document/AssessmentFile.h"
 #include "forms/Indlg.h"
@@ -116,6 +117,7 @@ AssessmentFileCommands::AssessmentFileCommands(TForm1& form)
         if (child->acceptDrops())
             child->installEventFilter(this);
     }
+    History = new AssessmentHistory(m_form);
     Outside = new OutsideChanges(m_form, MaxAssessmentFileSize);
     Outside->Reload = [this] { reload(); };
     markSaved();
@@ -138,6 +140,7 @@ bool AssessmentFileCommands::offerRestore()
         Outside->track(m_path, stamp);
         markSaved();
         m_form.ApplyAssessment(orphan.assessment);
+        History->restart();
         refreshModified();
     });
 }
@@ -273,6 +276,7 @@ bool AssessmentFileCommands::newAssessment()
     m_form.ApplyAssessment(NewAssessment());
     setFile(QString());
     Outside->track({}, {});
+    History->restart();
     markSaved();
     return true;
 }
@@ -306,6 +310,7 @@ bool AssessmentFileCommands::readFile(const QString& path)
     m_form.ApplyAssessment(*read.assessment);
     setFile(path);
     Outside->track(m_path, stamp);
+    History->restart();
     markSaved();
     addRecent(m_path);
     return true;

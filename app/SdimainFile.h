@@ -9,6 +9,7 @@
 #include <functional>
 
 class AssessmentDocument;
+class AssessmentHistory;
 class Autosave;
 class OutsideChanges;
 class QAction;
@@ -59,6 +60,8 @@ public:
     // behind: restored on top of the file it was based on (or as untitled), modified.
     Autosave* AutosaveCopy = nullptr;
     bool offerRestore();
+    // Edit > Undo and Redo; New, Open and a restored copy start it afresh.
+    AssessmentHistory* History = nullptr;
     // The open file watched for changes made by others, and the status bar's notice of one.
     OutsideChanges* Outside = nullptr;
 
