@@ -111,6 +111,7 @@ TForm1::TForm1()
     Files = new AssessmentFileCommands(*this);
     createAccess();
     createTaskCheck();
+    createEnds();
     createMenus();
     client->onResize = [this] { alignClientChildren(); };
     Document.Replaced.connect([this] { showDocument(); });
@@ -188,7 +189,7 @@ void TForm1::createMenus()
     edit->addSeparator();
     edit->addAction(reports->CopyResults1);
     menu(tr("&View"), "ViewMenu")->addAction(TaskCheck1);
-    menu(tr("&Tools"), "ToolsMenu")->addAction(CompositeJob1);
+    menu(tr("&Tools"), "ToolsMenu")->addActions({ CompositeJob1, OriginDestination1 });
 
     const HelpActions help = CreateHelpActions(*this);
     QMenu* helpMenu = menu(tr("&Help"), "Help1");

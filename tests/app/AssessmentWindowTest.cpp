@@ -39,7 +39,7 @@ Assessment OddAssessment()
         QStringLiteral("2026-11-30"), QStringLiteral("before the new conveyor") };
     a.model1991 = false;
     a.metricUnits = false;
-    a.task = { -4.5f, 40.64f, 101.6f, 50.8f, 30.0f, 5, 0, 1 };
+    a.task = { -4.5f, 40.64f, 101.6f, 50.8f, 30.0f, 5, 0, 1, {} };
     a.energy.bodyMass = QStringLiteral("80");
     a.energy.male = true;
     a.energy.liftLoad = QStringLiteral("12");

@@ -211,11 +211,13 @@ TEST_F(ComputeCommand, AddsTheCompositeJobWithItsSteps)
 {
     Assessment a;
     a.job = CompositeJob { 0,
-        { { "A", 10, 40, 30, 60, 0, 2, 1 }, { "B", 8, 50, 110, 40, 30, 1, 0 },
-            { "C", 12, 30, 75, 25, 45, 0.5, 2 } } };
+        { { "A", 10, 40, 30, 60, 0, 2, 1, std::nullopt, false },
+            { "B", 8, 50, 110, 40, 30, 1, 0, std::nullopt, false },
+            { "C", 12, 30, 75, 25, 45, 0.5, 2, std::nullopt, false } } };
     Assessment beyond;
     beyond.job = CompositeJob { 2,
-        { { "often", 5, 25, 75, 25, 0, 10, 0 }, { "heavy", 15, 25, 75, 25, 0, 6, 0 } } };
+        { { "often", 5, 25, 75, 25, 0, 10, 0, std::nullopt, false },
+            { "heavy", 15, 25, 75, 25, 0, 6, 0, std::nullopt, false } } };
     const Outcome run = RunArven({ QStringLiteral("--compute"), save("job.arven", a),
         save("beyond.arven", beyond), save("none.arven", Assessment {}) });
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
