@@ -161,7 +161,13 @@ TEST_F(UnsavedWork, UntitledWorkAsksBeforeItIsLost)
         std::function<void()> edit;
     } edits[] = {
         { "details", [&] { form->Document.Details.notes = QStringLiteral("night shift"); } },
-        { "job", [&] { form->Document.Job.Tasks.push_back({ "from the floor", 12 }); } },
+        { "job",
+            [&] {
+                CompositeTask task;
+                task.Name = "from the floor";
+                task.LoadKg = 12;
+                form->Document.Job.Tasks.push_back(task);
+            } },
         { "task", [&] { form->LiftTask.H = 50; } },
     };
     for (const auto& e : edits) {
