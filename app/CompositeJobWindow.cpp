@@ -2,6 +2,7 @@
 
 #include "CompositeTaskModel.h"
 #include "document/AssessmentDocument.h"
+#include "document/FileChecks.h"
 #include "model/CompositeJobText.h"
 #include "model/LiftTask.h"
 #include "platform/Colors.h"
@@ -301,7 +302,8 @@ void CompositeJobWindow::AddCurrentTask()
         cbDuration->setCurrentIndex(LiftTask.DurationIndex);
     const int row = m_model->rowCount();
     m_model->insertTask(
-        row, TaskOfLiftTask(LiftTask, QStringLiteral("Task %1").arg(row + 1).toStdString()));
+        row, TaskOfLiftTask(m_document.originTask(), m_document.ends(),
+                 QStringLiteral("Task %1").arg(row + 1).toStdString()));
     selectRow(row);
     lStatus->setText(QStringLiteral("The main window's task was added as task %1.").arg(row + 1));
 }
@@ -348,7 +350,9 @@ void CompositeJobWindow::EditInMainWindow()
         return;
     const CompositeTask& task = m_document.Job.Tasks[std::size_t(row)];
     TLiftTask& LiftTask = m_document.LiftTask;
+    m_document.showInViews(LiftEnd::Origin);
     PutTaskIntoLiftTask(task, m_document.Job.DurationIndex, LiftTask);
+    m_document.Ends = EndsOfTask(task);
     m_main.showTask();
     QString status = QStringLiteral("Task %1 is in the main window: change it there (drag its "
                                     "cursors), then Update From Main Window.")
@@ -370,7 +374,8 @@ void CompositeJobWindow::UpdateFromMainWindow()
     if (row < 0 || !readMainWindowTask())
         return;
     CompositeTask task = m_document.Job.Tasks[std::size_t(row)];
-    TakeTaskFromLiftTask(m_document.LiftTask, task);
+    TakeTaskFromLiftTask(m_document.originTask(), task);
+    PutEndsIntoTask(m_document.ends(), task);
     m_model->replaceTask(row, task);
     lStatus->setText(QStringLiteral("Task %1 was updated from the main window.").arg(row + 1));
 }
@@ -389,7 +394,7 @@ bool CompositeJobWindow::ExportCsv(const QString& fileName, QString& error)
     const std::string text = CsvText(CompositeJobTables(m_document.Job, m_model->result(), "."));
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
+        error = SaveFaultReason(fileName, file.errorString());
         return false;
     }
     if (file.write(text.data(), qint64(text.size())) != qint64(text.size())) {
@@ -398,7 +403,7 @@ bool CompositeJobWindow::ExportCsv(const QString& fileName, QString& error)
         return false;
     }
     if (!file.commit()) {
-        error = file.errorString();
+        error = SaveFaultReason(fileName, file.errorString());
         return false;
     }
     return true;

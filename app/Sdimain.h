@@ -14,6 +14,7 @@ class AssessmentFileCommands;
 class Canvas;
 class CompositeJobWindow;
 class CutOffsSetting;
+class OriginDestinationWindow;
 class Panel;
 class PaintBox;
 class PrinterService;
@@ -141,6 +142,14 @@ public:
     CompositeJobWindow* CompositeJobWin = nullptr;
     CompositeJobWindow& JobWindow();
     void CompositeJob1Click();
+    // Tools > Origin and Destination: the window, made on first use, and the status bar's
+    // words about both ends (hidden while the task has no destination).
+    OriginDestinationWindow* EndsWin = nullptr;
+    QAction* OriginDestination1 = nullptr;
+    QLabel* EndsStatus = nullptr;
+    OriginDestinationWindow& EndsWindow();
+    void OriginDestination1Click();
+    void showEndsStatus();
     // Runs the step once start-up has completed (at once if it has): what FormActivate resets
     // comes before it.
     void RunWhenActivated(std::function<void()> step);
@@ -160,6 +169,7 @@ private:
     void createMenus();
     void createEnergyPanel();
     void createTaskCheck();
+    void createEnds();
     void showDocument();
     // Keyboard use, tooltips and what assistive tools read (SdimainAccess.cpp).
     void createAccess();

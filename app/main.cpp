@@ -3,6 +3,7 @@
 #include "app/SdimainFile.h"
 #include "cli/ApplicationIdentity.h"
 #include "cli/CommandLine.h"
+#include "cli/QuietStart.h"
 #include "cli/ReportCommand.h"
 #include "forms/ProgramDialogs.h"
 #include "platform/Fonts.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char* argv[])
 {
+    QuietRuntimeDirWarning();
     SetApplicationIdentity();
     // --help, --version, --compute and --report open no window and need no display.
     if (const std::optional<int> status = RunWithoutWindow(argc, argv))
@@ -32,6 +34,9 @@ int main(int argc, char* argv[])
 
     form.show();
     form.activateWindow();
+    // Work a crash left behind is offered first; a file asked for then opens over it, with the
+    // usual question.
+    form.RunWhenActivated([&form] { form.Files->offerRestore(); });
     if (!request.file.isEmpty())
         form.RunWhenActivated([&form, file = request.file] { form.Files->openFile(file); });
     return app.exec();

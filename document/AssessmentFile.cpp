@@ -1,8 +1,10 @@
 #include "AssessmentFile.h"
 
 #include "AssessmentJob.h"
+#include "FileChecks.h"
 #include "JsonFields.h"
 #include "JsonWriter.h"
+#include "StrictJson.h"
 #include "model/LiftTask.h"
 
 #include <QDate>
@@ -97,6 +99,35 @@ QString TooLarge(qint64 size)
 
 } // namespace
 
+void WriteEndsMembers(JsonWriter& w, const std::optional<LiftDestination>& destination,
+    bool significantControl)
+{
+    // Written only where there is something to say, so that a task without a destination
+    // keeps the text it always had.
+    if (destination) {
+        w.key("destination");
+        w.beginObject();
+        w.member("h_cm", destination->H);
+        w.member("v_cm", destination->V);
+        w.member("a_deg", destination->A);
+        w.endObject();
+    }
+    if (destination || significantControl)
+        w.member("significant_control", significantControl);
+}
+
+TaskEnds ReadEndsMembers(const JsonFieldReader& r)
+{
+    TaskEnds ends;
+    if (r.has("destination")) {
+        const JsonFieldReader d = r.object("destination");
+        ends.Destination = LiftDestination { d.number("h_cm"), d.number("v_cm"), d.number("a_deg") };
+    }
+    if (r.has("significant_control"))
+        ends.SignificantControl = r.boolean("significant_control");
+    return ends;
+}
+
 void WriteTaskMembers(JsonWriter& w, const AssessmentTask& task)
 {
     w.member("load_kg", task.loadKg);
@@ -107,6 +138,7 @@ void WriteTaskMembers(JsonWriter& w, const AssessmentTask& task)
     w.member("frequency", FrequencyLabels.at(size_t(task.frequency)));
     w.member("duration", DurationLabels.at(size_t(task.duration)));
     w.member("coupling", CouplingNames.at(size_t(task.coupling)));
+    WriteEndsMembers(w, task.ends.Destination, task.ends.SignificantControl);
 }
 
 AssessmentTask ReadTaskMembers(const JsonFieldReader& r)
@@ -120,6 +152,7 @@ AssessmentTask ReadTaskMembers(const JsonFieldReader& r)
     task.frequency = r.choice("frequency", FrequencyLabels);
     task.duration = r.choice("duration", DurationLabels);
     task.coupling = r.choice("coupling", CouplingNames);
+    task.ends = ReadEndsMembers(r);
     return task;
 }
 
@@ -152,6 +185,8 @@ AssessmentRead AssessmentFromJson(const QByteArray& data, const QString& fileNam
         return Refused(fileName, TooLarge(data.size()));
     if (data.trimmed().isEmpty())
         return Refused(fileName, QStringLiteral("is empty"));
+    if (const QString fault = StrictJsonFault(data); !fault.isEmpty())
+        return Refused(fileName, fault);
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
     if (parseError.error != QJsonParseError::NoError)
@@ -211,6 +246,8 @@ AssessmentRead ReadAssessmentDevice(QIODevice& device, const QString& name)
 
 AssessmentRead ReadAssessmentFile(const QString& path)
 {
+    if (const QString fault = NotRegularFileFault(path); !fault.isEmpty())
+        return Refused(path, fault);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Refused(path, QStringLiteral("cannot be opened: %1").arg(file.errorString()));
@@ -233,7 +270,8 @@ bool SaveAssessmentFile(const QString& path, const Assessment& assessment, QStri
     }
     if (!written || !file.commit()) {
         if (error)
-            *error = QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString());
+            *error = QStringLiteral("%1 cannot be written: %2")
+                         .arg(path, SaveFaultReason(path, file.errorString()));
         return false;
     }
     return true;

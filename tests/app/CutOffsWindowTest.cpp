@@ -72,6 +72,8 @@ TEST(CutOffsWindow, TheViewMenuSwitchesTheAssessmentAndKeepsTheDefault)
     EXPECT_FALSE(form->Files->isModified());
     action->trigger();
     EXPECT_FALSE(form->LiftTask.CutOffs);
+    EXPECT_TRUE(form->Files->isModified());
+    form->Files->markClean();
     ASSERT_TRUE(form->Files->openFile(path));
     EXPECT_TRUE(action->isChecked());
     EXPECT_TRUE(form->LiftTask.CutOffs);

@@ -22,6 +22,8 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMenu>
@@ -31,6 +33,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTimer>
@@ -45,6 +48,19 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ARVEN_CHECK_LEAKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ARVEN_CHECK_LEAKS 1
+#endif
+#endif
+#ifdef ARVEN_CHECK_LEAKS
+#include <sanitizer/common_interface_defs.h>
+#include <sanitizer/lsan_interface.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -258,6 +274,7 @@ struct Outcome {
     std::string failure;
     std::vector<std::string> steps; // what each event did, as run
     int viewChecks = 0; // areas compared with a fresh paint
+    std::string leakReport; // LeakSanitizer's, where the run leaked
 };
 
 // One run of an event list from a freshly started program.
@@ -680,10 +697,56 @@ private:
     std::map<QPointer<QWidget>, int> m_openFor;
 };
 
+// The bytes LeakSanitizer finds that nothing points to any more, and its report, which names
+// where they were allocated; 0 outside sanitizer builds. A leak stays lost, so every later check
+// finds it again: a run leaks when the total grows.
+long LostBytes(std::string* report)
+{
+#ifdef ARVEN_CHECK_LEAKS
+    static int checks = 0;
+    const QString prefix = QDir::temp().filePath(
+        QStringLiteral("arven-monkey-leaks-%1-%2").arg(getpid()).arg(++checks));
+    __sanitizer_set_report_path(QFile::encodeName(prefix).constData());
+    __lsan_do_recoverable_leak_check();
+    __sanitizer_set_report_path("stderr");
+    QFile file(prefix + QStringLiteral(".%1").arg(getpid()));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0; // nothing lost: no report was written
+    const QString text = QString::fromUtf8(file.readAll());
+    file.remove();
+    if (report)
+        *report = text.toStdString();
+    const QRegularExpressionMatch summary
+        = QRegularExpression(QStringLiteral("SUMMARY: \\w+Sanitizer: (\\d+) byte")).match(text);
+    return summary.hasMatch() ? summary.captured(1).toLong() : 0;
+#else
+    static_cast<void>(report);
+    return 0;
+#endif
+}
+
+long LostSoFar = 0;
+
+// One run from a fresh start; a run that leaves memory lost once its windows are gone fails
+// with the number of bytes and LeakSanitizer's report.
 Outcome RunEvents(const std::vector<MonkeyEvent>& events)
 {
-    MonkeyRun run(events);
-    return run.run();
+    Outcome outcome;
+    {
+        MonkeyRun run(events);
+        outcome = run.run();
+    }
+    std::string report;
+    const long lost = LostBytes(&report);
+    if (lost > LostSoFar && !outcome.failed && !events.empty()) {
+        outcome.failed = true;
+        outcome.failedAt = events.size() - 1;
+        outcome.failure
+            = std::to_string(lost - LostSoFar) + " bytes are lost once the windows are gone";
+        outcome.leakReport = report;
+    }
+    LostSoFar = std::max(LostSoFar, lost);
+    return outcome;
 }
 
 // The shortest list found that still fails: chunks are dropped while the failure stays. The
@@ -743,6 +806,8 @@ TEST(Monkey, SeededEventsKeepTheInvariants)
     int viewChecks = 0;
     int failures = 0;
     const std::vector<uint32_t> seeds = Seeds();
+    // What the start-up left lost is no seed's doing.
+    LostSoFar = LostBytes(nullptr);
     for (uint32_t seed : seeds) {
         const std::vector<MonkeyEvent> events = GenerateEvents(seed, count);
         const Outcome outcome = RunEvents(events);
@@ -760,6 +825,7 @@ TEST(Monkey, SeededEventsKeepTheInvariants)
                << " events; it fails with: " << replay.failure << "):\n";
         for (size_t i = 0; i < replay.steps.size(); ++i)
             report << "  " << i + 1 << ". " << replay.steps[i] << "\n";
+        report << replay.leakReport;
         ADD_FAILURE() << report.str();
         ++failures;
     }

@@ -7,6 +7,8 @@
 #include <string>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,7 +17,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,12 +34,13 @@ struct Outcome {
     QString err;
 };
 
-// The program as a script runs it: no X server, no platform chosen.
+// The program as a script runs it: no X server, no platform chosen, and, as under su or in a
+// container, no XDG_RUNTIME_DIR.
 Outcome RunArven(const QStringList& arguments, const QByteArray& input = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR" })
         environment.remove(QString::fromLatin1(name));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(ARVEN_EXE), arguments);
@@ -48,6 +58,32 @@ Outcome RunArven(const QStringList& arguments, const QByteArray& input = {})
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+// The largest resident size, in KiB, of the program run on the arguments with its output
+// thrown away. Spawned, not forked, so that the test's own memory is not counted.
+long PeakKilobytes(const QStringList& arguments)
+{
+    std::vector<QByteArray> texts { QByteArray(ARVEN_EXE) };
+    for (const QString& argument : arguments)
+        texts.push_back(QFile::encodeName(argument));
+    std::vector<char*> argv;
+    for (QByteArray& text : texts)
+        argv.push_back(text.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, ARVEN_EXE, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return -1;
+    int status = 0;
+    rusage usage {};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return usage.ru_maxrss;
 }
 
 double ChildrenCpuSeconds()
@@ -180,11 +216,13 @@ TEST_F(ComputeCommand, AddsTheCompositeJobWithItsSteps)
 {
     Assessment a;
     a.job = CompositeJob { 0,
-        { { "A", 10, 40, 30, 60, 0, 2, 1 }, { "B", 8, 50, 110, 40, 30, 1, 0 },
-            { "C", 12, 30, 75, 25, 45, 0.5, 2 } } };
+        { { "A", 10, 40, 30, 60, 0, 2, 1, std::nullopt, false },
+            { "B", 8, 50, 110, 40, 30, 1, 0, std::nullopt, false },
+            { "C", 12, 30, 75, 25, 45, 0.5, 2, std::nullopt, false } } };
     Assessment beyond;
     beyond.job = CompositeJob { 2,
-        { { "often", 5, 25, 75, 25, 0, 10, 0 }, { "heavy", 15, 25, 75, 25, 0, 6, 0 } } };
+        { { "often", 5, 25, 75, 25, 0, 10, 0, std::nullopt, false },
+            { "heavy", 15, 25, 75, 25, 0, 6, 0, std::nullopt, false } } };
     const Outcome run = RunArven({ QStringLiteral("--compute"), save("job.arven", a),
         save("beyond.arven", beyond), save("none.arven", Assessment {}) });
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -390,6 +428,101 @@ TEST_F(ComputeCommand, TreatsAnEmptyTableAsAFaultAndAHeaderAloneAsNoRows)
         << unknownRun.err.toStdString();
 }
 
+TEST_F(ComputeCommand, RefusesAtOnceWhatIsNotARegularFile)
+{
+    // Today's reader would block for ever on a FIFO with no writer, and fill memory from
+    // /dev/zero.
+    const QString fifoTable = m_dir.filePath(QStringLiteral("fifo.csv"));
+    const QString fifoAssessment = m_dir.filePath(QStringLiteral("fifo.arven"));
+    const QString zeroTable = m_dir.filePath(QStringLiteral("zero.csv"));
+    const QString folder = m_dir.filePath(QStringLiteral("folder.csv"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifoTable).constData(), 0600), 0);
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifoAssessment).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zeroTable));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString pdf = m_dir.filePath(QStringLiteral("out.pdf"));
+    struct Case {
+        QStringList arguments;
+        QString file;
+        const char* prefix;
+    };
+    const Case cases[] = {
+        { { QStringLiteral("--compute"), fifoTable }, fifoTable, "" },
+        { { QStringLiteral("--compute"), fifoAssessment }, fifoAssessment, "" },
+        { { QStringLiteral("--compute"), zeroTable }, zeroTable, "" },
+        { { QStringLiteral("--compute"), folder }, folder, "" },
+        { { QStringLiteral("--compute"), QStringLiteral("/dev/null") }, QStringLiteral("/dev/null"),
+            "" },
+        { { QStringLiteral("--report"), fifoAssessment, pdf }, fifoAssessment, "arven: " },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        QElapsedTimer clock;
+        clock.start();
+        const Outcome run = RunArven(c.arguments);
+        EXPECT_LT(clock.elapsed(), 10000);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, QString());
+        EXPECT_EQ(run.err,
+            QLatin1String(c.prefix) + c.file + QStringLiteral(": is not a regular file\n"));
+    }
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(ComputeCommand, RefusesALineLongerThan64KiBAndGoesOn)
+{
+    // A megabyte of zero bytes behind a .csv name: no line break anywhere.
+    const QString zeros = write("zeros.csv", QByteArray(1 << 20, '\0'));
+    const QString table = write("long.csv",
+        "name,h_cm\n" + QByteArray(70000, 'x') + ",50\nshort,50\n\"open," + QByteArray(70000, 'y')
+            + "\nlast,25\n");
+    struct Case {
+        QString file;
+        QString out;
+        QString err;
+    };
+    const Case cases[] = {
+        { zeros, QString(),
+            zeros + QStringLiteral(": line 1, longer than 64 KiB (65536 bytes), not read\n") },
+        { table,
+            QStringLiteral("name,h_cm,HM,VM,DM,AM,FM,CM,limit_kg,lifting_index,verdict,findings\n"
+                           "short,50,0.5,1,1,1,0.88,1,10.12,0,nominal,\n"
+                           "last,25,1,1,1,1,0.88,1,20.24,0,nominal,\n"),
+            table + QStringLiteral(": line 2, longer than 64 KiB (65536 bytes), not read\n") + table
+                + QStringLiteral(": line 4, longer than 64 KiB (65536 bytes), not read\n") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        QElapsedTimer clock;
+        clock.start();
+        const Outcome run = RunArven({ QStringLiteral("--compute"), c.file });
+        EXPECT_LT(clock.elapsed(), 10000);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+TEST_F(ComputeCommand, ReadsATableRowByRowInBoundedMemory)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps freed memory for a while";
+#endif
+    const QByteArray header = "name,h_cm,v_cm,d_cm,a_deg,load_kg,frequency,duration,coupling\n";
+    QByteArray text = header;
+    for (int i = 0; i < 1000000; ++i)
+        text += "task" + QByteArray::number(i) + ',' + QByteArray::number(20 + i % 40) + ",60,"
+            + QByteArray::number(10 + i % 100) + ",30,12.5,2,<= 8,fair\n";
+    const QString many = write("million.csv", text);
+    text.clear();
+    const QString one = write("one.csv", header + "task,30,60,40,30,12.5,2,<= 8,fair\n");
+    const long base = PeakKilobytes({ QStringLiteral("--compute"), one });
+    const long peak = PeakKilobytes({ QStringLiteral("--compute"), many });
+    ASSERT_GT(base, 0);
+    ASSERT_GT(peak, 0);
+    EXPECT_LT(peak - base, 30 * 1024) << "KiB more for 1 000 000 rows (a 40 MB table) than for one";
+}
+
 TEST_F(ComputeCommand, ComputesAHundredThousandRowsQuickly)
 {
     QByteArray text = "name,h_cm,v_cm,d_cm,a_deg,load_kg,frequency,duration,coupling\n";
@@ -428,9 +561,11 @@ TEST_F(ComputeCommand, WritesAReportWithoutADisplay)
 
     const Outcome run = RunArven({ QStringLiteral("--report"), input, output });
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    QFile pdf(output + QStringLiteral(".pdf"));
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << "a name without extension gets .pdf";
+    EXPECT_EQ(run.err, QString()) << "nothing on standard error, with no XDG_RUNTIME_DIR too";
+    QFile pdf(output);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << "the path is written as given";
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+    EXPECT_FALSE(QFile::exists(output + QStringLiteral(".pdf")));
 
     const QString broken = write("broken.arven", "{ not json");
     const Outcome refused = RunArven({ QStringLiteral("--report"), broken, output });
@@ -438,4 +573,77 @@ TEST_F(ComputeCommand, WritesAReportWithoutADisplay)
     EXPECT_TRUE(refused.err.contains(QStringLiteral("broken.arven"))) << refused.err.toStdString();
 
     EXPECT_EQ(RunArven({ QStringLiteral("--report"), input }).exitCode, 2);
+}
+
+// A target the command was not asked to destroy is refused with the usage status, before
+// anything is read or written, and left byte for byte as it was; an old PDF is replaced.
+TEST_F(ComputeCommand, ReportRefusesToReplaceAFileThatIsNotItsPdf)
+{
+    const QString input = save("task.arven", NewAssessment());
+    const QByteArray original = [&] {
+        QFile f(input);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    const QString hardLink = m_dir.filePath(QStringLiteral("hard.pdf"));
+    ASSERT_EQ(::link(QFile::encodeName(input).constData(), QFile::encodeName(hardLink).constData()),
+        0);
+    const QString symLink = m_dir.filePath(QStringLiteral("soft.pdf"));
+    ASSERT_TRUE(QFile::link(input, symLink));
+    const QString text = write("notes.txt", "keep me\n");
+    const QString empty = write("empty.pdf", "");
+    const QString fifo = m_dir.filePath(QStringLiteral("pipe.pdf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = m_dir.filePath(QStringLiteral("folder.pdf"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString oldPdf = write("old.pdf", "%PDF-1.4\nstale report\n");
+
+    const struct {
+        QString target;
+        int status;
+        const char* why;
+    } cases[] = {
+        { input, 2, "the assessment itself" },
+        { hardLink, 2, "the assessment through a hard link" },
+        { symLink, 2, "the assessment through a symbolic link" },
+        { text, 2, "an existing text file" },
+        { empty, 2, "an empty file is no PDF" },
+        { fifo, 2, "a FIFO, which must not block" },
+        { folder, 2, "a folder" },
+        { QStringLiteral("/dev/null"), 2, "a device" },
+        { oldPdf, 0, "an old PDF is replaced" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const QFileInfo before(c.target);
+        const QByteArray contents = before.isFile() && c.status != 0 ? [&] {
+            QFile f(c.target);
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }() : QByteArray();
+        const Outcome run = RunArven({ QStringLiteral("--report"), input, c.target });
+        EXPECT_EQ(run.exitCode, c.status) << run.err.toStdString();
+        if (c.status == 0) {
+            QFile f(c.target);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray written = f.readAll();
+            EXPECT_TRUE(written.startsWith("%PDF"));
+            EXPECT_FALSE(written.contains("stale report"));
+            continue;
+        }
+        EXPECT_TRUE(run.err.contains(c.target)) << run.err.toStdString();
+        const QFileInfo after(c.target);
+        EXPECT_EQ(after.isFile(), before.isFile());
+        EXPECT_EQ(after.isDir(), before.isDir());
+        if (before.isFile()) {
+            QFile f(c.target);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), contents);
+        }
+    }
+    QFile f(input);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), original);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::System).size(), 7)
+        << "no file was added beside them";
 }

@@ -4,7 +4,8 @@
 #   e2e.sh CASE EXECUTABLE ARTIFACT_DIR
 # Cases: window, drag, dialog, load, export. Exits 77 (skipped) when Xvfb or a tool is missing,
 # unless ARVEN_REQUIRE_X=1 (CI), where that is a failure. On failure the screenshots and the
-# program's log stay in ARTIFACT_DIR/CASE.
+# program's log stay in ARTIFACT_DIR/CASE. ARVEN_E2E_DISPLAYS ("90-99" or "90,92") names the X
+# display numbers the servers may take; by default each takes any free one.
 set -uo pipefail
 
 case_name=$1
@@ -60,11 +61,48 @@ wait_for() {
     done
 }
 
+# The display numbers ARVEN_E2E_DISPLAYS lists ("90-99", "90,92"), or none: Xvfb then picks a
+# free one itself.
+display_numbers() {
+    local part
+    for part in ${ARVEN_E2E_DISPLAYS//,/ }; do
+        if [[ $part =~ ^([0-9]+)-([0-9]+)$ ]]; then
+            seq "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}"
+        elif [[ $part =~ ^[0-9]+$ ]]; then
+            echo "$part"
+        else
+            echo "FAIL: ARVEN_E2E_DISPLAYS=\"$ARVEN_E2E_DISPLAYS\" is not a list of display numbers" >&2
+            return 1
+        fi
+    done
+}
+
+# Ready once it has written its display number; a server that ends first found the display taken.
+x_settled() { test -s "$work/display" || ! kill -0 "$xpid" 2>/dev/null; }
+
+# Starts Xvfb on the first listed display that is free (cases run side by side take the next),
+# or on any free display.
 start_x() {
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-    xpid=$!
-    wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
-    export DISPLAY=":$(cat "$work/display")"
+    local numbers=("") list n
+    if [ -n "${ARVEN_E2E_DISPLAYS:-}" ]; then
+        list=$(display_numbers) || exit 1
+        [ -n "$list" ] || fail "ARVEN_E2E_DISPLAYS lists no display"
+        mapfile -t numbers <<<"$list"
+    fi
+    for n in "${numbers[@]}"; do
+        : >"$work/display"
+        Xvfb ${n:+":$n"} -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" \
+            >/dev/null 2>&1 &
+        xpid=$!
+        if wait_for 10 x_settled && test -s "$work/display"; then
+            export DISPLAY=":$(cat "$work/display")"
+            return
+        fi
+        kill "$xpid" 2>/dev/null
+        wait "$xpid" 2>/dev/null
+        xpid=
+    done
+    fail "Xvfb did not start${ARVEN_E2E_DISPLAYS:+ on any of the displays $ARVEN_E2E_DISPLAYS}"
 }
 
 start_program() {
@@ -79,16 +117,32 @@ start_program() {
     wait_for 10 has_blue_cursor || fail "the Graphic View was not drawn"
 }
 
+# The question before unsaved work is dropped, a box titled "ARVEN" beside the main window.
+unsaved_question() {
+    xdotool search --onlyvisible --name '^ARVEN$' 2>/dev/null | grep -vx "$wid" | head -n 1
+}
+
 # Quits through the menu shortcut; the program must end by itself, cleanly (a sanitizer build
-# reports leaks and errors through its exit code).
+# reports leaks and errors through its exit code). Work that was changed is asked about, once,
+# and discarded; unchanged work asks nothing.
 quit_program() {
+    local modified=$1
     xdotool windowfocus "$wid" 2>/dev/null
     xdotool key ctrl+q
-    local end=$((SECONDS + 20))
+    local end=$((SECONDS + 20)) answered=
     while kill -0 "$apid" 2>/dev/null; do
         [ $SECONDS -ge $end ] && fail "the program did not quit"
+        box=$(unsaved_question)
+        if [ -n "$box" ]; then
+            [ -n "$modified" ] || fail "quitting asked about unchanged work"
+            [ -z "$answered" ] || fail "the question came back"
+            xdotool windowfocus "$box" 2>/dev/null
+            xdotool key alt+d
+            answered=1
+        fi
         sleep 0.1
     done
+    [ -z "$modified" ] || [ -n "$answered" ] || fail "quitting did not ask about the changed work"
     wait "$apid"
     local rc=$?
     apid=
@@ -155,6 +209,7 @@ bar_pixel() { pixel $((win_w - 20)) $(($(client_y) + 300)); }
 start_x
 start_program
 cy=$(client_y)
+modified=
 
 case $case_name in
 window)
@@ -186,6 +241,8 @@ drag)
     export_sheet
     grep -qF "H = 1.00" <<<"$sheet" && fail "the exported summary still shows H = 1.00"
     expect_on_sheet "H = 0." "V = 1.00"
+    [ "$(xdotool getwindowname "$wid")" = "ARVEN*" ] || fail "the title shows no modified mark"
+    modified=1
     ;;
 dialog)
     # A load typed in the Dialog View reaches the chart: its bar turns from green to red.
@@ -200,6 +257,7 @@ dialog)
     wait_for 5 red_bar || fail "the chart's bar is $(bar_pixel), not red"
     export_sheet
     expect_on_sheet "LOAD = 30.0 kg" "LI = 1.48" "RWL = 20.2"
+    modified=1
     ;;
 load)
     # The load dialog, opened from the upper third of the load panel, takes a load.
@@ -216,6 +274,7 @@ load)
     shot after
     export_sheet
     expect_on_sheet "LOAD = 12.5 kg" "LI = 0.62"
+    modified=1
     ;;
 export)
     # The exported sheet holds every figure of the default task.
@@ -230,6 +289,6 @@ export)
     ;;
 esac
 
-quit_program
+quit_program "$modified"
 passed=1
 echo "PASS ($case_name)"
