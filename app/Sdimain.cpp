@@ -1,9 +1,11 @@
 #include "Sdimain.h"
 
 #include "CompositeJobWindow.h"
+#include "CutOffsSetting.h"
 #include "HelpMenu.h"
 #include "ReportCommands.h"
 #include "SdimainFile.h"
+#include "UndoCommands.h"
 #include "forms/Indlg.h"
 #include "graphics/Viewer.h"
 #include "model/LiftTask.h"
@@ -156,6 +158,8 @@ void TForm1::createActions()
     CompositeJob1
         = action("CompositeJob1", tr("&Composite Job..."), QKeySequence(Qt::CTRL | Qt::Key_J));
     connect(CompositeJob1, &QAction::triggered, this, &TForm1::CompositeJob1Click);
+
+    CutOffs = new CutOffsSetting(*this);
 }
 
 void TForm1::createMenus()
@@ -171,6 +175,7 @@ void TForm1::createMenus()
     QMenu* file = menu(tr("&File"), "FileMenu");
     file->addActions({ Files->New1, Files->Open1 });
     file->addMenu(Files->OpenRecent1);
+    file->addAction(Files->Reload1);
     file->addSeparator();
     file->addActions({ Files->Save1, Files->SaveAs1 });
     file->addSeparator();
@@ -182,8 +187,14 @@ void TForm1::createMenus()
     file->addSeparator();
     file->addAction(Exit1);
 
-    menu(tr("&Edit"), "EditMenu")->addAction(reports->CopyResults1);
-    menu(tr("&View"), "ViewMenu")->addAction(TaskCheck1);
+    QMenu* edit = menu(tr("&Edit"), "EditMenu");
+    edit->addActions({ Files->History->Undo1, Files->History->Redo1 });
+    edit->addSeparator();
+    edit->addAction(reports->CopyResults1);
+    QMenu* view = menu(tr("&View"), "ViewMenu");
+    view->addAction(TaskCheck1);
+    view->addSeparator();
+    view->addAction(CutOffs->ApplyCutOffs1);
     menu(tr("&Tools"), "ToolsMenu")->addActions({ CompositeJob1, OriginDestination1 });
 
     const HelpActions help = CreateHelpActions(*this);

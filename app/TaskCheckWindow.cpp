@@ -4,6 +4,7 @@
 #include "forms/Indlg.h"
 #include "graphics/Viewer.h"
 #include "model/FloatConv.h"
+#include "model/Verdict.h"
 #include "platform/Numbers.h"
 #include "platform/RadioGroup.h"
 #include "platform/Text.h"
@@ -14,6 +15,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -54,12 +56,19 @@ QString ReportHtml(const TaskCheck& check, const TLiftTask& task, const QPalette
     const QColor text = palette.color(QPalette::Text);
     const QString limitName = task.Model1991 ? QStringLiteral("RWL") : QStringLiteral("AL");
     QString html;
-
+    const DisplayedVerdict verdict = VerdictForDisplay(task, check);
+    const TaskVerdict judged = JudgeTask(task, check);
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    html += Heading(QCoreApplication::translate("TaskCheckWindow", "Verdict"));
+    html += QStringLiteral("<p style=\"color:%1\"><b>%2</b><br>%3</p>")
+                .arg(SeverityColor(verdict.severity, palette).name(), verdict.line.toHtmlEscaped(),
+                    Escaped(VerdictSentence(judged, task, task.MetricUnits, separator) + " "
+                        + CutOffsSentence(task)));
     html += Heading(QCoreApplication::translate("TaskCheckWindow", "Findings (%1)").arg(check.findings.size()));
     if (check.findings.empty()) {
         html += QStringLiteral("<p>%1</p>")
                     .arg(QCoreApplication::translate("TaskCheckWindow", "None: every input lies within the range the %1 was made "
-                                     "for, and the load is within the %2.")
+                                     "for, and the load is below the %2.")
                              .arg(task.Model1991 ? QCoreApplication::translate("TaskCheckWindow", "equation")
                                                  : QCoreApplication::translate("TaskCheckWindow", "guideline"),
                                  limitName));
@@ -79,9 +88,15 @@ QString ReportHtml(const TaskCheck& check, const TLiftTask& task, const QPalette
     html += Table(Row(Escaped(check.limiting.text), limiting, text));
 
     html += Heading(QCoreApplication::translate("TaskCheckWindow", "To reach the limit"));
-    if (!check.toReachLimit) {
+    if (!check.toReachLimit && judged.verdict == Verdict::NotAssessable) {
         html += QStringLiteral("<p>%1</p>")
-                    .arg(QCoreApplication::translate("TaskCheckWindow", "The load is within the %1: nothing needs to change.")
+                    .arg(QCoreApplication::translate("TaskCheckWindow", "The %1 does not assess this task: bring the inputs it "
+                                     "names within its ranges first.")
+                             .arg(task.Model1991 ? QCoreApplication::translate("TaskCheckWindow", "equation")
+                                                 : QCoreApplication::translate("TaskCheckWindow", "guideline")));
+    } else if (!check.toReachLimit) {
+        html += QStringLiteral("<p>%1</p>")
+                    .arg(QCoreApplication::translate("TaskCheckWindow", "The load is below the %1: nothing needs to change.")
                              .arg(limitName));
     } else {
         const ReachLimit& reach = *check.toReachLimit;
@@ -145,10 +160,11 @@ void TaskCheckWindow::showPreview(const TLiftTask& task, const QString& source)
 
 void TaskCheckWindow::showCheck(const TLiftTask& task)
 {
-    const TaskCheck check = CheckForDisplay(task);
+    const TLiftTask computed = ComputedCopy(task);
+    const TaskCheck check = CheckForDisplay(computed);
     // Rewriting the text would jump back to the top; a live view keeps its place.
     const int scrolled = Report->verticalScrollBar()->value();
-    Report->setHtml(ReportHtml(check, task, Report->palette()));
+    Report->setHtml(ReportHtml(check, computed, Report->palette()));
     Report->verticalScrollBar()->setValue(scrolled);
 }
 

@@ -141,7 +141,10 @@ TEST(TaskCheckWindowTest, F9OpensANonModalWindowListingEveryFinding)
     EXPECT_TRUE(text.contains("limit H_ABOVE_MAX"));
     EXPECT_TRUE(text.contains("Beyond 63 cm (H = 70 cm) the equation sets HM to 0"));
     EXPECT_TRUE(text.contains("HM = 0.36 at H = 70 cm"));
-    EXPECT_TRUE(text.contains("The load is within the RWL: nothing needs to change."));
+    // Beyond the equation's range no verdict says the load is within the limit.
+    EXPECT_FALSE(text.contains("nothing needs to change"));
+    EXPECT_TRUE(text.contains("Not assessable by the equation: H beyond 63 cm, where it gives RWL 0"));
+    EXPECT_TRUE(text.contains("The equation does not assess this task"));
 
     // With the window open, the next computation shows at once.
     form->LiftTask.H = 50;
@@ -149,7 +152,7 @@ TEST(TaskCheckWindowTest, F9OpensANonModalWindowListingEveryFinding)
     form->FormPaint();
     const QString over = ReportText(*window);
     EXPECT_TRUE(over.contains("Findings (1)"));
-    EXPECT_TRUE(over.contains("H = 33.7 cm would bring LI to 1 with everything else unchanged."));
+    EXPECT_TRUE(over.contains("H = 33.7 cm would bring LI below 1 with everything else unchanged."));
     EXPECT_TRUE(over.contains("V: not reachable by this factor alone"));
     EXPECT_TRUE(over.contains("load = 10.1 kg"));
 

@@ -1,8 +1,14 @@
 #include "ArvenVersion.h"
 #include "document/AssessmentFile.h"
+#include "document/TaskResult.h"
+
+#include <cmath>
+#include <iterator>
+#include <string>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,6 +24,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -287,7 +294,9 @@ TEST_F(ComputeCommand, AddsTheFindingsTheLimitingFactorAndWhatReachesTheLimit)
     const QJsonObject reach = f[QStringLiteral("to_reach_limit")].toObject();
     for (const char* key : { "h_cm", "v_cm", "d_cm", "a_deg" })
         EXPECT_TRUE(reach[QLatin1String(key)].isNull()) << key;
-    EXPECT_EQ(reach[QStringLiteral("load_kg")].toDouble(), f[QStringLiteral("limit_kg")].toDouble());
+    EXPECT_LT(reach[QStringLiteral("load_kg")].toDouble(), f[QStringLiteral("limit_kg")].toDouble());
+    EXPECT_NEAR(reach[QStringLiteral("load_kg")].toDouble(), f[QStringLiteral("limit_kg")].toDouble(),
+        1e-5);
 
     // The messages follow the assessment's units; the values stay metric.
     const QJsonObject c = Line(lines[1]);
@@ -307,6 +316,72 @@ TEST_F(ComputeCommand, AddsTheFindingsTheLimitingFactorAndWhatReachesTheLimit)
     EXPECT_TRUE(w[QStringLiteral("to_reach_limit")].isNull());
 }
 
+// The verdict at and beside each boundary: a load equal to the limit is at it; a task outside
+// the equation's ranges or with no limit above 0 is not assessable, whatever its index.
+TEST_F(ComputeCommand, GivesAVerdictAtEachBoundary)
+{
+    const auto with = [](bool model1991, auto change) {
+        Assessment a;
+        a.model1991 = model1991;
+        change(a.task);
+        return a;
+    };
+    const auto limitOf = [](const Assessment& a) {
+        return ComputedLiftTask(a.task, a.model1991).Limit;
+    };
+    Assessment atLimit = with(true, [](AssessmentTask&) {});
+    atLimit.task.loadKg = limitOf(atLimit);
+    Assessment belowLimit = atLimit;
+    belowLimit.task.loadKg = std::nextafter(atLimit.task.loadKg, 0.0f);
+    Assessment atAl = with(false, [](AssessmentTask&) {});
+    atAl.task.loadKg = limitOf(atAl);
+    Assessment atMpl = atAl;
+    atMpl.task.loadKg = float(3.0 * double(atAl.task.loadKg));
+    const struct {
+        const char* name;
+        Assessment assessment;
+        const char* verdict;
+        bool notSustainable;
+    } cases[] = {
+        { "nominal", with(true, [](AssessmentTask& t) { t.loadKg = 10; }), "nominal", false },
+        { "just below the RWL", belowLimit, "nominal", false },
+        { "at the RWL", atLimit, "above_1", false },
+        { "LI 3.5", with(true, [](AssessmentTask& t) { t.loadKg = 70; }), "above_3", false },
+        { "H 70 cm, 3 kg", with(true, [](AssessmentTask& t) { t.hCm = 70, t.loadKg = 3; }),
+            "not_assessable", false },
+        { "1981, D 20 cm at V 185 cm",
+            with(false, [](AssessmentTask& t) { t.vCm = 185, t.dCm = 20, t.loadKg = 1; }),
+            "not_assessable", false },
+        { "FM 0 under a load", with(true, [](AssessmentTask& t) { t.frequency = 17, t.loadKg = 5; }),
+            "not_assessable", true },
+        { "FM 0, no load", with(true, [](AssessmentTask& t) { t.frequency = 17; }),
+            "not_assessable", false },
+        { "1981 below the AL", with(false, [](AssessmentTask& t) { t.loadKg = 10; }), "below_al",
+            false },
+        { "1981 at the AL", atAl, "al_to_mpl", false },
+        { "1981 at the MPL", atMpl, "above_mpl", false },
+        { "1981 AL 0 under a load",
+            with(false, [](AssessmentTask& t) { t.frequency = 17, t.duration = 0, t.loadKg = 5; }),
+            "not_assessable", true },
+    };
+    QStringList files;
+    int n = 0;
+    for (const auto& c : cases)
+        files.append(save(("case" + std::to_string(n++) + ".arven").c_str(), c.assessment));
+    const Outcome run = RunArven(QStringList { QStringLiteral("--compute") } + files);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), qsizetype(std::size(cases)));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const QJsonObject line = Line(lines[qsizetype(i)]);
+        EXPECT_EQ(line[QStringLiteral("verdict")].toString(), QString::fromLatin1(cases[i].verdict))
+            << cases[i].name;
+        EXPECT_EQ(line[QStringLiteral("not_sustainable")].toBool(!cases[i].notSustainable),
+            cases[i].notSustainable)
+            << cases[i].name;
+    }
+}
+
 TEST_F(ComputeCommand, ComputesACsvTableAndReportsBadRowsByLineAndColumn)
 {
     const QString table = write("tasks.csv",
@@ -320,9 +395,10 @@ TEST_F(ComputeCommand, ComputesACsvTableAndReportsBadRowsByLineAndColumn)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out,
         QStringLiteral(
-            "name,guideline,h_cm,load_kg,frequency,HM,VM,DM,AM,FM,CM,limit_kg,lifting_index\n"
-            "\"box, small\",1991,50,23,1,0.5,1,1,1,0.88,1,10.12,2.2727273\n"
-            "floor,1981,25,10,1,0.6,1,1,1,1,1,24,0.41666666\n"));
+            "name,guideline,h_cm,load_kg,frequency,HM,VM,DM,AM,FM,CM,limit_kg,lifting_index,"
+            "verdict,findings\n"
+            "\"box, small\",1991,50,23,1,0.5,1,1,1,0.88,1,10.12,2.2727273,above_1,LI_ABOVE_1\n"
+            "floor,1981,25,10,1,0.6,1,1,1,1,1,24,0.41666666,below_al,\n"));
     EXPECT_EQ(run.err,
         table + QStringLiteral(": line 3, column 3 (h_cm): \"abc\" is not a number\n") + table
             + QStringLiteral(": line 6, 2 fields where the header has 5\n"));
@@ -342,7 +418,8 @@ TEST_F(ComputeCommand, TreatsAnEmptyTableAsAFaultAndAHeaderAloneAsNoRows)
     const Outcome headerRun = RunArven({ QStringLiteral("--compute"), header });
     EXPECT_EQ(headerRun.exitCode, 0) << headerRun.err.toStdString();
     EXPECT_EQ(
-        headerRun.out, QStringLiteral("h_cm,v_cm,HM,VM,DM,AM,FM,CM,limit_kg,lifting_index\n"));
+        headerRun.out,
+        QStringLiteral("h_cm,v_cm,HM,VM,DM,AM,FM,CM,limit_kg,lifting_index,verdict,findings\n"));
 
     const Outcome unknownRun = RunArven({ QStringLiteral("--compute"), unknown });
     EXPECT_EQ(unknownRun.exitCode, 1);
@@ -408,9 +485,9 @@ TEST_F(ComputeCommand, RefusesALineLongerThan64KiBAndGoesOn)
         { zeros, QString(),
             zeros + QStringLiteral(": line 1, longer than 64 KiB (65536 bytes), not read\n") },
         { table,
-            QStringLiteral("name,h_cm,HM,VM,DM,AM,FM,CM,limit_kg,lifting_index\n"
-                           "short,50,0.5,1,1,1,0.88,1,10.12,0\n"
-                           "last,25,1,1,1,1,0.88,1,20.24,0\n"),
+            QStringLiteral("name,h_cm,HM,VM,DM,AM,FM,CM,limit_kg,lifting_index,verdict,findings\n"
+                           "short,50,0.5,1,1,1,0.88,1,10.12,0,nominal,\n"
+                           "last,25,1,1,1,1,0.88,1,20.24,0,nominal,\n"),
             table + QStringLiteral(": line 2, longer than 64 KiB (65536 bytes), not read\n") + table
                 + QStringLiteral(": line 4, longer than 64 KiB (65536 bytes), not read\n") },
     };
@@ -485,9 +562,10 @@ TEST_F(ComputeCommand, WritesAReportWithoutADisplay)
     const Outcome run = RunArven({ QStringLiteral("--report"), input, output });
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.err, QString()) << "nothing on standard error, with no XDG_RUNTIME_DIR too";
-    QFile pdf(output + QStringLiteral(".pdf"));
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << "a name without extension gets .pdf";
+    QFile pdf(output);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << "the path is written as given";
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+    EXPECT_FALSE(QFile::exists(output + QStringLiteral(".pdf")));
 
     const QString broken = write("broken.arven", "{ not json");
     const Outcome refused = RunArven({ QStringLiteral("--report"), broken, output });
@@ -495,4 +573,77 @@ TEST_F(ComputeCommand, WritesAReportWithoutADisplay)
     EXPECT_TRUE(refused.err.contains(QStringLiteral("broken.arven"))) << refused.err.toStdString();
 
     EXPECT_EQ(RunArven({ QStringLiteral("--report"), input }).exitCode, 2);
+}
+
+// A target the command was not asked to destroy is refused with the usage status, before
+// anything is read or written, and left byte for byte as it was; an old PDF is replaced.
+TEST_F(ComputeCommand, ReportRefusesToReplaceAFileThatIsNotItsPdf)
+{
+    const QString input = save("task.arven", NewAssessment());
+    const QByteArray original = [&] {
+        QFile f(input);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    const QString hardLink = m_dir.filePath(QStringLiteral("hard.pdf"));
+    ASSERT_EQ(::link(QFile::encodeName(input).constData(), QFile::encodeName(hardLink).constData()),
+        0);
+    const QString symLink = m_dir.filePath(QStringLiteral("soft.pdf"));
+    ASSERT_TRUE(QFile::link(input, symLink));
+    const QString text = write("notes.txt", "keep me\n");
+    const QString empty = write("empty.pdf", "");
+    const QString fifo = m_dir.filePath(QStringLiteral("pipe.pdf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = m_dir.filePath(QStringLiteral("folder.pdf"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString oldPdf = write("old.pdf", "%PDF-1.4\nstale report\n");
+
+    const struct {
+        QString target;
+        int status;
+        const char* why;
+    } cases[] = {
+        { input, 2, "the assessment itself" },
+        { hardLink, 2, "the assessment through a hard link" },
+        { symLink, 2, "the assessment through a symbolic link" },
+        { text, 2, "an existing text file" },
+        { empty, 2, "an empty file is no PDF" },
+        { fifo, 2, "a FIFO, which must not block" },
+        { folder, 2, "a folder" },
+        { QStringLiteral("/dev/null"), 2, "a device" },
+        { oldPdf, 0, "an old PDF is replaced" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const QFileInfo before(c.target);
+        const QByteArray contents = before.isFile() && c.status != 0 ? [&] {
+            QFile f(c.target);
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }() : QByteArray();
+        const Outcome run = RunArven({ QStringLiteral("--report"), input, c.target });
+        EXPECT_EQ(run.exitCode, c.status) << run.err.toStdString();
+        if (c.status == 0) {
+            QFile f(c.target);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray written = f.readAll();
+            EXPECT_TRUE(written.startsWith("%PDF"));
+            EXPECT_FALSE(written.contains("stale report"));
+            continue;
+        }
+        EXPECT_TRUE(run.err.contains(c.target)) << run.err.toStdString();
+        const QFileInfo after(c.target);
+        EXPECT_EQ(after.isFile(), before.isFile());
+        EXPECT_EQ(after.isDir(), before.isDir());
+        if (before.isFile()) {
+            QFile f(c.target);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), contents);
+        }
+    }
+    QFile f(input);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), original);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::System).size(), 7)
+        << "no file was added beside them";
 }

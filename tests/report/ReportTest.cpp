@@ -165,7 +165,7 @@ TEST(ReportText, PlainTextHasTheSectionsButNotTheDrawing)
     const QString text = ReportPlainText(content);
     for (const char* expected :
         { "1. Assessment", "2. Inputs", "3. Multipliers and result", "4. Interpretation",
-            "5. Task check", "Load\t25.0 kg\t55.0 lb", "above 1 and up to 3" })
+            "5. Task check", "Load\t25.0 kg\t55.0 lb", "1 or more and below 3" })
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
     EXPECT_FALSE(text.contains(QStringLiteral("Factor sheet")));
     EXPECT_FALSE(ReportHtml(content).contains(QStringLiteral("Factor sheet")));
