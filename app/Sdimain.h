@@ -164,8 +164,12 @@ public:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // View > Language, and every text of the window set again when the language changes.
+    void createLanguageMenu(QMenu* view);
+    void retranslateUi();
     void createControls();
     void createActions();
     // File, Edit, View, Tools and Help, in one place, from the actions the modules offer.

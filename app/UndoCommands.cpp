@@ -4,6 +4,7 @@
 #include "forms/Indlg.h"
 #include "graphics/Viewer.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QUndoCommand>
 #include <QUndoStack>

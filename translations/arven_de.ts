@@ -195,6 +195,75 @@ Try &quot;%1 --help&quot; for more information.
         <source>The assessment was not saved. %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Re&amp;load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The untitled assessment has unsaved changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has been changed by another program since it was opened or saved here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite that change with the assessment in this window, or save it as another file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssessmentHistory</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Autosave</name>
+    <message>
+        <source>ARVEN did not end normally while it was open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ARVEN did not end normally while it was open; it was based on &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore the unsaved assessment of %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CutOffsSetting</name>
+    <message>
+        <source>Apply the Equation&apos;s &amp;Cut-offs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HM, VM, DM and AM are 0 beyond H 63 cm, V 175 cm, D 175 cm and A 135 degrees, as the 1991 equation sets them</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DetailsDialog</name>
@@ -435,6 +504,17 @@ Try &quot;%1 --help&quot; for more information.
     </message>
     <message>
         <source> (governs)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutsideChanges</name>
+    <message>
+        <source>&quot;%1&quot; was changed on disk: &lt;a href=&quot;reload&quot;&gt;File &amp;gt; Reload&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed on disk; File, Reload reads it again</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -729,6 +809,54 @@ Try &quot;%1 --help&quot; for more information.
         <source>The factor sheet was not exported. %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Dialog View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graphic View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composite Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load &amp; Tabular Factors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary of Factors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not constructed as yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asymmetry Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFreqDlg</name>
@@ -802,10 +930,6 @@ Try &quot;%1 --help&quot; for more information.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>None: every input lies within the range the %1 was made for, and the load is within the %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>equation</source>
         <translation type="unfinished"></translation>
     </message>
@@ -830,7 +954,19 @@ Try &quot;%1 --help&quot; for more information.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The load is within the %1: nothing needs to change.</source>
+        <source>Verdict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None: every input lies within the range the %1 was made for, and the load is below the %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 does not assess this task: bring the inputs it names within its ranges first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The load is below the %1: nothing needs to change.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -854,6 +990,97 @@ Try &quot;%1 --help&quot; for more information.
     </message>
     <message>
         <source>Limiting: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UndoCommands</name>
+    <message>
+        <source>Switch to the 1991 Equation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to the 1981 Guideline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to Metric Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to Imperial Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> lifts/min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Coupling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a Task to the Job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove a Task from the Job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit &quot;%1&quot; in the Job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reorder the Job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the Job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the Assessment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the Energy Inputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the Details</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
