@@ -308,7 +308,7 @@ bool OriginDestinationWindow::InputEdited(LiftEnd end, int input)
     if (m_refreshing)
         return true;
     QLineEdit* edit = eInputs[end == LiftEnd::Origin ? 0 : 1][input];
-    const std::optional<double> value = ParseDecimal(edit->text().trimmed().toStdString());
+    const std::optional<double> value = ReadNumber(edit->text().trimmed());
     const bool metric = m_document.LiftTask.MetricUnits;
     const std::optional<float> stored = value
         ? FiniteFloat(IsLength(input) && !metric ? *value * CmPerInch : *value)

@@ -76,9 +76,12 @@ void TForm1::createLanguageMenu(QMenu* view)
         action->setCheckable(true);
         action->setChecked(language.code == CurrentProgramLanguage());
         group->addAction(action);
-        connect(action, &QAction::triggered, this, [code = language.code] {
+        connect(action, &QAction::triggered, this, [this, code = language.code] {
             RememberLanguage(code);
             SetProgramLanguage(code);
+            // The other windows follow on their LanguageChange events; this one shows the
+            // new language's numbers at once.
+            retranslateUi();
         });
     }
 }

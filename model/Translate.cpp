@@ -20,6 +20,8 @@ std::string Tr(const char* context, const char* text)
     return Hook ? Hook(context, text) : std::string(text);
 }
 
+bool TranslationsInForce() { return Hook != nullptr; }
+
 unsigned LanguageGeneration() { return Generation; }
 
 void LanguageChanged() { ++Generation; }

@@ -13,6 +13,9 @@ void SetTranslateHook(TranslateHook hook);
 // text) (the build passes -tr-function-alias translate+=Tr).
 std::string Tr(const char* context, const char* text);
 
+// True while a translation is in force (the hook is set): the program is not in English.
+bool TranslationsInForce();
+
 // Counts the changes of language, so a text kept with its inputs is made again after one.
 unsigned LanguageGeneration();
 void LanguageChanged();

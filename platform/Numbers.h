@@ -15,5 +15,6 @@ QString DisplayLongNumber(long double value, int width, int decimals);
 // language of the texts does, so a text kept with it among its inputs is made again then.
 uint64_t DisplayNumberStyle();
 
-// A field's text read as a decimal number (the one strict reader).
+// A field's text read as a decimal number (the one strict reader). In a language with a
+// decimal comma (not English) a lone comma stands for the point: "12,5" reads as "12.5".
 std::optional<double> ReadNumber(const QString& text);
