@@ -457,17 +457,17 @@ public:
         }
         ReachValue reach;
         if (!best) {
-            reach.text = "not reachable by this factor alone";
+            reach.text = Say(QT_TRANSLATE_NOOP("TaskCheck", "not reachable by this factor alone"));
             reach.explanation = unreachable(rules);
             return reach;
         }
         reach.value = best->value;
-        reach.text = std::string(rules.name) + " = " + shown(rules, best->value);
+        reach.text = Say(QT_TRANSLATE_NOOP("TaskCheck", "%1 = %2"), { rules.name, shown(rules, best->value) });
         const TLiftTask after = WithInput(m_t, rules.factor, best->value);
         reach.explanation = best->atRangeEnd
-            ? reach.text + ", the end of the range the " + guideline() + " covers, gives "
-                + outcome(after) + "."
-            : reach.text + " would " + goal() + " with everything else unchanged.";
+            ? (m_w.revised() ? Say(QT_TRANSLATE_NOOP("TaskCheck", "%1, the end of the range the equation covers, gives %2."), { reach.text, outcome(after) })
+                             : Say(QT_TRANSLATE_NOOP("TaskCheck", "%1, the end of the range the guideline covers, gives %2."), { reach.text, outcome(after) }))
+            : Say(QT_TRANSLATE_NOOP("TaskCheck", "%1 would %2 with everything else unchanged."), { reach.text, goal() });
         return reach;
     }
 
@@ -475,38 +475,36 @@ public:
     {
         ReachValue reach;
         if (!(m_t.Limit > 0)) {
-            reach.text = "not reachable by this factor alone";
-            reach.explanation = "The " + m_w.limitName() + " is 0 or less: no load is within it.";
+            reach.text = Say(QT_TRANSLATE_NOOP("TaskCheck", "not reachable by this factor alone"));
+            reach.explanation = Say(QT_TRANSLATE_NOOP("TaskCheck", "The %1 is 0 or less: no load is within it."), { m_w.limitName() });
             return reach;
         }
         // The heaviest load below the limit: a load equal to it is at the limit.
         reach.value = std::nextafter(m_t.Limit, 0.0f);
-        reach.text = "load = " + m_w.loadBelow(m_t.Limit);
-        reach.explanation = "A load of " + m_w.loadBelow(m_t.Limit) + ", below the "
-            + m_w.limitName() + " (" + m_w.limitLoad(m_t.Limit) + "), would " + goal() + ".";
+        reach.text = Say(QT_TRANSLATE_NOOP("TaskCheck", "load = %1"), { m_w.loadBelow(m_t.Limit) });
+        reach.explanation = Say(QT_TRANSLATE_NOOP("TaskCheck", "A load of %1, below the %2 (%3), would %4."), { m_w.loadBelow(m_t.Limit), m_w.limitName(), m_w.limitLoad(m_t.Limit), goal() });
         return reach;
     }
 
     ReachValue notAFactor() const
     {
         ReachValue reach;
-        reach.text = "not reachable by this factor alone";
-        reach.explanation = "The 1981 guideline has no asymmetry factor.";
+        reach.text = Say(QT_TRANSLATE_NOOP("TaskCheck", "not reachable by this factor alone"));
+        reach.explanation = Say(QT_TRANSLATE_NOOP("TaskCheck", "The 1981 guideline has no asymmetry factor."));
         return reach;
     }
 
 private:
-    std::string guideline() const { return m_w.revised() ? "equation" : "guideline"; }
     std::string goal() const
     {
-        return m_w.revised() ? "bring LI below 1" : "raise the AL above the load";
+        return m_w.revised() ? Say(QT_TRANSLATE_NOOP("TaskCheck", "bring LI below 1")) : Say(QT_TRANSLATE_NOOP("TaskCheck", "raise the AL above the load"));
     }
     std::string outcome(const TLiftTask& t) const
     {
         if (!(t.Limit > 0))
-            return m_w.limitName() + " = " + m_w.limitLoad(t.Limit);
-        return m_w.revised() ? "LI = " + m_w.index(double(t.LoadKg) / double(t.Limit), 1)
-                             : "AL = " + m_w.limitLoad(t.Limit);
+            return Say(QT_TRANSLATE_NOOP("TaskCheck", "%1 = %2"), { m_w.limitName(), m_w.limitLoad(t.Limit) });
+        return m_w.revised() ? Say(QT_TRANSLATE_NOOP("TaskCheck", "LI = %1"), { m_w.index(double(t.LoadKg) / double(t.Limit), 1) })
+                             : Say(QT_TRANSLATE_NOOP("TaskCheck", "AL = %1"), { m_w.limitLoad(t.Limit) });
     }
 
     // Rounded at one decimal toward the ideal input, so that the value read is on the safe side.
@@ -525,15 +523,13 @@ private:
         const std::string name(rules.name);
         const std::string multiplier(rules.multiplier);
         if (MultiplierOf(m_t, rules.factor) >= 1.0f)
-            return multiplier + " is already 1: " + name + " alone cannot " + goal() + ".";
+            return Say(QT_TRANSLATE_NOOP("TaskCheck", "%1 is already 1: %2 alone cannot %3."), { multiplier, name, goal() });
         const TLiftTask best = WithInput(m_t, rules.factor, rules.ideal);
         if (!(best.Limit > 0))
-            return "The other multipliers leave no limit above 0: " + name + " alone cannot "
-                + goal() + ".";
+            return Say(QT_TRANSLATE_NOOP("TaskCheck", "The other multipliers leave no limit above 0: %1 alone cannot %2."), { name, goal() });
         const std::string ideal
             = rules.factor == LiftFactor::A ? m_w.angle(rules.ideal) : m_w.length(rules.ideal);
-        return "Even at " + name + " = " + ideal + ", where " + multiplier + " is 1, "
-            + outcome(best) + ": " + name + " alone cannot " + goal() + ".";
+        return Say(QT_TRANSLATE_NOOP("TaskCheck", "Even at %1 = %2, where %3 is 1, %4: %1 alone cannot %5."), { name, ideal, multiplier, outcome(best), goal() });
     }
 
     const Words& m_w;
@@ -627,9 +623,7 @@ std::optional<TaskFinding> CheckEndsTravel(const TLiftTask& task,
         return std::nullopt;
     const Words w(task, metricUnits, decimalSeparator);
     return TaskFinding { "D_ENDS_MISMATCH", FindingSeverity::Warning,
-        "D = " + w.length(task.D, travel) + " differs by more than "
-            + w.length(EndsTravelTolerance) + " from the travel between the ends (|V destination"
-            + " - V origin| = " + w.length(travel, task.D) + ")." };
+        Say(QT_TRANSLATE_NOOP("TaskCheck", "D = %1 differs by more than %2 from the travel between the ends (|V destination - V origin| = %3)."), { w.length(task.D, travel), w.length(EndsTravelTolerance), w.length(travel, task.D) }) };
 }
 
 std::vector<EndCheck> CheckEnds(
