@@ -2,6 +2,7 @@
 
 #include "CompositeTaskModel.h"
 #include "document/AssessmentDocument.h"
+#include "document/FileChecks.h"
 #include "model/CompositeJobText.h"
 #include "model/LiftTask.h"
 #include "platform/Colors.h"
@@ -387,7 +388,7 @@ bool CompositeJobWindow::ExportCsv(const QString& fileName, QString& error)
     const std::string text = CsvText(CompositeJobTables(m_document.Job, m_model->result(), "."));
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
+        error = SaveFaultReason(fileName, file.errorString());
         return false;
     }
     if (file.write(text.data(), qint64(text.size())) != qint64(text.size())) {
@@ -396,7 +397,7 @@ bool CompositeJobWindow::ExportCsv(const QString& fileName, QString& error)
         return false;
     }
     if (!file.commit()) {
-        error = file.errorString();
+        error = SaveFaultReason(fileName, file.errorString());
         return false;
     }
     return true;

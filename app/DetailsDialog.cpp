@@ -2,9 +2,13 @@
 
 #include "platform/WrappedText.h"
 
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -50,4 +54,15 @@ AssessmentDetails DetailsDialog::details() const
 {
     return { eTitle->text(), eAnalyst->text(), eDate->date().toString(Qt::ISODate),
         eNotes->toPlainText() };
+}
+
+DetailsDialog::~DetailsDialog()
+{
+    // A key typed into the date's calendar starts a typed date that Qt frees only when its own
+    // timer ends it, a moment later: a calendar destroyed before then leaks it. Escape ends
+    // it at once (what was typed is not applied, as the dialog's result was taken before).
+    if (auto* view = eDate->calendarWidget()->findChild<QAbstractItemView*>()) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &escape);
+    }
 }

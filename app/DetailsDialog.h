@@ -12,6 +12,7 @@ class QPlainTextEdit;
 class DetailsDialog : public QDialog {
 public:
     explicit DetailsDialog(const AssessmentDetails& details, QWidget* parent = nullptr);
+    ~DetailsDialog() override;
 
     AssessmentDetails details() const;
 

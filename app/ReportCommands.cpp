@@ -2,10 +2,10 @@
 
 #include "Sdimain.h"
 #include "SdimainFile.h"
-#include "report/Report.h"
-#include "report/ReportDocument.h"
 #include "platform/MessageBox.h"
 #include "platform/PdfFile.h"
+#include "report/Report.h"
+#include "report/ReportDocument.h"
 
 #include <QAction>
 #include <QApplication>

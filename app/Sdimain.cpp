@@ -152,7 +152,8 @@ void TForm1::createActions()
     TaskCheck1->setCheckable(true);
     connect(TaskCheck1, &QAction::triggered, this, &TForm1::TaskCheck1Click);
 
-    CompositeJob1 = action("CompositeJob1", tr("&Composite Job..."), QKeySequence(Qt::CTRL | Qt::Key_J));
+    CompositeJob1
+        = action("CompositeJob1", tr("&Composite Job..."), QKeySequence(Qt::CTRL | Qt::Key_J));
     connect(CompositeJob1, &QAction::triggered, this, &TForm1::CompositeJob1Click);
 }
 

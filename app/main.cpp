@@ -3,6 +3,7 @@
 #include "app/SdimainFile.h"
 #include "cli/ApplicationIdentity.h"
 #include "cli/CommandLine.h"
+#include "cli/QuietStart.h"
 #include "cli/ReportCommand.h"
 #include "forms/ProgramDialogs.h"
 #include "platform/Fonts.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char* argv[])
 {
+    QuietRuntimeDirWarning();
     SetApplicationIdentity();
     // --help, --version, --compute and --report open no window and need no display.
     if (const std::optional<int> status = RunWithoutWindow(argc, argv))

@@ -15,25 +15,26 @@ namespace {
 
 void BM_ComputeLimit(benchmark::State& state)
 {
-    InitLiftTask();
+    TLiftTask task {};
+    InitLiftTask(task);
     for (auto _ : state) {
-        LiftTask.H += 0.001f;
-        ComputeLimit();
-        benchmark::DoNotOptimize(LiftTask.Limit);
+        task.H += 0.001f;
+        ComputeLimit(task);
+        benchmark::DoNotOptimize(task.Limit);
     }
 }
 BENCHMARK(BM_ComputeLimit);
 
 void BM_DrawFactorCurve(benchmark::State& state)
 {
-    InitLiftTask();
-    ComputeLimit();
+    const TLiftTask task = DefaultLiftTask();
     QImage image(200, 207, QImage::Format_RGB32);
     PainterCanvas canvas(&image);
-    const int kind = int(state.range(0));
+    // Arguments 1 to 4: the H, V, D and A curves.
+    const LiftFactor kind = LiftFactor(state.range(0) - 1);
     for (auto _ : state) {
         image.fill(Qt::white);
-        DrawFactorCurve(canvas, 0, 0, 200, 207, kind, 40.0f, false);
+        benchmark::DoNotOptimize(DrawFactorCurve(canvas, 0, 0, 200, 207, task, kind, 40.0f, false));
         canvas.end();
     }
 }

@@ -188,9 +188,9 @@ void SetClientSize(TForm1& form, QSize size)
 
 void ApplyTask(TForm1& form, const Task& task)
 {
-    InitLiftTask();
-    task.apply(LiftTask);
-    LiftTask.Model1991 = task.model1991;
+    InitLiftTask(form.LiftTask);
+    task.apply(form.LiftTask);
+    form.LiftTask.Model1991 = task.model1991;
     // As the summary's guideline switch does: lay out, then refresh.
     form.FormResize();
     form.UpdateFactorViews();
@@ -254,7 +254,7 @@ void DumpDrags(Dumper& out, TForm1& form, const QString& prefix)
         out.write(p + QStringLiteral("-after-repaint"), Flushed(&form));
         QTest::mouseRelease(tab, Qt::LeftButton, {}, QPoint(g.PlotLeft + span / 4, y));
         out.write(p + QStringLiteral("-release"), Flushed(&form));
-        InitLiftTask();
+        InitLiftTask(form.LiftTask);
         form.UpdateFactorViews();
         form.FormPaint();
         Settle();
@@ -302,7 +302,7 @@ int main(int argc, char** argv)
     TForm1 form;
     Form1 = &form;
     form.ScreenHeight = [] { return 800; };
-    const ProgramDialogs dialogs;
+    const ProgramDialogs dialogs(form.LiftTask);
     form.show();
     form.activateWindow();
     (void)QTest::qWaitFor([&] { return form.clientArea()->size() == QSize(732, 508); }, 2000);

@@ -139,7 +139,7 @@ void MeasureScreen(TForm1& form, int rounds, bool drags, bool repaints)
     const QSize sizes[] = { { 732, 508 }, { 1920, 1080 }, { 3840, 2160 } };
     for (const QSize& size : sizes) {
         SetClientSize(form, size);
-        InitLiftTask();
+        InitLiftTask(form.LiftTask);
         form.UpdateFactorViews();
         form.FormPaint();
         Settle();
@@ -178,7 +178,7 @@ void MeasureScreen(TForm1& form, int rounds, bool drags, bool repaints)
             drag.yardstick.push_back(MedianMicroseconds(200, xorStrips));
         }
         SendMouse(tab, QEvent::MouseButtonRelease, { xs[0], y }, Qt::LeftButton, Qt::NoButton);
-        InitLiftTask();
+        InitLiftTask(form.LiftTask);
         form.UpdateFactorViews();
         form.FormPaint();
         Settle();
@@ -223,7 +223,7 @@ void MeasureScreen(TForm1& form, int rounds, bool drags, bool repaints)
 void MeasureAllocations(TForm1& form, int rounds)
 {
     SetClientSize(form, QSize(732, 508));
-    InitLiftTask();
+    InitLiftTask(form.LiftTask);
     form.UpdateFactorViews();
     for (int i = 0; i < 20; ++i) {
         form.FormPaint();
@@ -266,13 +266,15 @@ void MeasureComputeLimit(int rounds)
             uniform(-30, 150), int32_t(random() % FrequencyCount), int32_t(random() % DurationCount),
             int32_t(random() % CouplingCount) };
     }
+    // One record for both guidelines, as the program's own was before the window existed.
+    TLiftTask task {};
     for (bool model1991 : { true, false }) {
-        InitLiftTask();
-        LiftTask.Model1991 = model1991;
+        InitLiftTask(task);
+        task.Model1991 = model1991;
         float sink = 0;
         const auto batch = [&](bool compute) {
             for (const Inputs& in : records) {
-                TLiftTask& t = LiftTask;
+                TLiftTask& t = task;
                 t.LoadKg = in.LoadKg;
                 t.H = in.H;
                 t.V = in.V;
@@ -282,7 +284,7 @@ void MeasureComputeLimit(int rounds)
                 t.DurationIndex = in.DurationIndex;
                 t.CouplingIndex = in.CouplingIndex;
                 if (compute)
-                    ComputeLimit();
+                    ComputeLimit(t);
                 sink += t.Limit;
                 asm volatile("" : : "r"(&t) : "memory");
             }
@@ -305,7 +307,7 @@ void MeasureComputeLimit(int rounds)
 
 void MeasurePrinting(TForm1& form, int rounds)
 {
-    InitLiftTask();
+    InitLiftTask(form.LiftTask);
     form.UpdateFactorViews();
     form.FormPaint();
     Settle();

@@ -23,7 +23,7 @@ int main(int argc, char* argv[])
 
     TForm1 form;
     Form1 = &form;
-    const ProgramDialogs dialogs;
+    const ProgramDialogs dialogs(form.LiftTask);
 
     const ExitAfterFirstPaint exit({ form.pbFreq, form.pbSumm, form.pbHist,
         form.HorizontalView->ViewTab, form.VerticalView->ViewTab, form.DistanceView->ViewTab,

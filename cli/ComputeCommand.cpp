@@ -3,8 +3,9 @@
 #include "document/AssessmentFile.h"
 #include "document/AssessmentJob.h"
 #include "document/Csv.h"
-#include "document/TaskCheckJson.h"
+#include "document/FileChecks.h"
 #include "document/JsonWriter.h"
+#include "document/TaskCheckJson.h"
 #include "document/TaskResult.h"
 #include "document/TaskTable.h"
 #include "model/FloatConv.h"
@@ -33,7 +34,7 @@ void AppendFloatCell(std::string& out, float value)
 
 std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
-void Write(FILE* stream, const std::string& text)
+void Write(FILE* stream, std::string_view text)
 {
     if (!text.empty())
         std::fwrite(text.data(), 1, text.size(), stream);
@@ -46,19 +47,32 @@ bool IsTable(const QString& file)
 
 bool ComputeTableFile(const QString& file, FILE* out, FILE* err)
 {
+    if (const QString fault = NotRegularFileFault(file); !fault.isEmpty()) {
+        Write(err, Utf8(QStringLiteral("%1: %2\n").arg(file, fault)));
+        return false;
+    }
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly)) {
         Write(
             err, Utf8(QStringLiteral("%1: cannot be opened: %2\n").arg(file, input.errorString())));
         return false;
     }
-    const QByteArray data = input.readAll();
-    std::string results;
-    std::string faults;
-    const bool ok = ComputeTaskTable(
-        file, std::string_view(data.constData(), size_t(data.size())), results, faults);
-    Write(out, results);
-    Write(err, faults);
+    QString readError;
+    CsvReader reader([&](char* buffer, size_t size) -> size_t {
+        const qint64 got = input.read(buffer, qint64(size));
+        if (got < 0) {
+            readError = input.errorString();
+            return 0;
+        }
+        return size_t(got);
+    });
+    bool ok = ComputeTaskTable(
+        file, reader, [out](std::string_view line) { Write(out, line); },
+        [err](std::string_view line) { Write(err, line); });
+    if (!readError.isEmpty()) {
+        Write(err, Utf8(QStringLiteral("%1: cannot be read: %2\n").arg(file, readError)));
+        ok = false;
+    }
     return ok;
 }
 
@@ -123,17 +137,16 @@ std::string AssessmentResultLine(const QString& file, const Assessment& assessme
 }
 
 bool ComputeTaskTable(
-    const QString& file, std::string_view text, std::string& out, std::string& err)
+    const QString& file, CsvReader& reader, const TableSink& out, const TableSink& err)
 {
     const std::string name = Utf8(file);
     const auto fault = [&](int line, const std::string& reason) {
-        err += name + ": line " + std::to_string(line) + ", " + reason + '\n';
+        err(name + ": line " + std::to_string(line) + ", " + reason + '\n');
     };
 
-    CsvReader reader(text);
     std::vector<std::string> cells;
     if (!reader.next(cells)) {
-        err += name + ": is empty (no header row)\n";
+        err(name + ": is empty (no header row)\n");
         return false;
     }
     std::string reason;
@@ -146,11 +159,13 @@ bool ComputeTaskTable(
         fault(reader.line(), reason);
         return false;
     }
+    std::string line;
     for (const std::string& cell : cells) {
-        AppendCsvField(out, cell);
-        out += ',';
+        AppendCsvField(line, cell);
+        line += ',';
     }
-    out += "HM,VM,DM,AM,FM,CM,limit_kg,lifting_index\n";
+    line += "HM,VM,DM,AM,FM,CM,limit_kg,lifting_index\n";
+    out(line);
 
     bool ok = true;
     while (reader.next(cells)) {
@@ -166,20 +181,31 @@ bool ComputeTaskTable(
             continue;
         }
         const TLiftTask computed = ComputedLiftTask(row->task, row->model1991);
+        line.clear();
         for (const std::string& cell : cells) {
-            AppendCsvField(out, cell);
-            out += ',';
+            AppendCsvField(line, cell);
+            line += ',';
         }
         for (float value : { computed.HM, computed.VM, computed.DM, computed.AM, computed.FM,
                  computed.CM, computed.Limit }) {
-            AppendFloatCell(out, value);
-            out += ',';
+            AppendFloatCell(line, value);
+            line += ',';
         }
         if (const std::optional<double> index = LiftingIndex(computed))
-            AppendFloatCell(out, RoundToFloat(*index));
-        out += '\n';
+            AppendFloatCell(line, RoundToFloat(*index));
+        line += '\n';
+        out(line);
     }
     return ok;
+}
+
+bool ComputeTaskTable(
+    const QString& file, std::string_view text, std::string& out, std::string& err)
+{
+    CsvReader reader(text);
+    return ComputeTaskTable(
+        file, reader, [&out](std::string_view line) { out += line; },
+        [&err](std::string_view line) { err += line; });
 }
 
 int RunCompute(const QStringList& files, FILE* out, FILE* err)

@@ -4,11 +4,13 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
 struct Assessment;
 struct AssessmentTask;
+class CsvReader;
 class JsonWriter;
 
 // Computes each file named: an assessment file ("-" for standard input) gives one JSON line,
@@ -25,8 +27,16 @@ void WriteTaskResults(
 // One assessment's result line, without the line break.
 std::string AssessmentResultLine(const QString& file, const Assessment& assessment);
 
-// Computes a CSV table of tasks into out: the input columns followed by the multipliers, the
-// limit and the lifting index. A bad row is left out and reported in err ("file: line N,
-// column M (h_cm): ..."); false if any row or the header failed.
+// Takes one line of output, its line break included.
+using TableSink = std::function<void(std::string_view line)>;
+
+// Computes a CSV table of tasks row by row, as it is read: each row's line goes to out before
+// the next row is read (the input columns followed by the multipliers, the limit and the
+// lifting index), so a table of any length takes no more memory than one row. A bad row is
+// left out and reported to err ("file: line N, column M (h_cm): ..."); false if any row or the
+// header failed.
+bool ComputeTaskTable(
+    const QString& file, CsvReader& reader, const TableSink& out, const TableSink& err);
+// The same over a whole text, gathering the lines.
 bool ComputeTaskTable(
     const QString& file, std::string_view text, std::string& out, std::string& err);

@@ -1,8 +1,10 @@
 #include "AssessmentFile.h"
 
 #include "AssessmentJob.h"
+#include "FileChecks.h"
 #include "JsonFields.h"
 #include "JsonWriter.h"
+#include "StrictJson.h"
 #include "model/LiftTask.h"
 
 #include <QDate>
@@ -149,6 +151,8 @@ AssessmentRead AssessmentFromJson(const QByteArray& data, const QString& fileNam
         return Refused(fileName, TooLarge(data.size()));
     if (data.trimmed().isEmpty())
         return Refused(fileName, QStringLiteral("is empty"));
+    if (const QString fault = StrictJsonFault(data); !fault.isEmpty())
+        return Refused(fileName, fault);
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
     if (parseError.error != QJsonParseError::NoError)
@@ -207,6 +211,8 @@ AssessmentRead ReadAssessmentDevice(QIODevice& device, const QString& name)
 
 AssessmentRead ReadAssessmentFile(const QString& path)
 {
+    if (const QString fault = NotRegularFileFault(path); !fault.isEmpty())
+        return Refused(path, fault);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Refused(path, QStringLiteral("cannot be opened: %1").arg(file.errorString()));
@@ -229,7 +235,8 @@ bool SaveAssessmentFile(const QString& path, const Assessment& assessment, QStri
     }
     if (!written || !file.commit()) {
         if (error)
-            *error = QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString());
+            *error = QStringLiteral("%1 cannot be written: %2")
+                         .arg(path, SaveFaultReason(path, file.errorString()));
         return false;
     }
     return true;

@@ -8,13 +8,13 @@
 
 namespace {
 
-std::string_view Trimmed(std::string_view text)
+// A value is what stands between its separators, as in the assessment file: a space or tab
+// around it is part of it, so " 20" is not a number and "h_cm " not a column name.
+bool Padded(std::string_view text)
 {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const size_t last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
+    return !text.empty()
+        && (text.front() == ' ' || text.front() == '\t' || text.back() == ' '
+            || text.back() == '\t');
 }
 
 // A cell as a message quotes it: on one line, whatever line breaks or control characters a
@@ -64,18 +64,19 @@ constexpr std::array<std::string_view, 2> GuidelineChoices = { "1981", "1991" };
 // The reason a cell is not a value of its column, or empty when it is.
 std::string ReadCell(TaskColumn column, std::string_view cell, TaskRow& row)
 {
+    if (column != TaskColumn::Name && Padded(cell))
+        return Quoted(cell) + " has spaces around its value";
     const auto choice = [&](std::span<const std::string_view> choices, int& target) {
-        const int index = FindChoice(Trimmed(cell), choices);
+        const int index = FindChoice(cell, choices);
         if (index < 0)
             return Quoted(cell) + " is not one of " + ChoiceList(choices);
         target = index;
         return std::string();
     };
     const auto number = [&](float& target) {
-        const std::string_view text = Trimmed(cell);
-        if (text.empty())
+        if (cell.empty())
             return std::string("a number is missing");
-        const std::optional<double> value = ParseDecimal(text);
+        const std::optional<double> value = ParseDecimal(cell);
         if (!value)
             return Quoted(cell) + " is not a number";
         const std::optional<float> stored = FiniteFloat(*value);
@@ -123,9 +124,13 @@ std::optional<std::vector<TaskColumn>> ReadTaskHeader(
 {
     std::vector<TaskColumn> columns;
     for (size_t i = 0; i < cells.size(); ++i) {
-        const std::string_view name = Trimmed(cells[i]);
+        const std::string_view name = cells[i];
         const int index = FindChoice(name, TaskColumnNames);
         const std::string where = "column " + std::to_string(i + 1) + ": ";
+        if (Padded(name)) {
+            *error = where + Quoted(name) + " has spaces around its name";
+            return std::nullopt;
+        }
         if (index < 0) {
             *error = where + Quoted(cells[i]) + " is not a column name ("
                 + ChoiceList(TaskColumnNames) + ")";

@@ -86,7 +86,7 @@ const std::vector<SummaryRow>& SummaryRows(const TLiftTask& t)
 QString SummaryLoadConstant(const TLiftTask& t)
 {
     return t.Model1991 ? QStringLiteral("(LOAD CONSTANT = 23 kg)")
-                              : QStringLiteral("(LOAD CONSTANT = 40 kg)");
+                       : QStringLiteral("(LOAD CONSTANT = 40 kg)");
 }
 
 QString LiftingIndexNumber(double load, double limit)
@@ -174,6 +174,6 @@ QString MakeLimitChartDescription(const TLiftTask& t)
 QString LimitChartDescription(const TLiftTask& t)
 {
     static Memo<QString> memo;
-    return memo.get([&t] { return MakeLimitChartDescription(t); }, t.Model1991, t.Limit,
-        t.LoadKg, DisplayNumberStyle());
+    return memo.get([&t] { return MakeLimitChartDescription(t); }, t.Model1991, t.Limit, t.LoadKg,
+        DisplayNumberStyle());
 }

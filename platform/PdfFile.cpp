@@ -1,6 +1,7 @@
 #include "PdfFile.h"
 
 #include "Printer.h"
+#include "document/FileChecks.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,9 +34,7 @@ bool SavePdf(
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
-        error = CannotWrite(fileName,
-            QFileInfo(fileName).absoluteDir().exists() ? file.errorString()
-                                                       : QStringLiteral("its folder does not exist"));
+        error = CannotWrite(fileName, SaveFaultReason(fileName, file.errorString()));
         return false;
     }
     {
@@ -50,7 +49,7 @@ bool SavePdf(
     // The writer has written the whole document; commit checks that every write and the close
     // succeeded before the file replaces the target.
     if (!file.commit()) {
-        error = CannotWrite(fileName, file.errorString());
+        error = CannotWrite(fileName, SaveFaultReason(fileName, file.errorString()));
         return false;
     }
     return true;

@@ -1,9 +1,8 @@
 #include "Printer.h"
 
 #include "RecordingCanvas.h"
+#include "document/FileChecks.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -60,10 +59,10 @@ bool QtPrinterService::beginDocument(QString& error)
         }
         const QString file = m_printer->outputFileName();
         if (!file.isEmpty()) {
-            const QFileInfo info(file);
-            error = QStringLiteral("The file \"%1\" cannot be written: ").arg(file)
-                + (info.absoluteDir().exists() ? QStringLiteral("permission denied or the disk is full.")
-                                              : QStringLiteral("its folder does not exist."));
+            error = QStringLiteral("The file \"%1\" cannot be written: %2.")
+                        .arg(file,
+                            SaveFaultReason(
+                                file, QStringLiteral("permission denied or the disk is full")));
         } else {
             error = QStringLiteral("The printer \"%1\" could not start the document.")
                         .arg(m_printer->printerName());

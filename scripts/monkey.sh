@@ -3,6 +3,8 @@
 # the sanitizer build unless ARVEN_PRESET says otherwise:
 #   scripts/monkey.sh SEED EVENTS
 # A failing seed prints its shortest reproduction; ARVEN_MONKEY_VERBOSE=1 prints every event.
+# In the sanitizer build, memory left lost after a seed's run (LeakSanitizer's recoverable check,
+# once the windows are gone) fails that seed, which is shrunk like any other failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seeds=${1:?usage: scripts/monkey.sh SEED EVENTS}

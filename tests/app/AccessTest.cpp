@@ -140,10 +140,11 @@ TEST(Access, EnergyFieldsAreNamedByTheirOwnLabels)
 
 TEST(Access, DialogFieldsAreNamed)
 {
-    InitLiftTask();
-    TLoadDlg load;
-    TFreqDlg freq;
-    TCFDlg coupling;
+    TLiftTask task {};
+    InitLiftTask(task);
+    TLoadDlg load(task);
+    TFreqDlg freq(task);
+    TCFDlg coupling(task);
     load.FormActivate();
     ExpectNames({ { load.eLoad, "Load (Kg):" }, { freq.cbFreq->edit(), "Frequency per minute" },
         { freq.cbFreq->list(), "Frequency per minute" }, { freq.lbDur, "Duration hr" },
@@ -185,10 +186,10 @@ TEST(Access, GraphicViewAreasAreNamedByTheirTitlesAndDescribeTheirState)
 
     // A change made in the view is announced with the new state.
     const AccessibleEvents events;
-    LiftTask.LoadKg = 30;
-    LiftTask.Model1991 = false;
+    form->LiftTask.LoadKg = 30;
+    form->LiftTask.Model1991 = false;
     form->HorizontalView->SetValue(50);
-    LiftTask.H = 50;
+    form->LiftTask.H = 50;
     form->FormPaint();
     EXPECT_TRUE(events.told(form->pHist, QAccessible::DescriptionChanged));
     EXPECT_TRUE(events.told(form->HorizontalView, QAccessible::ValueChanged));
@@ -229,11 +230,11 @@ std::vector<std::pair<QString, QImage>> RenderEveryArea(TForm1& form)
     take(form.Panel1);
     form.TC->setCurrentIndex(3);
     take(form.pEnergy);
-    TLoadDlg load;
+    TLoadDlg load(form.LiftTask);
     take(&load);
-    TFreqDlg freq;
+    TFreqDlg freq(form.LiftTask);
     take(&freq);
-    TCFDlg coupling;
+    TCFDlg coupling(form.LiftTask);
     take(&coupling);
     form.TC->setCurrentIndex(1);
     return images;

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -58,7 +59,7 @@ protected:
             QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("settings"));
         QSettings().clear();
         form = StartMainWindow();
-        doc = form->Document;
+        doc = form->Files;
     }
     void TearDown() override
     {
@@ -97,7 +98,7 @@ protected:
 
     QTemporaryDir m_dir;
     std::unique_ptr<TForm1> form;
-    AssessmentDocument* doc = nullptr;
+    AssessmentFileCommands* doc = nullptr;
 };
 
 TEST_F(AssessmentWindow, OpeningPutsEveryValueInPlace)
@@ -105,15 +106,15 @@ TEST_F(AssessmentWindow, OpeningPutsEveryValueInPlace)
     const QString file = saved("odd.arven", OddAssessment());
     ASSERT_TRUE(doc->openFile(file));
 
-    EXPECT_EQ(LiftTask.LoadKg, -4.5f);
-    EXPECT_EQ(LiftTask.H, 40.64f);
-    EXPECT_EQ(LiftTask.FrequencyIndex, 5);
-    EXPECT_EQ(LiftTask.DurationIndex, 0);
-    EXPECT_EQ(LiftTask.CouplingIndex, 1);
-    EXPECT_FALSE(LiftTask.Model1991);
-    EXPECT_FALSE(LiftTask.MetricUnits);
+    EXPECT_EQ(form->LiftTask.LoadKg, -4.5f);
+    EXPECT_EQ(form->LiftTask.H, 40.64f);
+    EXPECT_EQ(form->LiftTask.FrequencyIndex, 5);
+    EXPECT_EQ(form->LiftTask.DurationIndex, 0);
+    EXPECT_EQ(form->LiftTask.CouplingIndex, 1);
+    EXPECT_FALSE(form->LiftTask.Model1991);
+    EXPECT_FALSE(form->LiftTask.MetricUnits);
     // The Graphic View has recomputed (1981: H beyond 15 cm) and collapsed the asymmetry area.
-    EXPECT_FLOAT_EQ(LiftTask.HM, float(15.0 / double(40.64f)));
+    EXPECT_FLOAT_EQ(form->LiftTask.HM, float(15.0 / double(40.64f)));
     EXPECT_EQ(form->AsymmetryView->size(), QSize(0, 0));
     EXPECT_EQ(form->HorizontalView->ViewTab->Value, 40.64f);
 
@@ -153,7 +154,7 @@ TEST_F(AssessmentWindow, ARefusedFileChangesNothing)
                        "not one of \"good\", \"fair\", \"poor\"")
             .arg(path("bad.arven")));
     EXPECT_TRUE(form->AssessmentInPlace() == before);
-    EXPECT_TRUE(LiftTask.Model1991);
+    EXPECT_TRUE(form->LiftTask.Model1991);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("ARVEN"));
     EXPECT_TRUE(doc->recentFiles().isEmpty());
 }
@@ -209,7 +210,7 @@ TEST_F(AssessmentWindow, EveryEditPathMarksTheAssessmentAndTabSwitchesDoNot)
             [&] { QTest::mouseClick(form->pbSumm, Qt::LeftButton, {}, QPoint(50, 5)); } },
         { "cursor moved through the curve panel",
             [&] {
-                LiftTask.H = 40;
+                form->LiftTask.H = 40;
                 form->HorizontalView->ViewTab->OnValueChanged();
             } },
         { "Energy field", [&] { typeBodyMass("70"); } },
@@ -337,15 +338,16 @@ TEST_F(AssessmentWindow, OpenRecentKeepsTheLastEightAndDropsAFileThatIsGone)
 
 TEST_F(AssessmentWindow, FileMenuKeepsThePrintingCommandsAndAddsTheFileCommands)
 {
-    auto* file = qobject_cast<QMenu*>(form->Print1->parent());
+    auto* file = form->menuBar()->findChild<QMenu*>(QStringLiteral("FileMenu"));
     ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(file->actions().contains(form->Print1));
     QStringList texts;
     for (QAction* action : file->actions())
         texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
     EXPECT_EQ(texts,
         (QStringList { "&New", "&Open...", "Open &Recent", "-", "&Save", "Save &As...", "-",
             "Assessment &Details...", "-", "&Print...", "Print Pre&view...", "&Export PDF...", "-",
-            "Export &Report...", "Print Rep&ort...", "-", "&Quit" }));
+            "Expor&t Report...", "Pr&int Report...", "-", "&Quit" }));
     EXPECT_EQ(doc->New1->shortcut(), QKeySequence::New);
     EXPECT_EQ(doc->Open1->shortcut(), QKeySequence::Open);
     EXPECT_EQ(doc->Save1->shortcut(), QKeySequence::Save);
@@ -417,7 +419,7 @@ TEST(AssessmentRoundTrip, AReopenedAssessmentShowsTheSameViews)
         form->Energy.eT->setText(QStringLiteral("5"));
         form->Energy.rgType->button(4)->click();
         form->TC->setCurrentIndex(1);
-        ASSERT_TRUE(form->Document->saveTo(file));
+        ASSERT_TRUE(form->Files->saveTo(file));
         before = views(*form);
         form->close();
     }
@@ -427,13 +429,13 @@ TEST(AssessmentRoundTrip, AReopenedAssessmentShowsTheSameViews)
     Form1 = form.get();
     form->ScreenHeight = [] { return 800; };
     // As the program entry does for `arven FILE`: opened once start-up has completed.
-    form->RunWhenActivated([&] { form->Document->openFile(file); });
+    form->RunWhenActivated([&] { form->Files->openFile(file); });
     form->show();
     form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Document->filePath() == file; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Files->filePath() == file; }, 2000));
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return form->clientArea()->size() == QSize(732, 508); }, 1000));
-    EXPECT_FALSE(LiftTask.Model1991);
+    EXPECT_FALSE(form->LiftTask.Model1991);
     const std::vector<QImage> after = views(*form);
     ASSERT_EQ(after.size(), before.size());
     for (size_t i = 0; i < after.size(); ++i) {

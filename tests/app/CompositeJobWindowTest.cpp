@@ -57,7 +57,7 @@ protected:
     void SetUp() override
     {
         form = StartMainWindow();
-        window = &CompositeJobWindowOf(*form);
+        window = &form->JobWindow();
         window->ShowBesideMainWindow();
         QCoreApplication::processEvents();
         model = window->taskModel();
@@ -120,7 +120,7 @@ TEST_F(CompositeJobWindowTest, OpensFromTheToolsMenuBesideTheMainWindow)
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isModal());
     EXPECT_TRUE(window->isWindow());
-    EXPECT_EQ(&CompositeJobWindowOf(*form), window); // one window, opened again
+    EXPECT_EQ(&form->JobWindow(), window); // one window, opened again
     EXPECT_EQ(window->lCli->text(), QStringLiteral("CLI = n/a"));
 }
 
@@ -128,7 +128,7 @@ TEST_F(CompositeJobWindowTest, WorkedExampleTypedIntoTheCells)
 {
     typeWorkedExample();
     ASSERT_EQ(model->rowCount(), 3);
-    EXPECT_EQ(CurrentJob.Tasks[1].V, 110);
+    EXPECT_EQ(form->Document.Job.Tasks[1].V, 110);
     EXPECT_EQ(cell(0, TaskFIRWL), QStringLiteral("10.57"));
     EXPECT_EQ(cell(1, TaskSTLI), QStringLiteral("1.23"));
     EXPECT_EQ(cell(2, TaskFM), QStringLiteral("0.81"));
@@ -187,16 +187,16 @@ TEST_F(CompositeJobWindowTest, BadCellIsRefusedAndKeepsItsValue)
         EXPECT_EQ(cell(1, c.column), before);
     }
     EXPECT_FALSE(model->setData(model->index(1, TaskCoupling), QStringLiteral("Bad")));
-    EXPECT_EQ(CurrentJob.Tasks[1].CouplingIndex, 0);
+    EXPECT_EQ(form->Document.Job.Tasks[1].CouplingIndex, 0);
     EXPECT_EQ(window->lCli->text(), QStringLiteral("CLI = 1.86"));
 }
 
 TEST_F(CompositeJobWindowTest, AddDuplicateRemoveAndReorder)
 {
-    LiftTask.LoadKg = 15;
-    LiftTask.H = 40.3f;
-    LiftTask.FrequencyIndex = 4; // "3" lifts/min
-    LiftTask.DurationIndex = 2;
+    form->LiftTask.LoadKg = 15;
+    form->LiftTask.H = 40.3f;
+    form->LiftTask.FrequencyIndex = 4; // "3" lifts/min
+    form->LiftTask.DurationIndex = 2;
     form->DataDlg->ShowValues();
     window->AddCurrentTask();
     ASSERT_EQ(model->rowCount(), 1);
@@ -205,9 +205,9 @@ TEST_F(CompositeJobWindowTest, AddDuplicateRemoveAndReorder)
     EXPECT_EQ(cell(0, TaskFrequency), QStringLiteral("3"));
     EXPECT_EQ(window->cbDuration->currentIndex(), 2); // the first task brings its duration
     // One task: the CLI is its STLI, the main window's lifting index.
-    ComputeLimit();
+    ComputeLimit(form->LiftTask);
     EXPECT_EQ(cell(0, TaskSTLI),
-        QString::fromStdString(FormatJobIndex(JobIndex::Ratio(15, LiftTask.Limit), 2, ".")));
+        QString::fromStdString(FormatJobIndex(JobIndex::Ratio(15, form->LiftTask.Limit), 2, ".")));
     EXPECT_EQ(window->lCli->text(), QStringLiteral("CLI = ") + cell(0, TaskSTLI));
 
     window->DuplicateTask();
@@ -243,7 +243,7 @@ TEST_F(CompositeJobWindowTest, AddCurrentTaskReadsTheDialogView)
     form->DataDlg->eL->setText(QStringLiteral("22.5"));
     window->AddCurrentTask();
     ASSERT_EQ(model->rowCount(), 1);
-    EXPECT_EQ(CurrentJob.Tasks[0].LoadKg, 22.5);
+    EXPECT_EQ(form->Document.Job.Tasks[0].LoadKg, 22.5);
 
     form->DataDlg->eH->setText(QStringLiteral("wide"));
     window->AddCurrentTask();
@@ -256,20 +256,20 @@ TEST_F(CompositeJobWindowTest, EditInMainWindowAndTakeItBack)
     typeWorkedExample();
     window->tvTasks->setCurrentIndex(model->index(2, TaskName));
     window->EditInMainWindow();
-    EXPECT_EQ(LiftTask.H, 30.0f);
-    EXPECT_EQ(LiftTask.LoadKg, 12.0f);
-    EXPECT_EQ(LiftTask.FrequencyIndex, 1);
-    EXPECT_EQ(LiftTask.DurationIndex, 0);
-    EXPECT_EQ(LiftTask.CouplingIndex, 2);
+    EXPECT_EQ(form->LiftTask.H, 30.0f);
+    EXPECT_EQ(form->LiftTask.LoadKg, 12.0f);
+    EXPECT_EQ(form->LiftTask.FrequencyIndex, 1);
+    EXPECT_EQ(form->LiftTask.DurationIndex, 0);
+    EXPECT_EQ(form->LiftTask.CouplingIndex, 2);
     EXPECT_EQ(form->HorizontalView->GetValue(), 30.0f);
     EXPECT_EQ(form->DataDlg->eA->text().trimmed(), QStringLiteral("45.0"));
 
     // As a release of the horizontal cursor stores its value and repaints.
-    LiftTask.H = 45;
+    form->LiftTask.H = 45;
     form->FormPaint();
     window->UpdateFromMainWindow();
-    EXPECT_EQ(CurrentJob.Tasks[2].H, 45);
-    EXPECT_EQ(CurrentJob.Tasks[2].Frequency, 0.5);
+    EXPECT_EQ(form->Document.Job.Tasks[2].H, 45);
+    EXPECT_EQ(form->Document.Job.Tasks[2].Frequency, 0.5);
     EXPECT_EQ(cell(2, TaskFIRWL), QStringLiteral("9.84")); // 23 x 25/45 x 0.856 x 0.9
     EXPECT_NE(window->lCli->text(), QStringLiteral("CLI = 1.86"));
 }
@@ -281,7 +281,7 @@ TEST_F(CompositeJobWindowTest, CopyAndExportTheTables)
     window->CopyAsText();
     const QString copied = QApplication::clipboard()->text();
     const QString expected = QString::fromStdString(
-        TabSeparatedText(CompositeJobTables(CurrentJob, model->result(), ".")));
+        TabSeparatedText(CompositeJobTables(form->Document.Job, model->result(), ".")));
     EXPECT_EQ(copied, expected);
     EXPECT_TRUE(
         copied.contains(QStringLiteral("\n'=floor, \"low\"\t10\t40\t30\t60\t0\t2\tFair\t")));
@@ -298,7 +298,7 @@ TEST_F(CompositeJobWindowTest, CopyAndExportTheTables)
     EXPECT_TRUE(bytes.endsWith("\r\nCLI,1.86\r\n"));
 
     EXPECT_FALSE(window->ExportCsv(dir.filePath(QStringLiteral("missing/job.csv")), error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error, QStringLiteral("its folder does not exist")) << "the words every writer uses";
 }
 
 // Every cell typed into a job of ten tasks updates the results before the next keystroke.
@@ -313,7 +313,7 @@ TEST_F(CompositeJobWindowTest, TenTasksStayLive)
         type(i, TaskLoad, QString::number(5 + i));
         EXPECT_EQ(cell(i, TaskLoad), QString::number(5 + i));
         type(i, TaskFrequency, QStringLiteral("0.5"));
-        const JobIndex cli = ComputeComposite(CurrentJob).CLI;
+        const JobIndex cli = ComputeComposite(form->Document.Job).CLI;
         EXPECT_EQ(window->lCli->text(),
             QStringLiteral("CLI = ") + QString::fromStdString(FormatJobIndex(cli, 2, ".")));
         EXPECT_EQ(window->twSteps->rowCount(), 10);
@@ -337,7 +337,7 @@ TEST_F(CompositeJobWindowTest, JobGoesWithTheAssessmentFile)
     QString error;
     ASSERT_TRUE(SaveAssessmentFile(file, withJob, &error)) << error.toStdString();
 
-    AssessmentDocument* doc = form->Document;
+    AssessmentFileCommands* doc = form->Files;
     ASSERT_TRUE(doc->openFile(file));
     EXPECT_EQ(model->rowCount(), 3);
     EXPECT_EQ(window->cbDuration->currentIndex(), 0);
@@ -352,7 +352,7 @@ TEST_F(CompositeJobWindowTest, JobGoesWithTheAssessmentFile)
     ASSERT_TRUE(read.assessment) << read.error.toStdString();
     ASSERT_TRUE(read.assessment->job);
     EXPECT_EQ(read.assessment->job->Tasks[1].LoadKg, 9);
-    EXPECT_TRUE(*read.assessment->job == CurrentJob);
+    EXPECT_TRUE(*read.assessment->job == form->Document.Job);
 
     ASSERT_TRUE(doc->newAssessment());
     EXPECT_EQ(model->rowCount(), 0);

@@ -3,6 +3,7 @@
 #include "app/Sdimain.h"
 #include "model/Energy.h"
 #include "platform/Colors.h"
+#include "platform/Numbers.h"
 #include "platform/Panel.h"
 #include "platform/RadioGroup.h"
 
@@ -244,19 +245,22 @@ TEST_F(EnergyTab, ReadsEveryFieldAndTheGenderOnSelection)
     for (const auto& [name, text] : fields)
         type(name, QString::fromLatin1(text));
     form->Energy.rgSex->button(1)->click();
-    EXPECT_EQ(EnergyInputs.BodyMass, 0) << "read before any selection";
+    // The fields go into the assessment as typed; nothing is estimated from them before an
+    // activity is selected.
+    EXPECT_EQ(shown(), "0") << "estimated before any selection";
 
     select("Lift");
-    EXPECT_EQ(EnergyInputs.BodyMass, 70);
-    EXPECT_EQ(EnergyInputs.LiftLowerHeight, 0.25);
-    EXPECT_EQ(EnergyInputs.LiftUpperHeight, 1.5);
-    EXPECT_EQ(EnergyInputs.LiftLoad, 12);
-    EXPECT_EQ(EnergyInputs.Gender, 1);
-    EXPECT_EQ(EnergyInputs.PushDistance, 3);
-    EXPECT_EQ(EnergyInputs.PushForce, 20);
-    EXPECT_EQ(EnergyInputs.WalkSpeed, 1.2);
-    EXPECT_EQ(EnergyInputs.WalkGrade, -2);
-    EXPECT_EQ(EnergyInputs.WalkTime, 4);
+    const TEnergyInputs inputs = form->ReadEnergyInputs();
+    EXPECT_EQ(inputs.BodyMass, 70);
+    EXPECT_EQ(inputs.LiftLowerHeight, 0.25);
+    EXPECT_EQ(inputs.LiftUpperHeight, 1.5);
+    EXPECT_EQ(inputs.LiftLoad, 12);
+    EXPECT_EQ(inputs.Gender, 1);
+    EXPECT_EQ(inputs.PushDistance, 3);
+    EXPECT_EQ(inputs.PushForce, 20);
+    EXPECT_EQ(inputs.WalkSpeed, 1.2);
+    EXPECT_EQ(inputs.WalkGrade, -2);
+    EXPECT_EQ(inputs.WalkTime, 4);
     EXPECT_EQ(shown(), "0");
 }
 
@@ -268,7 +272,12 @@ TEST_F(EnergyTab, EditingChangesNothingUntilAnActivityIsSelectedAgain)
 
     type("eBM", "80");
     EXPECT_EQ(shown(), "1.68");
-    EXPECT_EQ(EnergyInputs.BodyMass, 70);
+    // The new body mass is in the assessment at once; the rate shown is still the one
+    // estimated from the body mass of the selection.
+    TEnergyInputs selected = form->ReadEnergyInputs();
+    EXPECT_EQ(selected.BodyMass, 80);
+    selected.BodyMass = 70;
+    EXPECT_EQ(shown(), DisplayLongNumber(*EstimateEnergy(ActivityStanding, selected), 0, 2));
     form->TC->setCurrentIndex(1);
     form->TC->setCurrentIndex(3);
     EXPECT_EQ(shown(), "1.68");

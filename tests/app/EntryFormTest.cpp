@@ -40,11 +40,12 @@ struct DialogView {
 
 // A bare form over the default task, for behaviour the frame plays no part in.
 struct BareForm {
-    TDataDlg dlg;
+    TLiftTask task {};
+    TDataDlg dlg { task };
 
     BareForm()
     {
-        InitLiftTask();
+        InitLiftTask(task);
         dlg.ShowValues();
     }
 };
@@ -116,9 +117,7 @@ TEST(EntryForm, ComputeShowsTheLimitAndIndexInTheirColour)
 
 TEST(EntryForm, ALoadEqualToTheLimitIsRedAndJustBelowIsGreen)
 {
-    InitLiftTask();
-    ComputeLimit();
-    const float limit = LiftTask.Limit;
+    const float limit = DefaultLiftTask().Limit;
     const struct {
         const char* name;
         float load;
@@ -132,8 +131,8 @@ TEST(EntryForm, ALoadEqualToTheLimitIsRedAndJustBelowIsGreen)
         BareForm form;
         form.dlg.eL->setText(ExactText(c.load));
         form.dlg.Button1->click();
-        ASSERT_EQ(LiftTask.LoadKg, c.load);
-        ASSERT_EQ(LiftTask.Limit, limit);
+        ASSERT_EQ(form.task.LoadKg, c.load);
+        ASSERT_EQ(form.task.Limit, limit);
         EXPECT_TRUE(SameRgb(form.dlg.Panel1->fontColor(), c.colour));
     }
 }
@@ -144,7 +143,7 @@ TEST(EntryForm, ImperialRoundTrip)
     TDataDlg& dlg = form.dlg;
 
     Pick(dlg.rgUnits, 1);
-    EXPECT_FALSE(LiftTask.MetricUnits);
+    EXPECT_FALSE(form.task.MetricUnits);
     EXPECT_EQ(dlg.eH->text(), " 9.8");
     EXPECT_EQ(dlg.eV->text(), "29.5");
     EXPECT_EQ(dlg.eD->text(), " 9.8");
@@ -159,13 +158,13 @@ TEST(EntryForm, ImperialRoundTrip)
 
     dlg.eL->setText(QStringLiteral("100"));
     Pick(dlg.rgUnits, 0);
-    EXPECT_TRUE(LiftTask.MetricUnits);
+    EXPECT_TRUE(form.task.MetricUnits);
     // The typed inches become floats first; the product is rounded once, when stored.
-    EXPECT_EQ(LiftTask.H, float(double(9.8f) * 2.54));
-    EXPECT_EQ(LiftTask.V, float(double(29.5f) * 2.54));
-    EXPECT_FLOAT_EQ(LiftTask.H, 24.892f);
-    EXPECT_FLOAT_EQ(LiftTask.V, 74.93f);
-    EXPECT_EQ(LiftTask.LoadKg, float(100.0 / 2.2));
+    EXPECT_EQ(form.task.H, float(double(9.8f) * 2.54));
+    EXPECT_EQ(form.task.V, float(double(29.5f) * 2.54));
+    EXPECT_FLOAT_EQ(form.task.H, 24.892f);
+    EXPECT_FLOAT_EQ(form.task.V, 74.93f);
+    EXPECT_EQ(form.task.LoadKg, float(100.0 / 2.2));
     EXPECT_EQ(dlg.eH->text(), "24.9");
     EXPECT_EQ(dlg.eV->text(), "74.9");
     EXPECT_EQ(dlg.eL->text(), "45.5");
@@ -194,15 +193,15 @@ TEST(EntryForm, HorizontalFieldReading)
         SCOPED_TRACE(std::string("text \"") + c.text + "\"" + (c.metric ? "" : " in"));
         BareForm form;
         ShownMessages().clear();
-        LiftTask.MetricUnits = c.metric;
-        LiftTask.H = 7;
+        form.task.MetricUnits = c.metric;
+        form.task.H = 7;
         form.dlg.eH->setText(QString::fromLatin1(c.text));
         EXPECT_EQ(form.dlg.ReadValues(), c.valid);
         if (c.valid) {
-            EXPECT_FLOAT_EQ(LiftTask.H, c.stored);
+            EXPECT_FLOAT_EQ(form.task.H, c.stored);
             EXPECT_TRUE(ShownMessages().isEmpty());
         } else {
-            EXPECT_EQ(LiftTask.H, 7);
+            EXPECT_EQ(form.task.H, 7);
             EXPECT_EQ(ShownMessages(), QStringList { "Horizontal not valid" });
         }
     }
@@ -246,15 +245,15 @@ TEST(EntryForm, ComputeAfterABadFieldKeepsWhatWasReadBeforeIt)
     QTest::mouseClick(dlg.Button1, Qt::LeftButton);
 
     EXPECT_EQ(ShownMessages(), QStringList { "Vertical not valid" });
-    EXPECT_EQ(LiftTask.FrequencyIndex, 6);
-    EXPECT_EQ(LiftTask.DurationIndex, 0);
-    EXPECT_EQ(LiftTask.CouplingIndex, 2);
-    EXPECT_EQ(LiftTask.H, 30);
-    EXPECT_EQ(LiftTask.V, 75);
-    EXPECT_EQ(LiftTask.D, 25);
-    EXPECT_EQ(LiftTask.A, 0);
-    EXPECT_EQ(LiftTask.LoadKg, 0);
-    EXPECT_EQ(dlg.Panel1->caption(), "RWL = " + LimitText(LiftTask.Limit) + ";  LI = 0.00");
+    EXPECT_EQ(form.task.FrequencyIndex, 6);
+    EXPECT_EQ(form.task.DurationIndex, 0);
+    EXPECT_EQ(form.task.CouplingIndex, 2);
+    EXPECT_EQ(form.task.H, 30);
+    EXPECT_EQ(form.task.V, 75);
+    EXPECT_EQ(form.task.D, 25);
+    EXPECT_EQ(form.task.A, 0);
+    EXPECT_EQ(form.task.LoadKg, 0);
+    EXPECT_EQ(dlg.Panel1->caption(), "RWL = " + LimitText(form.task.Limit) + ";  LI = 0.00");
     // 23 * (25 / 30) * 0.35 (5 a minute for 8 hours) * 0.9 (poor), with V still 75.
     EXPECT_EQ(dlg.Panel1->caption(), "RWL =  6.0;  LI = 0.00");
 }
@@ -264,7 +263,7 @@ TEST(EntryForm, The1981GuidelineHidesButStillReadsTheAsymmetryField)
     BareForm form;
     TDataDlg& dlg = form.dlg;
     Pick(dlg.rgYear, 0);
-    EXPECT_FALSE(LiftTask.Model1991);
+    EXPECT_FALSE(form.task.Model1991);
     for (QWidget* control : { static_cast<QWidget*>(dlg.eA), static_cast<QWidget*>(dlg.Label4),
              static_cast<QWidget*>(dlg.cbCF), static_cast<QWidget*>(dlg.Label7) })
         EXPECT_TRUE(control->isHidden()) << control->objectName().toStdString();
@@ -274,7 +273,7 @@ TEST(EntryForm, The1981GuidelineHidesButStillReadsTheAsymmetryField)
     EXPECT_EQ(ShownMessages(), QStringList { "Asymmetry not valid" });
 
     Pick(dlg.rgYear, 1);
-    EXPECT_TRUE(LiftTask.Model1991);
+    EXPECT_TRUE(form.task.Model1991);
     EXPECT_FALSE(dlg.eA->isHidden());
     EXPECT_FALSE(dlg.cbCF->isHidden());
 }
@@ -283,13 +282,13 @@ TEST(EntryForm, AValueDraggedInTheGraphicViewShowsAndSurvives)
 {
     auto form = StartMainWindow();
     // What a drag on the asymmetry curve leaves behind.
-    LiftTask.A = 45;
+    form->LiftTask.A = 45;
     form->AsymmetryView->SetValue(45);
 
     form->TC->setCurrentIndex(0);
     EXPECT_EQ(form->DataDlg->eA->text(), "45.0");
     form->TC->setCurrentIndex(1);
-    EXPECT_EQ(LiftTask.A, 45);
+    EXPECT_EQ(form->LiftTask.A, 45);
     EXPECT_EQ(form->AsymmetryView->GetValue(), 45);
     EXPECT_TRUE(ShownMessages().isEmpty());
 }
@@ -299,7 +298,7 @@ TEST(EntryForm, TypedValuesCarryIntoTheGraphicView)
     DialogView view;
     view.dlg.eH->setText(QStringLiteral("40"));
     view.form->TC->setCurrentIndex(1);
-    EXPECT_EQ(LiftTask.H, 40);
+    EXPECT_EQ(view.form->LiftTask.H, 40);
     EXPECT_EQ(view.form->HorizontalView->GetValue(), 40);
 }
 
@@ -324,7 +323,7 @@ TEST(EntryForm, AFailedReadKeepsTheUnitsInForce)
     Pick(dlg.rgUnits, 1);
 
     EXPECT_EQ(ShownMessages(), QStringList { "Horizontal not valid" });
-    EXPECT_TRUE(LiftTask.MetricUnits);
+    EXPECT_TRUE(form.task.MetricUnits);
     EXPECT_EQ(dlg.rgUnits->itemIndex(), 0);
     EXPECT_EQ(dlg.lHor->text(), "Horizontal (cm)");
     EXPECT_EQ(dlg.lLoad->text(), "Load (kg)");
@@ -334,7 +333,7 @@ TEST(EntryForm, AFailedReadKeepsTheUnitsInForce)
     // Mended, the switch goes through in full.
     dlg.eH->setText(QStringLiteral("25"));
     Pick(dlg.rgUnits, 1);
-    EXPECT_FALSE(LiftTask.MetricUnits);
+    EXPECT_FALSE(form.task.MetricUnits);
     EXPECT_EQ(dlg.eV->text(), "29.5");
 }
 
@@ -344,7 +343,7 @@ TEST(EntryForm, ShowValuesShowsTheGuidelineInForce)
     TDataDlg& dlg = view.dlg;
     view.form->TC->setCurrentIndex(1);
     // The summary panel switches the guideline while the Graphic View is up.
-    LiftTask.Model1991 = false;
+    view.form->LiftTask.Model1991 = false;
     view.form->TC->setCurrentIndex(0);
     EXPECT_EQ(dlg.rgYear->itemIndex(), 0);
     EXPECT_FALSE(dlg.eA->isVisible());
@@ -355,7 +354,7 @@ TEST(EntryForm, ShowValuesShowsTheGuidelineInForce)
     EXPECT_EQ(dlg.Panel1->caption(), "RWL = 24.0;  LI = 0.00");
 
     view.form->TC->setCurrentIndex(1);
-    LiftTask.Model1991 = true;
+    view.form->LiftTask.Model1991 = true;
     view.form->TC->setCurrentIndex(0);
     EXPECT_EQ(dlg.rgYear->itemIndex(), 1);
     EXPECT_TRUE(dlg.eA->isVisible());
@@ -386,7 +385,7 @@ TEST(EntryForm, AListWithoutAValidItemKeepsItsIndex)
         QComboBox* list = form.dlg.*c.list;
         list->setEditText(QString::fromLatin1(c.text));
         EXPECT_TRUE(form.dlg.ReadValues());
-        EXPECT_EQ(LiftTask.*c.index, c.expected);
+        EXPECT_EQ(form.task.*c.index, c.expected);
         EXPECT_EQ(list->currentText(), c.shown);
         EXPECT_EQ(list->currentIndex(), c.expected);
         // Shown again from the task, a typed text gives way to the item too.
@@ -418,7 +417,7 @@ TEST(EntryForm, LeavingAListWithATextThatNamesNoItemShowsTheItemInForce)
     view.dlg.eL->setFocus();
     EXPECT_EQ(list->currentText(), "12");
     EXPECT_TRUE(view.dlg.ReadValues());
-    EXPECT_EQ(LiftTask.FrequencyIndex, 13);
+    EXPECT_EQ(view.form->LiftTask.FrequencyIndex, 13);
 }
 
 TEST(EntryForm, TypingIntoAListSelectsTheItemItNames)
@@ -431,14 +430,14 @@ TEST(EntryForm, TypingIntoAListSelectsTheItemItNames)
     EXPECT_EQ(list->currentText(), "12");
     EXPECT_EQ(list->count(), FrequencyCount);
     EXPECT_TRUE(view.dlg.ReadValues());
-    EXPECT_EQ(LiftTask.FrequencyIndex, 13);
+    EXPECT_EQ(view.form->LiftTask.FrequencyIndex, 13);
 
     list->lineEdit()->selectAll();
     QTest::keyClicks(list, QStringLiteral("99"));
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(list->count(), FrequencyCount); // never added as an item
     EXPECT_TRUE(view.dlg.ReadValues());
-    EXPECT_EQ(LiftTask.FrequencyIndex, 13);
+    EXPECT_EQ(view.form->LiftTask.FrequencyIndex, 13);
 }
 
 TEST(EntryForm, TabWalksTheFormShowingEachFieldsHelp)
@@ -566,7 +565,7 @@ TEST(EntryForm, ArrowKeysInTheUnitsGroupSwitchUnits)
     dlg.rgUnits->button(0)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(dlg.rgUnits->button(0), Qt::Key_Right);
     EXPECT_EQ(dlg.rgUnits->itemIndex(), 1);
-    EXPECT_FALSE(LiftTask.MetricUnits);
+    EXPECT_FALSE(view.form->LiftTask.MetricUnits);
     EXPECT_EQ(dlg.eH->text(), " 9.8");
 }
 

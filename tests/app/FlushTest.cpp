@@ -50,7 +50,7 @@ TEST(Flush, ARepaintShowsEachAreasImageWhereNothingCoversIt)
 
     for (const float h : { 30.0f, 45.0f }) {
         SCOPED_TRACE(h);
-        LiftTask.H = h;
+        form->LiftTask.H = h;
         form->HorizontalView->SetValue(h);
         form->FormPaint();
         const QImage flushed = Flushed(window);

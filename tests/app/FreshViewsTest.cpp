@@ -92,8 +92,8 @@ TEST_P(GraphicViewShown, EveryAreaShowsAFreshComputation)
         form->TC->setCurrentIndex(tab);
     QCoreApplication::processEvents();
     EXPECT_EQ(renders, 3) << "each of the three panels renders once";
-    EXPECT_FLOAT_EQ(LiftTask.HM, path.hm);
-    EXPECT_NEAR(LiftTask.Limit, path.limit, 0.005);
+    EXPECT_FLOAT_EQ(form->LiftTask.HM, path.hm);
+    EXPECT_NEAR(form->LiftTask.Limit, path.limit, 0.005);
 
     const std::vector<QImage> shown = Images(*form);
     form->FormPaint();
@@ -128,8 +128,8 @@ TEST(PrintFromTheDialogView, SheetCarriesTheFormValues)
     form->PrintPreview1->trigger();
 
     EXPECT_EQ(form->HorizontalView->GetValue(), 40);
-    EXPECT_FALSE(LiftTask.Model1991);
-    EXPECT_FLOAT_EQ(LiftTask.HM, 15.0f / 40.0f);
+    EXPECT_FALSE(form->LiftTask.Model1991);
+    EXPECT_FLOAT_EQ(form->LiftTask.HM, 15.0f / 40.0f);
     const auto has = [&](const QString& text) {
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     };

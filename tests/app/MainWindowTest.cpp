@@ -4,7 +4,7 @@
 #include "forms/Indlg.h"
 #include "graphics/Viewer.h"
 #include "model/LiftTask.h"
-#include "model/PrintMode.h"
+#include "platform/Colors.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
 
@@ -13,6 +13,8 @@
 #include <QTabBar>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -50,7 +52,7 @@ TEST_P(MainWindowLayout, AreasFollowTheClientSize)
 {
     const LayoutCase& c = GetParam();
     auto form = StartMainWindow();
-    LiftTask.Model1991 = c.model1991;
+    form->LiftTask.Model1991 = c.model1991;
     // A visible widget gets its resize event at once; a change of size is what runs the layout.
     form->clientArea()->resize(c.cw + 1, c.ch);
     form->clientArea()->resize(c.cw, c.ch);
@@ -69,7 +71,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, MainWindowLayout, testing::ValuesIn(LayoutCases)
 
 TEST(MainWindow, StartsOnTheGraphicViewWithTheDefaultTask)
 {
-    PrintMode = true;
     auto form = StartMainWindow();
     EXPECT_EQ(form->windowTitle(), "ARVEN");
     EXPECT_EQ(form->clientArea()->size(), QSize(732, 508));
@@ -78,21 +79,25 @@ TEST(MainWindow, StartsOnTheGraphicViewWithTheDefaultTask)
     EXPECT_EQ(form->TC->tabText(0), "Dialog View");
     EXPECT_EQ(form->TC->tabText(2), "Composite Summary");
     EXPECT_EQ(form->TC->tabText(3), "Energy");
-    EXPECT_FALSE(PrintMode);
-    EXPECT_TRUE(LiftTask.Model1991);
-    EXPECT_EQ(LiftTask.H, 25);
-    EXPECT_EQ(LiftTask.FrequencyIndex, 2);
-    EXPECT_FLOAT_EQ(LiftTask.FM, 0.88f);
-    EXPECT_FLOAT_EQ(LiftTask.Limit, 20.24f);
+    // The areas draw for the screen, not with the printed sheet's offsets: the load panel's
+    // first separator lies at the screen's y 69 (top gap 5), not at print mode's 86.
+    EXPECT_TRUE(SameRgb(form->pbFreq->image().pixelColor(15, 69), clBlack));
+    EXPECT_FALSE(SameRgb(form->pbFreq->image().pixelColor(15, 86), clBlack));
+    EXPECT_TRUE(form->LiftTask.Model1991);
+    EXPECT_EQ(form->LiftTask.H, 25);
+    EXPECT_EQ(form->LiftTask.FrequencyIndex, 2);
+    EXPECT_FLOAT_EQ(form->LiftTask.FM, 0.88f);
+    EXPECT_FLOAT_EQ(form->LiftTask.Limit, 20.24f);
 
-    const std::pair<TFactorView*, const char*> views[] = { { form->HorizontalView, "Horizontal Factor" },
-        { form->VerticalView, "Vertical Factor" }, { form->DistanceView, "Distance Factor" },
-        { form->AsymmetryView, "Asymmetry Factor" } };
-    int kind = 1;
-    for (const auto& [view, title] : views) {
+    const std::tuple<TFactorView*, const char*, LiftFactor> views[]
+        = { { form->HorizontalView, "Horizontal Factor", LiftFactor::H },
+              { form->VerticalView, "Vertical Factor", LiftFactor::V },
+              { form->DistanceView, "Distance Factor", LiftFactor::D },
+              { form->AsymmetryView, "Asymmetry Factor", LiftFactor::A } };
+    for (const auto& [view, title, kind] : views) {
         EXPECT_TRUE(view->isVisible()) << title;
         EXPECT_EQ(view->TitleStrip->caption(), title);
-        EXPECT_EQ(view->ViewTab->FactorKind, kind++);
+        EXPECT_EQ(view->ViewTab->FactorKind, kind);
     }
     EXPECT_EQ(form->HorizontalView->GetValue(), 25);
     EXPECT_EQ(form->VerticalView->GetValue(), 75);
@@ -147,7 +152,7 @@ TEST(MainWindow, LeavingTheDialogViewHandsTheValuesToTheCurvePanels)
     form->TC->setCurrentIndex(2); // leaving the Dialog View, not entering the Graphic View
     EXPECT_EQ(form->HorizontalView->GetValue(), 40);
     EXPECT_EQ(form->AsymmetryView->GetValue(), 30);
-    LiftTask.H = 50;
+    form->LiftTask.H = 50;
     form->TC->setCurrentIndex(1); // leaving the Composite Summary carries nothing
     EXPECT_EQ(form->HorizontalView->GetValue(), 40);
 }
@@ -156,7 +161,7 @@ TEST(MainWindow, ProgramSelectionRaisesNoTabHandlers)
 {
     auto form = StartMainWindow();
     form->TC->setCurrentIndex(0);
-    LiftTask.H = 40;
+    form->LiftTask.H = 40;
     form->FormActivate(); // selects the Graphic View itself, without reading the form
     EXPECT_EQ(form->TC->currentIndex(), 1);
     EXPECT_TRUE(form->HorizontalView->isVisible());
@@ -166,13 +171,13 @@ TEST(MainWindow, ProgramSelectionRaisesNoTabHandlers)
 TEST(MainWindow, GuidelineChangeWithoutLayoutKeepsTheAsymmetrySize)
 {
     auto form = StartMainWindow();
-    LiftTask.Model1991 = false;
+    form->LiftTask.Model1991 = false;
     form->FormPaint();
     EXPECT_EQ(form->AsymmetryView->size(), QSize(208, 240));
-    EXPECT_FLOAT_EQ(LiftTask.Limit, 24.0f);
+    EXPECT_FLOAT_EQ(form->LiftTask.Limit, 24.0f);
     form->FormResize();
     EXPECT_EQ(form->AsymmetryView->size(), QSize(0, 0));
-    LiftTask.Model1991 = true;
+    form->LiftTask.Model1991 = true;
     form->FormResize();
     EXPECT_EQ(form->AsymmetryView->geometry(), QRect(417, 267, 208, 240));
 }
@@ -182,9 +187,9 @@ TEST(MainWindow, RefreshRecomputesAndRedrawsEveryArea)
     auto form = StartMainWindow();
     int summaryPaints = 0;
     form->pbSumm->onPaint = [&](PaintBox&) { ++summaryPaints; };
-    LiftTask.H = 50;
+    form->LiftTask.H = 50;
     form->FormPaint();
-    EXPECT_FLOAT_EQ(LiftTask.HM, 0.5f);
+    EXPECT_FLOAT_EQ(form->LiftTask.HM, 0.5f);
     EXPECT_EQ(summaryPaints, 1);
 }
 

@@ -10,9 +10,9 @@
 #include "forms/CFfrm.h"
 #include "forms/Fregfrm.h"
 #include "forms/loadfrm.h"
+#include "graphics/Areas.h"
 #include "graphics/Viewer.h"
 #include "model/LiftTask.h"
-#include "model/PrintMode.h"
 #include "platform/Colors.h"
 #include "platform/MessageBox.h"
 #include "platform/PaintBox.h"
@@ -22,6 +22,8 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMenu>
@@ -31,6 +33,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTimer>
@@ -45,6 +48,19 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ARVEN_CHECK_LEAKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ARVEN_CHECK_LEAKS 1
+#endif
+#endif
+#ifdef ARVEN_CHECK_LEAKS
+#include <sanitizer/common_interface_defs.h>
+#include <sanitizer/lsan_interface.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -225,28 +241,30 @@ QImage FreshPaint(TForm1& form, PaintBox* box)
     image.setDotsPerMeterX(box->image().dotsPerMeterX());
     image.setDotsPerMeterY(box->image().dotsPerMeterY());
     image.fill(box->color());
-    const TPlotGeometry savedGeometry = PlotGeometry;
     {
+        // Drawn from the window's record, for the screen: an area drawn with the printed
+        // sheet's offsets or colours differs.
+        const TLiftTask& task = form.LiftTask;
+        constexpr bool printMode = false;
         PainterCanvas canvas(&image);
         canvas.setBrushColor(box->color());
         const int w = box->width();
         const int h = box->height();
         if (auto* tab = dynamic_cast<TViewTab*>(box)) {
-            const float values[] = { 0, LiftTask.H, LiftTask.V, LiftTask.D, LiftTask.A };
+            const std::optional<LiftFactor> kind = tab->FactorKind;
             canvas.setFont(CanvasFontFrom(QApplication::font(), clBlack));
-            DrawFactorCurve(canvas, 0, 0, w, h, tab->FactorKind,
-                IsFactorKind(tab->FactorKind) ? values[tab->FactorKind] : 0.0f, false);
+            DrawFactorCurve(canvas, 0, 0, w, h, task, kind,
+                kind && HasCurve(*kind) ? task.*InputField(*kind) : 0.0f, printMode);
         } else {
             canvas.setFont(CanvasFontFrom(box->font(), clBlack));
             if (box == form.pbFreq)
-                TForm1::DrawLoadPanel(canvas, 0, 0, w, h);
+                DrawLoadPanel(canvas, 0, 0, w, h, task, printMode);
             else if (box == form.pbSumm)
-                TForm1::DrawSummary(canvas, 3, 5, w, h);
+                DrawSummary(canvas, 3, 5, w, h, task, printMode);
             else if (box == form.pbHist)
-                TForm1::DrawLimitChart(canvas, 0, 0, w, h);
+                DrawLimitChart(canvas, 0, 0, w, h, task, printMode);
         }
     }
-    PlotGeometry = savedGeometry;
     return image;
 }
 
@@ -256,6 +274,7 @@ struct Outcome {
     std::string failure;
     std::vector<std::string> steps; // what each event did, as run
     int viewChecks = 0; // areas compared with a fresh paint
+    std::string leakReport; // LeakSanitizer's, where the run leaked
 };
 
 // One run of an event list from a freshly started program.
@@ -270,7 +289,9 @@ public:
     {
         ResetGlobals();
         m_form = StartMainWindow();
-        const ProgramDialogs dialogs;
+        // The load panel's dialogs on the window's task, as the program entry makes them.
+        std::optional<ProgramDialogs> dialogs;
+        dialogs.emplace(m_form->LiftTask);
         qApp->installEventFilter(this);
 
         scheduleStep();
@@ -278,9 +299,8 @@ public:
 
         qApp->removeEventFilter(this);
         releaseHeldButtons();
-        FreqDlg = nullptr;
-        LoadDlg = nullptr;
-        CFDlg = nullptr;
+        // The dialogs go before the window whose task they edit; their globals are cleared.
+        dialogs.reset();
         m_form.reset();
         Form1 = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -598,15 +618,13 @@ private:
 
     void check(size_t index)
     {
-        const TLiftTask& t = LiftTask;
+        const TLiftTask& t = m_form->LiftTask;
         if (t.FrequencyIndex < 0 || t.FrequencyIndex >= FrequencyCount)
             return fail(index, "FrequencyIndex is " + std::to_string(t.FrequencyIndex));
         if (t.DurationIndex < 0 || t.DurationIndex >= DurationCount)
             return fail(index, "DurationIndex is " + std::to_string(t.DurationIndex));
         if (t.CouplingIndex < 0 || t.CouplingIndex >= CouplingCount)
             return fail(index, "CouplingIndex is " + std::to_string(t.CouplingIndex));
-        if (PrintMode)
-            return fail(index, "PrintMode is set outside printing");
 
         const TFactorView* views[] = { m_form->HorizontalView, m_form->VerticalView,
             m_form->DistanceView, m_form->AsymmetryView };
@@ -634,7 +652,9 @@ private:
         PaintBox* boxes[] = { m_form->pbFreq, m_form->pbSumm, m_form->pbHist,
             m_form->HorizontalView->ViewTab, m_form->VerticalView->ViewTab,
             m_form->DistanceView->ViewTab, m_form->AsymmetryView->ViewTab };
-        ComputeLimit();
+        // Every area, the curves too, is compared with a fresh paint for the screen (print
+        // mode off) of the window's record, recomputed.
+        ComputeLimit(m_form->LiftTask);
         for (PaintBox* box : boxes) {
             if (!box->isVisible() || box->image().isNull())
                 continue;
@@ -677,10 +697,56 @@ private:
     std::map<QPointer<QWidget>, int> m_openFor;
 };
 
+// The bytes LeakSanitizer finds that nothing points to any more, and its report, which names
+// where they were allocated; 0 outside sanitizer builds. A leak stays lost, so every later check
+// finds it again: a run leaks when the total grows.
+long LostBytes(std::string* report)
+{
+#ifdef ARVEN_CHECK_LEAKS
+    static int checks = 0;
+    const QString prefix = QDir::temp().filePath(
+        QStringLiteral("arven-monkey-leaks-%1-%2").arg(getpid()).arg(++checks));
+    __sanitizer_set_report_path(QFile::encodeName(prefix).constData());
+    __lsan_do_recoverable_leak_check();
+    __sanitizer_set_report_path("stderr");
+    QFile file(prefix + QStringLiteral(".%1").arg(getpid()));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0; // nothing lost: no report was written
+    const QString text = QString::fromUtf8(file.readAll());
+    file.remove();
+    if (report)
+        *report = text.toStdString();
+    const QRegularExpressionMatch summary
+        = QRegularExpression(QStringLiteral("SUMMARY: \\w+Sanitizer: (\\d+) byte")).match(text);
+    return summary.hasMatch() ? summary.captured(1).toLong() : 0;
+#else
+    static_cast<void>(report);
+    return 0;
+#endif
+}
+
+long LostSoFar = 0;
+
+// One run from a fresh start; a run that leaves memory lost once its windows are gone fails
+// with the number of bytes and LeakSanitizer's report.
 Outcome RunEvents(const std::vector<MonkeyEvent>& events)
 {
-    MonkeyRun run(events);
-    return run.run();
+    Outcome outcome;
+    {
+        MonkeyRun run(events);
+        outcome = run.run();
+    }
+    std::string report;
+    const long lost = LostBytes(&report);
+    if (lost > LostSoFar && !outcome.failed && !events.empty()) {
+        outcome.failed = true;
+        outcome.failedAt = events.size() - 1;
+        outcome.failure
+            = std::to_string(lost - LostSoFar) + " bytes are lost once the windows are gone";
+        outcome.leakReport = report;
+    }
+    LostSoFar = std::max(LostSoFar, lost);
+    return outcome;
 }
 
 // The shortest list found that still fails: chunks are dropped while the failure stays. The
@@ -740,6 +806,8 @@ TEST(Monkey, SeededEventsKeepTheInvariants)
     int viewChecks = 0;
     int failures = 0;
     const std::vector<uint32_t> seeds = Seeds();
+    // What the start-up left lost is no seed's doing.
+    LostSoFar = LostBytes(nullptr);
     for (uint32_t seed : seeds) {
         const std::vector<MonkeyEvent> events = GenerateEvents(seed, count);
         const Outcome outcome = RunEvents(events);
@@ -757,6 +825,7 @@ TEST(Monkey, SeededEventsKeepTheInvariants)
                << " events; it fails with: " << replay.failure << "):\n";
         for (size_t i = 0; i < replay.steps.size(); ++i)
             report << "  " << i + 1 << ". " << replay.steps[i] << "\n";
+        report << replay.leakReport;
         ADD_FAILURE() << report.str();
         ++failures;
     }

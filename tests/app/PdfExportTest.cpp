@@ -49,6 +49,13 @@ TEST(PdfExport, FailedWriteIsReportedAndTheOldFileSurvives)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "sheet.pdf" })
         << "no temporary file is left behind";
 
+    // The words every writer uses where the folder is missing.
+    const QString nowhere = dir.filePath("missing/sheet.pdf");
+    EXPECT_FALSE(form->ExportPdf(nowhere, error));
+    EXPECT_EQ(error,
+        QStringLiteral("The file \"%1\" cannot be written: its folder does not exist.")
+            .arg(nowhere));
+
     // With room again the same export replaces the old file by a whole sheet.
     ASSERT_TRUE(form->ExportPdf(target, error)) << error.toStdString();
     const QByteArray sheet = Contents(target);

@@ -4,7 +4,7 @@
 #include "graphics/Viewer.h"
 #include "platform/Colors.h"
 #include "model/LiftTask.h"
-#include "model/PrintMode.h"
+#include "platform/PaintBox.h"
 #include "platform/Printer.h"
 #include "platform/RecordingCanvas.h"
 #include "platform/Rounding.h"
@@ -15,9 +15,20 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using Kind = RecordingCanvas::Kind;
+
+// The Graphic View's areas as the screen shows them, drawn afresh. A sheet leaves nothing behind
+// that changes them: after printing, with or without success, they are drawn as before it.
+std::vector<QImage> ScreenAreas(TForm1& form)
+{
+    form.FormPaint();
+    return { form.pbFreq->image().copy(), form.pbSumm->image().copy(), form.pbHist->image().copy(),
+        form.AsymmetryView->ViewTab->image().copy() };
+}
 
 // The titles are the six boxed texts at font size 12, drawn last.
 std::vector<const RecordingCanvas::Call*> TitleCalls(const RecordingCanvas& canvas)
@@ -50,12 +61,13 @@ TEST_P(FactorSheetPage, TitlesStandAtTheirPlacesInOrderAndTheFontSizeIsGivenBack
 {
     const PageCase& c = GetParam();
     auto form = StartMainWindow();
+    const std::vector<QImage> screen = ScreenAreas(*form);
     ImagePrinterService printer(c.portraitWidth, c.portraitHeight, 300,
         ImagePrinterService::Mode::Record);
     QString error;
     ASSERT_TRUE(form->PrintFactorSheet(printer, error)) << error.toStdString();
     EXPECT_EQ(printer.orientation(), PageOrientation::Landscape);
-    EXPECT_FALSE(PrintMode);
+    EXPECT_TRUE(ScreenAreas(*form) == screen);
     EXPECT_EQ(printer.documentsEnded(), 1);
 
     const RecordingCanvas& canvas = *printer.recording();
@@ -94,8 +106,8 @@ TEST(FactorSheet, EachAreaIsDrawnAtItsPlaceWithThePrinterFlagAndPrintMode)
     for (bool model1991 : { true, false }) {
         SCOPED_TRACE(model1991 ? "1991" : "1981");
         auto form = StartMainWindow();
-        LiftTask.Model1991 = model1991;
-        ComputeLimit();
+        form->LiftTask.Model1991 = model1991;
+        ComputeLimit(form->LiftTask);
         form->HorizontalView->SetValue(40);
         ImagePrinterService printer(2400, 3200, 300, ImagePrinterService::Mode::Record);
         QString error;
@@ -107,8 +119,13 @@ TEST(FactorSheet, EachAreaIsDrawnAtItsPlaceWithThePrinterFlagAndPrintMode)
         for (QPoint origin : curveOrigins)
             EXPECT_TRUE(HasLine(canvas, origin + QPoint(120, 180), origin + QPoint(120, 1019)))
                 << origin.x() << "," << origin.y();
-        // The last curve drawn was the asymmetry curve, in printer units.
-        EXPECT_EQ(PlotGeometry.PlotRight, 679);
+        // The asymmetry curve is drawn in printer units: its horizontal axis ends at its
+        // plot's right edge, 679 from its origin.
+        RecordingCanvas scratch;
+        const TPlotGeometry asymmetry = DrawFactorCurve(scratch, 1758, 1239, 799, 1199,
+            form->LiftTask, LiftFactor::A, form->AsymmetryView->GetValue(), true);
+        EXPECT_EQ(asymmetry.PlotRight, 679);
+        EXPECT_TRUE(HasLine(canvas, { 1758 + 120, 1239 + 1019 }, { 1758 + 679, 1239 + 1019 }));
         EXPECT_EQ(form->HorizontalView->ViewTab->plotGeometry().PlotRight, 170)
             << "the screen panel keeps its own geometry";
         // The cursors are black on paper, and the horizontal one stands at the panel's value.
@@ -161,9 +178,9 @@ TEST(FactorSheet, PaperCarriesNoScreenColours)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto form = StartMainWindow();
-        LiftTask.Model1991 = c.model1991;
-        LiftTask.LoadKg = c.load;
-        ComputeLimit();
+        form->LiftTask.Model1991 = c.model1991;
+        form->LiftTask.LoadKg = c.load;
+        ComputeLimit(form->LiftTask);
         ImagePrinterService printer(2400, 3200, 300, ImagePrinterService::Mode::Render);
         QString error;
         ASSERT_TRUE(form->PrintFactorSheet(printer, error));
@@ -196,20 +213,22 @@ TEST(FactorSheet, PaperCarriesNoScreenColours)
     }
 }
 
-TEST(FactorSheet, PrinterThatCannotBeginReportsWhyAndClearsPrintMode)
+TEST(FactorSheet, PrinterThatCannotBeginReportsWhyAndLeavesTheScreenAsItWas)
 {
     auto form = StartMainWindow();
+    const std::vector<QImage> screen = ScreenAreas(*form);
     ImagePrinterService printer(2400, 3200, 300, ImagePrinterService::Mode::Record);
     printer.failBeginWith("No printer is available.");
     QString error;
     EXPECT_FALSE(form->PrintFactorSheet(printer, error));
     EXPECT_EQ(error, "No printer is available.");
-    EXPECT_FALSE(PrintMode);
+    EXPECT_TRUE(ScreenAreas(*form) == screen);
 }
 
 TEST(FactorSheet, ExportsOneLandscapePdfPage)
 {
     auto form = StartMainWindow();
+    const std::vector<QImage> screen = ScreenAreas(*form);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString file = dir.filePath("sheet.pdf");
@@ -226,17 +245,18 @@ TEST(FactorSheet, ExportsOneLandscapePdfPage)
         = bytes.mid(box + 11, bytes.indexOf(']', box) - box - 11).simplified().split(' ');
     ASSERT_EQ(numbers.size(), 4);
     EXPECT_GT(numbers[2].toDouble(), numbers[3].toDouble()); // landscape
-    EXPECT_FALSE(PrintMode);
+    EXPECT_TRUE(ScreenAreas(*form) == screen);
 }
 
 TEST(FactorSheet, ExportToAnUnwritablePathSaysWhy)
 {
     auto form = StartMainWindow();
+    const std::vector<QImage> screen = ScreenAreas(*form);
     QString error;
     EXPECT_FALSE(form->ExportPdf("/nonexistent-folder/sheet.pdf", error));
     EXPECT_TRUE(error.contains("/nonexistent-folder/sheet.pdf")) << error.toStdString();
     EXPECT_TRUE(error.contains("folder does not exist")) << error.toStdString();
-    EXPECT_FALSE(PrintMode);
+    EXPECT_TRUE(ScreenAreas(*form) == screen);
 }
 
 } // namespace

@@ -24,8 +24,13 @@ namespace {
 
 QString AssessmentText(const char* guideline, const char* units, const char* task, const char* job)
 {
-    return QStringLiteral(R"({"format": "arven-assessment", "version": 1, "guideline": "%1",
-        "units": "%2", "task": {%3}%4})")
+    return QStringLiteral(R"({"format": "arven-assessment", "version": 1,
+        "details": {"title": "", "analyst": "", "date": "", "notes": ""},
+        "guideline": "%1", "units": "%2", "task": {%3},
+        "energy": {"body_mass": "0", "gender": "female", "lift_load": "0",
+            "lift_lower_height": "0", "lift_upper_height": "0", "lift_style": "squat",
+            "push_distance": "0", "push_force": "0", "walk_speed": "0", "walk_grade": "0",
+            "walk_time": "0", "activity": null}%4})")
         .arg(QLatin1String(guideline), QLatin1String(units), QLatin1String(task),
             QLatin1String(job));
 }
@@ -68,8 +73,10 @@ TEST(SameFigures, WindowReportAndCommandLineAgree)
         file.write(c.file.toUtf8());
         file.close();
 
+        const AssessmentRead check = ReadAssessmentFile(path);
+        ASSERT_TRUE(check.assessment) << check.error.toStdString();
         auto form = StartMainWindow();
-        ASSERT_TRUE(form->Files->openFile(path));
+        ASSERT_TRUE(form->Files->openFile(path)) << ShownMessages().join(u'\n').toStdString();
         const TLiftTask& shown = form->LiftTask;
 
         const AssessmentRead read = ReadAssessmentFile(path);

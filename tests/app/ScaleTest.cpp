@@ -87,7 +87,7 @@ TEST(Scale, AreasAreDrawnAtTheExactRatioOfTheirScreenAndLookAsAtRatioOne)
 {
     QScreen* const screens[] = { ScreenWithRatio(1.25), ScreenWithRatio(2) };
     if (!ScreenWithRatio(1) || !screens[0] || !screens[1])
-        GTEST_SKIP() << "needs the screens of tests/ui/screens.json";
+        GTEST_SKIP() << "needs the screens of tests/app/screens.json";
     auto form = StartMainWindow();
     std::vector<QImage> atOne;
     for (PaintBox* box : Boxes(*form)) {
@@ -124,7 +124,7 @@ TEST(Scale, TheCursorIsGrabbedAndMovedInLogicalPixelsAtAFractionalRatio)
 {
     QScreen* screen = ScreenWithRatio(1.25);
     if (!screen)
-        GTEST_SKIP() << "needs the screens of tests/ui/screens.json";
+        GTEST_SKIP() << "needs the screens of tests/app/screens.json";
     auto form = StartMainWindow();
     form->move(screen->geometry().topLeft() + QPoint(50, 50));
     QCoreApplication::processEvents();

@@ -62,11 +62,11 @@ TEST(TaskStatusTest, StatusBarSitsBelowTheClientAreaAndFollowsEveryComputation)
     EXPECT_TRUE(SameRgb(shown, SeverityColor(FindingSeverity::Limit, form->TaskStatus->palette())));
     EXPECT_FALSE(SameRgb(shown, form->TaskStatus->palette().color(QPalette::WindowText)));
 
-    // A repaint after an edit from the Graphic View (here the load dialog's way: LiftTask,
-    // then the paint), on another tab.
+    // A repaint after an edit from the Graphic View (here the load dialog's way: the form's
+    // LiftTask, then the paint), on another tab.
     form->TC->setCurrentIndex(3);
-    LiftTask.H = 30;
-    LiftTask.LoadKg = 30;
+    form->LiftTask.H = 30;
+    form->LiftTask.LoadKg = 30;
     form->FormPaint();
     EXPECT_EQ(StatusLimiting(*form), "Limiting: HM = 0.83 at H = 30 cm");
     EXPECT_TRUE(StatusFindings(*form).startsWith("1 finding (warning): LI = 1.78"))
@@ -80,8 +80,8 @@ TEST(TaskStatusTest, StatusBarSitsBelowTheClientAreaAndFollowsEveryComputation)
 TEST(TaskStatusTest, ARepaintOfTheSameRecordKeepsItsCheckUntilThePaletteOrRecordChanges)
 {
     auto form = StartMainWindow();
-    LiftTask.H = 30;
-    LiftTask.LoadKg = 30;
+    form->LiftTask.H = 30;
+    form->LiftTask.LoadKg = 30;
     form->FormPaint();
     const QString findings = StatusFindings(*form);
     ASSERT_TRUE(findings.startsWith("1 finding (warning): LI = 1.78")) << findings.toStdString();
@@ -101,7 +101,7 @@ TEST(TaskStatusTest, ARepaintOfTheSameRecordKeepsItsCheckUntilThePaletteOrRecord
         SeverityColor(FindingSeverity::Warning, saved)));
 
     // Another load is checked anew.
-    LiftTask.LoadKg = 10;
+    form->LiftTask.LoadKg = 10;
     form->FormPaint();
     EXPECT_EQ(StatusFindings(*form), "No findings");
 }
@@ -110,10 +110,10 @@ TEST(TaskStatusTest, ALongSentenceNeverWidensTheWindow)
 {
     auto form = StartMainWindow();
     const QSize before = form->size();
-    LiftTask.H = 80;
-    LiftTask.V = 200;
-    LiftTask.D = 180;
-    LiftTask.A = 140;
+    form->LiftTask.H = 80;
+    form->LiftTask.V = 200;
+    form->LiftTask.D = 180;
+    form->LiftTask.A = 140;
     form->FormPaint();
     QCoreApplication::processEvents();
     EXPECT_EQ(form->size(), before);
@@ -144,8 +144,8 @@ TEST(TaskCheckWindowTest, F9OpensANonModalWindowListingEveryFinding)
     EXPECT_TRUE(text.contains("The load is within the RWL: nothing needs to change."));
 
     // With the window open, the next computation shows at once.
-    LiftTask.H = 50;
-    LiftTask.LoadKg = 15;
+    form->LiftTask.H = 50;
+    form->LiftTask.LoadKg = 15;
     form->FormPaint();
     const QString over = ReportText(*window);
     EXPECT_TRUE(over.contains("Findings (1)"));
@@ -176,7 +176,7 @@ TEST(TaskCheckWindowTest, FollowsTypingBeforeCompute)
     QCoreApplication::processEvents();
     EXPECT_TRUE(window->Source->text().startsWith("As typed in the Dialog View"));
     EXPECT_TRUE(ReportText(*window).contains("(H = 80 cm)"));
-    EXPECT_EQ(LiftTask.H, 25.0f) << "typing alone applies nothing";
+    EXPECT_EQ(form->LiftTask.H, 25.0f) << "typing alone applies nothing";
 
     QTest::keyClicks(eH, QStringLiteral("x"));
     QCoreApplication::processEvents();
@@ -214,11 +214,11 @@ TEST(TaskCheckWindowTest, FollowsACursorWhileItIsDragged)
     QCoreApplication::processEvents();
     EXPECT_TRUE(window->Source->text().startsWith("While dragging: H = "));
     EXPECT_TRUE(ReportText(*window).contains("H_ABOVE_MAX"));
-    EXPECT_EQ(LiftTask.H, 25.0f);
+    EXPECT_EQ(form->LiftTask.H, 25.0f);
 
     QTest::mouseRelease(handle, Qt::LeftButton, {}, at(target));
     held = false;
-    EXPECT_GT(LiftTask.H, 63.0f);
+    EXPECT_GT(form->LiftTask.H, 63.0f);
     EXPECT_EQ(window->Source->text(), "The task as last computed.");
     EXPECT_TRUE(ReportText(*window).contains("H_ABOVE_MAX"));
     EXPECT_TRUE(StatusFindings(*form).contains("the equation sets HM to 0"));

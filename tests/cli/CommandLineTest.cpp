@@ -2,6 +2,7 @@
 #include "document/AssessmentFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,7 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -20,12 +27,13 @@ struct Outcome {
     QString err;
 };
 
-// The program as a script runs it: no X server, no platform chosen.
+// The program as a script runs it: no X server, no platform chosen, and, as under su or in a
+// container, no XDG_RUNTIME_DIR.
 Outcome RunArven(const QStringList& arguments, const QByteArray& input = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR" })
         environment.remove(QString::fromLatin1(name));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(ARVEN_EXE), arguments);
@@ -43,6 +51,32 @@ Outcome RunArven(const QStringList& arguments, const QByteArray& input = {})
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+// The largest resident size, in KiB, of the program run on the arguments with its output
+// thrown away. Spawned, not forked, so that the test's own memory is not counted.
+long PeakKilobytes(const QStringList& arguments)
+{
+    std::vector<QByteArray> texts { QByteArray(ARVEN_EXE) };
+    for (const QString& argument : arguments)
+        texts.push_back(QFile::encodeName(argument));
+    std::vector<char*> argv;
+    for (QByteArray& text : texts)
+        argv.push_back(text.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, ARVEN_EXE, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return -1;
+    int status = 0;
+    rusage usage {};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return usage.ru_maxrss;
 }
 
 double ChildrenCpuSeconds()
@@ -315,6 +349,101 @@ TEST_F(ComputeCommand, TreatsAnEmptyTableAsAFaultAndAHeaderAloneAsNoRows)
         << unknownRun.err.toStdString();
 }
 
+TEST_F(ComputeCommand, RefusesAtOnceWhatIsNotARegularFile)
+{
+    // Today's reader would block for ever on a FIFO with no writer, and fill memory from
+    // /dev/zero.
+    const QString fifoTable = m_dir.filePath(QStringLiteral("fifo.csv"));
+    const QString fifoAssessment = m_dir.filePath(QStringLiteral("fifo.arven"));
+    const QString zeroTable = m_dir.filePath(QStringLiteral("zero.csv"));
+    const QString folder = m_dir.filePath(QStringLiteral("folder.csv"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifoTable).constData(), 0600), 0);
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifoAssessment).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zeroTable));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString pdf = m_dir.filePath(QStringLiteral("out.pdf"));
+    struct Case {
+        QStringList arguments;
+        QString file;
+        const char* prefix;
+    };
+    const Case cases[] = {
+        { { QStringLiteral("--compute"), fifoTable }, fifoTable, "" },
+        { { QStringLiteral("--compute"), fifoAssessment }, fifoAssessment, "" },
+        { { QStringLiteral("--compute"), zeroTable }, zeroTable, "" },
+        { { QStringLiteral("--compute"), folder }, folder, "" },
+        { { QStringLiteral("--compute"), QStringLiteral("/dev/null") }, QStringLiteral("/dev/null"),
+            "" },
+        { { QStringLiteral("--report"), fifoAssessment, pdf }, fifoAssessment, "arven: " },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        QElapsedTimer clock;
+        clock.start();
+        const Outcome run = RunArven(c.arguments);
+        EXPECT_LT(clock.elapsed(), 10000);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, QString());
+        EXPECT_EQ(run.err,
+            QLatin1String(c.prefix) + c.file + QStringLiteral(": is not a regular file\n"));
+    }
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(ComputeCommand, RefusesALineLongerThan64KiBAndGoesOn)
+{
+    // A megabyte of zero bytes behind a .csv name: no line break anywhere.
+    const QString zeros = write("zeros.csv", QByteArray(1 << 20, '\0'));
+    const QString table = write("long.csv",
+        "name,h_cm\n" + QByteArray(70000, 'x') + ",50\nshort,50\n\"open," + QByteArray(70000, 'y')
+            + "\nlast,25\n");
+    struct Case {
+        QString file;
+        QString out;
+        QString err;
+    };
+    const Case cases[] = {
+        { zeros, QString(),
+            zeros + QStringLiteral(": line 1, longer than 64 KiB (65536 bytes), not read\n") },
+        { table,
+            QStringLiteral("name,h_cm,HM,VM,DM,AM,FM,CM,limit_kg,lifting_index\n"
+                           "short,50,0.5,1,1,1,0.88,1,10.12,0\n"
+                           "last,25,1,1,1,1,0.88,1,20.24,0\n"),
+            table + QStringLiteral(": line 2, longer than 64 KiB (65536 bytes), not read\n") + table
+                + QStringLiteral(": line 4, longer than 64 KiB (65536 bytes), not read\n") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        QElapsedTimer clock;
+        clock.start();
+        const Outcome run = RunArven({ QStringLiteral("--compute"), c.file });
+        EXPECT_LT(clock.elapsed(), 10000);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+TEST_F(ComputeCommand, ReadsATableRowByRowInBoundedMemory)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps freed memory for a while";
+#endif
+    const QByteArray header = "name,h_cm,v_cm,d_cm,a_deg,load_kg,frequency,duration,coupling\n";
+    QByteArray text = header;
+    for (int i = 0; i < 1000000; ++i)
+        text += "task" + QByteArray::number(i) + ',' + QByteArray::number(20 + i % 40) + ",60,"
+            + QByteArray::number(10 + i % 100) + ",30,12.5,2,<= 8,fair\n";
+    const QString many = write("million.csv", text);
+    text.clear();
+    const QString one = write("one.csv", header + "task,30,60,40,30,12.5,2,<= 8,fair\n");
+    const long base = PeakKilobytes({ QStringLiteral("--compute"), one });
+    const long peak = PeakKilobytes({ QStringLiteral("--compute"), many });
+    ASSERT_GT(base, 0);
+    ASSERT_GT(peak, 0);
+    EXPECT_LT(peak - base, 30 * 1024) << "KiB more for 1 000 000 rows (a 40 MB table) than for one";
+}
+
 TEST_F(ComputeCommand, ComputesAHundredThousandRowsQuickly)
 {
     QByteArray text = "name,h_cm,v_cm,d_cm,a_deg,load_kg,frequency,duration,coupling\n";
@@ -353,6 +482,7 @@ TEST_F(ComputeCommand, WritesAReportWithoutADisplay)
 
     const Outcome run = RunArven({ QStringLiteral("--report"), input, output });
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, QString()) << "nothing on standard error, with no XDG_RUNTIME_DIR too";
     QFile pdf(output + QStringLiteral(".pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << "a name without extension gets .pdf";
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));

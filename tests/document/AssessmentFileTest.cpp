@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <cfloat>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -213,6 +215,81 @@ TEST(AssessmentFile, RefusesWhatIsNotAValidAssessment)
     }
 }
 
+TEST(AssessmentFile, RefusesTextThatIsNotStrictJson)
+{
+    // QJsonDocument takes each of these; another program would refuse it, or read another
+    // value (the last of two keys).
+    struct Case {
+        const char* replace;
+        QByteArray with;
+        const char* message;
+    };
+    const Case cases[] = {
+        { "\"h_cm\": 25", "\"h_cm\": 25.",
+            "x.arven: is not JSON (a digit is expected after \".\" at byte " },
+        { "\"h_cm\": 25", "\"h_cm\": .5",
+            "x.arven: is not JSON (a digit is expected before \".\" at byte " },
+        { "\"h_cm\": 25", "\"h_cm\": -.5",
+            "x.arven: is not JSON (a digit is expected before \".\"" },
+        { "\"h_cm\": 25", "\"h_cm\": 1.e5",
+            "x.arven: is not JSON (a digit is expected after \".\"" },
+        { "\"h_cm\": 25", "\"h_cm\": 025", "x.arven: is not JSON (a number has a leading zero" },
+        { "\"title\": \"\"", "\"title\": \"a\tb\"",
+            "x.arven: is not JSON (a control character (0x09) inside a text must be written as an "
+            "escape at byte " },
+        { "\"title\": \"\"", QByteArray("\"title\": \"a\0b\"", 14),
+            "x.arven: is not JSON (a control character (0x00)" },
+        { "\"title\": \"\"", "\"title\": \"\\x41\"",
+            "x.arven: is not JSON (\"\\x\" is not an escape" },
+        { "\"title\": \"\"", "\"title\": \"\\u00g1\"",
+            "x.arven: is not JSON (\"\\u\" needs four hexadecimal digits" },
+        { "\"title\": \"\"", "\"title\": \"\xC0\xAF\"",
+            "x.arven: is not JSON (a text is not valid UTF-8" },
+        { "\"title\": \"\"", "\"title\": \"\xED\xA0\x80\"",
+            "x.arven: is not JSON (a text is not valid UTF-8" },
+        { "\"guideline\": \"1991\",", "\"guideline\": \"1991\", \"guideline\": \"1981\",",
+            "x.arven: field \"guideline\" is given twice" },
+        { "\"h_cm\": 25,", "\"h_cm\": 25, \"h\\u005fcm\": 30,",
+            "x.arven: field \"task.h_cm\" is given twice" },
+        // A member the program does not read is ignored, but not given twice.
+        { "\"version\": 1,", "\"version\": 1, \"later\": [{\"x\": 1, \"x\": 2}],",
+            "x.arven: field \"later[0].x\" is given twice" },
+        { "\"activity\": null", "\"activity\": nul", "x.arven: is not JSON (a value is expected" },
+        { "\"units\": \"metric\",", "\"units\": \"metric\",,",
+            "x.arven: is not JSON (a key in quotes is expected" },
+        { "\"units\": \"metric\"", "\"units\": [\"metric\",]",
+            "x.arven: is not JSON (a value is expected" },
+        { "\"units\": \"metric\"", "\"units\": " + QByteArray(300, '[') + QByteArray(300, ']'),
+            "x.arven: is not JSON (values nested deeper than 256 levels" },
+        { "\"version\": 1,", "\"version\": 1,\n\"notes\": \"open", "x.arven: is not JSON (" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.replace) + " -> " + c.with.toStdString());
+        QByteArray json = DefaultFile;
+        json.replace(c.replace, c.with);
+        const AssessmentRead read = AssessmentFromJson(json, QStringLiteral("x.arven"));
+        EXPECT_FALSE(read.assessment);
+        EXPECT_TRUE(read.error.startsWith(QString::fromUtf8(c.message)))
+            << read.error.toStdString();
+    }
+    EXPECT_EQ(AssessmentFromJson(QByteArray(DefaultFile) + "x", QStringLiteral("x.arven")).error,
+        QStringLiteral("x.arven: is not JSON (text after the end of the document at byte %1)")
+            .arg(qstrlen(DefaultFile)));
+
+    // What JSON does allow still reads: escapes of every kind, a pair of surrogates, keys that
+    // differ only past an escape, a byte order mark, an exponent.
+    QByteArray json = "\xEF\xBB\xBF" + QByteArray(DefaultFile);
+    json.replace(
+        "\"title\": \"\"", "\"title\": \"\\u00e9\\ud83d\\ude00\\/\\\"\\t\", \"title2\": 1");
+    json.replace("\"h_cm\": 25", "\"h_cm\": 2.5E+1");
+    json.replace(
+        "\"version\": 1", "\"version\": 1, \"x\": {\"a\": -0.0, \"b\": [true, false, null]}");
+    const AssessmentRead read = AssessmentFromJson(json, QStringLiteral("x.arven"));
+    ASSERT_TRUE(read.assessment) << read.error.toStdString();
+    EXPECT_EQ(read.assessment->details.title, QStringLiteral("é😀/\"\t"));
+    EXPECT_EQ(read.assessment->task.hCm, 25.0f);
+}
+
 class AssessmentFileOnDisk : public testing::Test {
 protected:
     QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
@@ -283,9 +360,57 @@ TEST_F(AssessmentFileOnDisk, AFailedSaveSaysWhyAndLeavesTheOldFileIntact)
     EXPECT_EQ(error, path("a.arven") + QStringLiteral(" cannot be written: File too large"));
     EXPECT_EQ(contents(path("a.arven")), before);
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("a.arven") });
+}
 
-    EXPECT_FALSE(SaveAssessmentFile(path("no/such/dir/a.arven"), large, &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("No such file or directory"))) << error.toStdString();
+TEST_F(AssessmentFileOnDisk, RefusesWhatIsNotARegularFileWithoutOpeningIt)
+{
+    // Opening a FIFO with no writer would block for ever, and /dev/zero never ends.
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("fifo.arven")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder.arven")));
+    ASSERT_TRUE(QFile::link(path("fifo.arven"), path("link.arven")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path("zero.arven")));
+    for (const QString& file : { path("fifo.arven"), path("folder.arven"), path("link.arven"),
+             path("zero.arven"), QStringLiteral("/dev/null") }) {
+        const AssessmentRead read = ReadAssessmentFile(file);
+        EXPECT_FALSE(read.assessment);
+        EXPECT_EQ(read.error, file + QStringLiteral(": is not a regular file"));
+    }
+
+    // A link to a regular file is read through.
+    QString error;
+    ASSERT_TRUE(SaveAssessmentFile(path("a.arven"), OddAssessment(), &error));
+    ASSERT_TRUE(QFile::link(path("a.arven"), path("to-a.arven")));
+    const AssessmentRead read = ReadAssessmentFile(path("to-a.arven"));
+    ASSERT_TRUE(read.assessment) << read.error.toStdString();
+    EXPECT_TRUE(*read.assessment == OddAssessment());
+}
+
+TEST_F(AssessmentFileOnDisk, ASaveNamesTheFolderThatCannotTakeIt)
+{
+    // The temporary file of an atomic save is written beside the target: a save needs the
+    // folder, whatever the file's own permissions.
+    ASSERT_TRUE(QFile(path("plain")).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("locked")));
+    ASSERT_TRUE(QFile::setPermissions(path("locked"), QFile::ReadOwner | QFile::ExeOwner));
+    struct Case {
+        QString file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        { path("no/such/dir/a.arven"), "its folder does not exist" },
+        { path("plain/a.arven"), "its folder does not exist" },
+        { path("locked/a.arven"), "its folder is not writable" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        QString error;
+        if (SaveAssessmentFile(c.file, DatedDefault(), &error)) {
+            EXPECT_TRUE(QFileInfo(path("locked")).isWritable()) << "saved into a locked folder";
+            continue; // root writes into any folder
+        }
+        EXPECT_EQ(error, c.file + QStringLiteral(" cannot be written: ") + QLatin1String(c.reason));
+    }
+    QFile::setPermissions(path("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 #   e2e.sh CASE EXECUTABLE ARTIFACT_DIR
 # Cases: window, drag, dialog, load, export, tabs. Exits 77 (skipped) when Xvfb or a tool is missing,
 # unless ARVEN_REQUIRE_X=1 (CI), where that is a failure. On failure the screenshots and the
-# program's log stay in ARTIFACT_DIR/CASE.
+# program's log stay in ARTIFACT_DIR/CASE. ARVEN_E2E_DISPLAYS ("90-99" or "90,92") names the X
+# display numbers the servers may take; by default each takes any free one.
 set -uo pipefail
 
 case_name=$1
@@ -60,11 +61,48 @@ wait_for() {
     done
 }
 
+# The display numbers ARVEN_E2E_DISPLAYS lists ("90-99", "90,92"), or none: Xvfb then picks a
+# free one itself.
+display_numbers() {
+    local part
+    for part in ${ARVEN_E2E_DISPLAYS//,/ }; do
+        if [[ $part =~ ^([0-9]+)-([0-9]+)$ ]]; then
+            seq "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}"
+        elif [[ $part =~ ^[0-9]+$ ]]; then
+            echo "$part"
+        else
+            echo "FAIL: ARVEN_E2E_DISPLAYS=\"$ARVEN_E2E_DISPLAYS\" is not a list of display numbers" >&2
+            return 1
+        fi
+    done
+}
+
+# Ready once it has written its display number; a server that ends first found the display taken.
+x_settled() { test -s "$work/display" || ! kill -0 "$xpid" 2>/dev/null; }
+
+# Starts Xvfb on the first listed display that is free (cases run side by side take the next),
+# or on any free display.
 start_x() {
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-    xpid=$!
-    wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
-    export DISPLAY=":$(cat "$work/display")"
+    local numbers=("") list n
+    if [ -n "${ARVEN_E2E_DISPLAYS:-}" ]; then
+        list=$(display_numbers) || exit 1
+        [ -n "$list" ] || fail "ARVEN_E2E_DISPLAYS lists no display"
+        mapfile -t numbers <<<"$list"
+    fi
+    for n in "${numbers[@]}"; do
+        : >"$work/display"
+        Xvfb ${n:+":$n"} -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" \
+            >/dev/null 2>&1 &
+        xpid=$!
+        if wait_for 10 x_settled && test -s "$work/display"; then
+            export DISPLAY=":$(cat "$work/display")"
+            return
+        fi
+        kill "$xpid" 2>/dev/null
+        wait "$xpid" 2>/dev/null
+        xpid=
+    done
+    fail "Xvfb did not start${ARVEN_E2E_DISPLAYS:+ on any of the displays $ARVEN_E2E_DISPLAYS}"
 }
 
 start_program() {

@@ -1,0 +1,22 @@
+#include "FileChecks.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString NotRegularFileFault(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isFile())
+        return {};
+    return QStringLiteral("is not a regular file");
+}
+
+QString SaveFaultReason(const QString& path, const QString& systemReason)
+{
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (!folder.isDir())
+        return QStringLiteral("its folder does not exist");
+    if (!folder.isWritable())
+        return QStringLiteral("its folder is not writable");
+    return systemReason;
+}
