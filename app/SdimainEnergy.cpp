@@ -126,6 +126,7 @@ void TForm1::createEnergyPanel()
     e.LiftPosture->addButton(e.RadioButton1, 0);
     e.LiftPosture->addButton(e.RadioButton2, 1);
     e.RadioButton1->setChecked(true);
+    TabLandsOnCheckedButton(e.LiftPosture);
 
     e.GroupBox4
         = CreateGroupBox(params, "GroupBox4", QStringLiteral("Push/Pull"), 12, 148, 385, 81);
