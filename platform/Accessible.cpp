@@ -168,6 +168,10 @@ QAccessibleInterface* ProgramInterfaces(const QString&, QObject* object)
         return new PanelInterface(panel);
     if (auto* combo = qobject_cast<QComboBox*>(object))
         return new ComboInterface(combo);
+    // A tool window made of a plain widget is a window, not a filler inside one.
+    if (object && object->metaObject() == &QWidget::staticMetaObject
+        && static_cast<QWidget*>(object)->isWindow())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     return nullptr;
 }
 
