@@ -300,7 +300,8 @@ void CompositeJobWindow::AddCurrentTask()
         cbDuration->setCurrentIndex(LiftTask.DurationIndex);
     const int row = m_model->rowCount();
     m_model->insertTask(
-        row, TaskOfLiftTask(LiftTask, QStringLiteral("Task %1").arg(row + 1).toStdString()));
+        row, TaskOfLiftTask(m_document.originTask(), m_document.ends(),
+                 QStringLiteral("Task %1").arg(row + 1).toStdString()));
     selectRow(row);
     lStatus->setText(QStringLiteral("The main window's task was added as task %1.").arg(row + 1));
 }
@@ -347,7 +348,9 @@ void CompositeJobWindow::EditInMainWindow()
         return;
     const CompositeTask& task = m_document.Job.Tasks[std::size_t(row)];
     TLiftTask& LiftTask = m_document.LiftTask;
+    m_document.showInViews(LiftEnd::Origin);
     PutTaskIntoLiftTask(task, m_document.Job.DurationIndex, LiftTask);
+    m_document.Ends = EndsOfTask(task);
     m_main.showTask();
     QString status = QStringLiteral("Task %1 is in the main window: change it there (drag its "
                                     "cursors), then Update From Main Window.")
@@ -369,7 +372,8 @@ void CompositeJobWindow::UpdateFromMainWindow()
     if (row < 0 || !readMainWindowTask())
         return;
     CompositeTask task = m_document.Job.Tasks[std::size_t(row)];
-    TakeTaskFromLiftTask(m_document.LiftTask, task);
+    TakeTaskFromLiftTask(m_document.originTask(), task);
+    PutEndsIntoTask(m_document.ends(), task);
     m_model->replaceTask(row, task);
     lStatus->setText(QStringLiteral("Task %1 was updated from the main window.").arg(row + 1));
 }

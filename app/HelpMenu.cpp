@@ -21,7 +21,7 @@ HelpActions CreateHelpActions(QWidget& window)
     QObject::connect(help.About1, &QAction::triggered, &window,
         [&window] { QMessageBox::about(&window, QObject::tr("About ARVEN"), AboutText()); });
 
-    help.AboutQt1 = new QAction(QObject::tr("About &Qt"), &window);
+    help.AboutQt1 = new QAction(QObject::tr("About Q&t"), &window);
     help.AboutQt1->setObjectName(QStringLiteral("AboutQt1"));
     help.AboutQt1->setMenuRole(QAction::AboutQtRole);
     QObject::connect(help.AboutQt1, &QAction::triggered, qApp, &QApplication::aboutQt);

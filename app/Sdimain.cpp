@@ -4,6 +4,7 @@
 #include "HelpMenu.h"
 #include "ReportCommands.h"
 #include "SdimainFile.h"
+#include "UndoCommands.h"
 #include "forms/Indlg.h"
 #include "graphics/Viewer.h"
 #include "model/LiftTask.h"
@@ -110,6 +111,7 @@ TForm1::TForm1()
     Files = new AssessmentFileCommands(*this);
     createAccess();
     createTaskCheck();
+    createEnds();
     createMenus();
     client->onResize = [this] { alignClientChildren(); };
     Document.Replaced.connect([this] { showDocument(); });
@@ -170,6 +172,7 @@ void TForm1::createMenus()
     QMenu* file = menu(tr("&File"), "FileMenu");
     file->addActions({ Files->New1, Files->Open1 });
     file->addMenu(Files->OpenRecent1);
+    file->addAction(Files->Reload1);
     file->addSeparator();
     file->addActions({ Files->Save1, Files->SaveAs1 });
     file->addSeparator();
@@ -181,9 +184,12 @@ void TForm1::createMenus()
     file->addSeparator();
     file->addAction(Exit1);
 
-    menu(tr("&Edit"), "EditMenu")->addAction(reports->CopyResults1);
+    QMenu* edit = menu(tr("&Edit"), "EditMenu");
+    edit->addActions({ Files->History->Undo1, Files->History->Redo1 });
+    edit->addSeparator();
+    edit->addAction(reports->CopyResults1);
     menu(tr("&View"), "ViewMenu")->addAction(TaskCheck1);
-    menu(tr("&Tools"), "ToolsMenu")->addAction(CompositeJob1);
+    menu(tr("&Tools"), "ToolsMenu")->addActions({ CompositeJob1, OriginDestination1 });
 
     const HelpActions help = CreateHelpActions(*this);
     QMenu* helpMenu = menu(tr("&Help"), "Help1");

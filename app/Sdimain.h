@@ -13,6 +13,7 @@
 class AssessmentFileCommands;
 class Canvas;
 class CompositeJobWindow;
+class OriginDestinationWindow;
 class Panel;
 class PaintBox;
 class PrinterService;
@@ -138,6 +139,14 @@ public:
     CompositeJobWindow* CompositeJobWin = nullptr;
     CompositeJobWindow& JobWindow();
     void CompositeJob1Click();
+    // Tools > Origin and Destination: the window, made on first use, and the status bar's
+    // words about both ends (hidden while the task has no destination).
+    OriginDestinationWindow* EndsWin = nullptr;
+    QAction* OriginDestination1 = nullptr;
+    QLabel* EndsStatus = nullptr;
+    OriginDestinationWindow& EndsWindow();
+    void OriginDestination1Click();
+    void showEndsStatus();
     // Runs the step once start-up has completed (at once if it has): what FormActivate resets
     // comes before it.
     void RunWhenActivated(std::function<void()> step);
@@ -157,6 +166,7 @@ private:
     void createMenus();
     void createEnergyPanel();
     void createTaskCheck();
+    void createEnds();
     void showDocument();
     // Keyboard use, tooltips and what assistive tools read (SdimainAccess.cpp).
     void createAccess();

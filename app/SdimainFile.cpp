@@ -2,8 +2,11 @@
 // window, and the File menu's commands around them.
 #include "SdimainFile.h"
 
+#include "Autosave.h"
 #include "CompositeJobWindow.h"
 #include "DetailsDialog.h"
+#include "OutsideChanges.h"
+#include "UndoCommands.h"
 #include "Sdimain.h"
 #include "document/AssessmentFile.h"
 #include "forms/Indlg.h"
@@ -114,7 +117,32 @@ AssessmentFileCommands::AssessmentFileCommands(TForm1& form)
         if (child->acceptDrops())
             child->installEventFilter(this);
     }
+    History = new AssessmentHistory(m_form);
+    Outside = new OutsideChanges(m_form, MaxAssessmentFileSize);
+    Outside->Reload = [this] { reload(); };
     markSaved();
+    AutosaveCopy = new Autosave({ [this] { return isModified(); },
+                                    [this] { return document().assessment(); },
+                                    [this] { return m_path; } },
+        this);
+}
+
+bool AssessmentFileCommands::offerRestore()
+{
+    return AutosaveCopy->offerRestore([this](const Autosave::Orphan& orphan) {
+        // On top of the file it was based on, so that Save goes there and the mark compares
+        // with it; a file that is gone or unreadable leaves the copy untitled.
+        const FileStamp stamp = StampFile(orphan.source, MaxAssessmentFileSize);
+        const AssessmentRead base
+            = orphan.source.isEmpty() ? AssessmentRead {} : ReadAssessmentFile(orphan.source);
+        m_form.ApplyAssessment(base.assessment ? *base.assessment : NewAssessment());
+        setFile(base.assessment ? orphan.source : QString());
+        Outside->track(m_path, stamp);
+        markSaved();
+        m_form.ApplyAssessment(orphan.assessment);
+        History->restart();
+        refreshModified();
+    });
 }
 
 void AssessmentFileCommands::createActions()
@@ -129,6 +157,8 @@ void AssessmentFileCommands::createActions()
     };
     New1 = create("New1", tr("&New"), QKeySequence::New, &AssessmentFileCommands::newAssessment);
     Open1 = create("Open1", tr("&Open..."), QKeySequence::Open, &AssessmentFileCommands::open);
+    Reload1 = create("Reload1", tr("Re&load"), QKeySequence(), &AssessmentFileCommands::reload);
+    Reload1->setEnabled(false);
     Save1 = create("Save1", tr("&Save"), QKeySequence::Save, &AssessmentFileCommands::save);
     SaveAs1 = create("SaveAs1", tr("Save &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
         &AssessmentFileCommands::saveAs);
@@ -182,19 +212,23 @@ void AssessmentFileCommands::markSaved()
     m_typed = false;
     m_modified = false;
     updateTitle();
+    if (AutosaveCopy)
+        AutosaveCopy->discard(); // nothing unsaved is left to keep
 }
 
 void AssessmentFileCommands::setFile(const QString& path)
 {
     m_path = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    Reload1->setEnabled(!m_path.isEmpty());
     updateTitle();
 }
 
 void AssessmentFileCommands::updateTitle()
 {
     if (m_path.isEmpty()) {
-        m_form.setWindowModified(false);
-        m_form.setWindowTitle(QStringLiteral("ARVEN"));
+        // "ARVEN" as always, "ARVEN*" while there is something to lose.
+        m_form.setWindowTitle(m_modified ? QStringLiteral("ARVEN[*]") : QStringLiteral("ARVEN"));
+        m_form.setWindowModified(m_modified);
         return;
     }
     m_form.setWindowTitle(QStringLiteral("%1[*] - ARVEN").arg(QFileInfo(m_path).fileName()));
@@ -212,15 +246,19 @@ QString AssessmentFileCommands::defaultFolder() const
 bool AssessmentFileCommands::maybeSave()
 {
     refreshModified();
-    // An untitled assessment closes without a question, as the program always has.
-    if (m_path.isEmpty() || !m_modified)
+    // An untitled assessment asks too: a job of ten tasks and its details are worth keeping.
+    if (!m_modified)
         return true;
     QMessageBox box(QMessageBox::Warning, QStringLiteral("ARVEN"),
-        tr("The assessment \"%1\" has unsaved changes.").arg(QFileInfo(m_path).fileName()),
+        m_path.isEmpty()
+            ? tr("The untitled assessment has unsaved changes.")
+            : tr("The assessment \"%1\" has unsaved changes.").arg(QFileInfo(m_path).fileName()),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &m_form);
     box.setObjectName(QStringLiteral("UnsavedChangesBox"));
     box.setInformativeText(tr("Do you want to save them?"));
     box.setDefaultButton(QMessageBox::Save);
+    // Enter saves, Escape cancels, Alt+D discards.
+    box.button(QMessageBox::Discard)->setText(tr("&Discard"));
     switch (box.exec()) {
     case QMessageBox::Save:
         return save();
@@ -237,6 +275,8 @@ bool AssessmentFileCommands::newAssessment()
         return false;
     m_form.ApplyAssessment(NewAssessment());
     setFile(QString());
+    Outside->track({}, {});
+    History->restart();
     markSaved();
     return true;
 }
@@ -251,8 +291,17 @@ bool AssessmentFileCommands::open()
 
 bool AssessmentFileCommands::openFile(const QString& path) { return maybeSave() && readFile(path); }
 
+bool AssessmentFileCommands::reload()
+{
+    if (m_path.isEmpty() || !maybeSave())
+        return false;
+    return readFile(m_path);
+}
+
 bool AssessmentFileCommands::readFile(const QString& path)
 {
+    // Taken before the read: a change made while it reads is then seen as one at the next save.
+    const FileStamp stamp = StampFile(path, MaxAssessmentFileSize);
     const AssessmentRead read = ReadAssessmentFile(path);
     if (!read.assessment) {
         ShowMessage(tr("The assessment was not opened. %1").arg(read.error));
@@ -260,6 +309,8 @@ bool AssessmentFileCommands::readFile(const QString& path)
     }
     m_form.ApplyAssessment(*read.assessment);
     setFile(path);
+    Outside->track(m_path, stamp);
+    History->restart();
     markSaved();
     addRecent(m_path);
     return true;
@@ -277,7 +328,38 @@ bool AssessmentFileCommands::carryTypedValues()
     return true;
 }
 
-bool AssessmentFileCommands::save() { return m_path.isEmpty() ? saveAs() : saveTo(m_path); }
+bool AssessmentFileCommands::save()
+{
+    if (m_path.isEmpty())
+        return saveAs();
+    if (Outside->changedOnDisk())
+        return askAboutOutsideChange();
+    return saveTo(m_path);
+}
+
+bool AssessmentFileCommands::askAboutOutsideChange()
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("ARVEN"),
+        tr("The file \"%1\" has been changed by another program since it was opened or saved "
+           "here.")
+            .arg(QFileInfo(m_path).fileName()),
+        QMessageBox::NoButton, &m_form);
+    box.setObjectName(QStringLiteral("OutsideChangeBox"));
+    box.setInformativeText(tr("Overwrite that change with the assessment in this window, or save "
+                              "it as another file?"));
+    QPushButton* overwrite = box.addButton(tr("&Overwrite"), QMessageBox::DestructiveRole);
+    overwrite->setObjectName(QStringLiteral("Overwrite"));
+    QPushButton* saveAsButton = box.addButton(tr("Save &As..."), QMessageBox::AcceptRole);
+    saveAsButton->setObjectName(QStringLiteral("SaveAs"));
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(saveAsButton);
+    box.exec();
+    if (box.clickedButton() == overwrite)
+        return saveTo(m_path);
+    if (box.clickedButton() == saveAsButton)
+        return saveAs();
+    return false;
+}
 
 bool AssessmentFileCommands::saveAs()
 {
@@ -290,11 +372,13 @@ bool AssessmentFileCommands::saveTo(const QString& path)
     if (!carryTypedValues())
         return false;
     QString error;
-    if (!SaveAssessmentFile(path, document().assessment(), &error)) {
+    const Assessment assessment = document().assessment();
+    if (!SaveAssessmentFile(path, assessment, &error)) {
         ShowMessage(tr("The assessment was not saved. %1").arg(error));
         return false;
     }
     setFile(path);
+    Outside->track(m_path, StampWritten(m_path, AssessmentToJson(assessment)));
     markSaved();
     addRecent(m_path);
     return true;

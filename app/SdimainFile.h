@@ -9,6 +9,9 @@
 #include <functional>
 
 class AssessmentDocument;
+class AssessmentHistory;
+class Autosave;
+class OutsideChanges;
 class QAction;
 class QMenu;
 class TForm1;
@@ -17,9 +20,10 @@ class TForm1;
 // Save As... and Assessment Details..., the window title with its modified mark, the question
 // before unsaved changes are dropped, and files dropped on the window.
 //
-// "Modified" compares the document's record with what was last opened or saved, so an edit
-// that changes nothing (a tab switch, a dialog left with the same value) marks nothing. Text
-// typed into the Dialog View counts as a change until it is read.
+// "Modified" compares the document's record with what was last opened or saved (for an
+// untitled assessment, with a new one), so an edit that changes nothing (a tab switch, a dialog
+// left with the same value) marks nothing. Text typed into the Dialog View counts as a change
+// until it is read. Unsaved work is copied aside every 30 seconds (Autosave).
 class AssessmentFileCommands : public QObject {
 public:
     explicit AssessmentFileCommands(TForm1& form);
@@ -28,6 +32,7 @@ public:
     QAction* Open1 = nullptr;
     QMenu* OpenRecent1 = nullptr;
     QAction* ClearRecent1 = nullptr;
+    QAction* Reload1 = nullptr;
     QAction* Save1 = nullptr;
     QAction* SaveAs1 = nullptr;
     QAction* Details1 = nullptr;
@@ -40,12 +45,25 @@ public:
     bool newAssessment();
     bool open(); // asks for the file
     bool openFile(const QString& path); // after the question about unsaved changes
+    // Reads the open file again (after the question about unsaved changes).
+    bool reload();
+    // Writes to the open file; when someone else changed it since it was read or written, asks
+    // Overwrite / Save As... / Cancel first.
     bool save();
     bool saveAs();
     bool saveTo(const QString& path);
     bool editDetails();
-    // Asks Save / Discard / Cancel for a titled assessment with unsaved changes; true to go on.
+    // Asks Save / Discard / Cancel when the assessment has unsaved changes, titled or not; true
+    // to go on.
     bool maybeSave();
+    // The copy of unsaved work kept aside, and the offer at start-up of one a crash left
+    // behind: restored on top of the file it was based on (or as untitled), modified.
+    Autosave* AutosaveCopy = nullptr;
+    bool offerRestore();
+    // Edit > Undo and Redo; New, Open and a restored copy start it afresh.
+    AssessmentHistory* History = nullptr;
+    // The open file watched for changes made by others, and the status bar's notice of one.
+    OutsideChanges* Outside = nullptr;
 
     // Re-evaluates the modified mark; every edit path of the window ends here.
     void refreshModified();
@@ -66,6 +84,7 @@ private:
     void watchEdits();
     AssessmentDocument& document() const;
     bool readFile(const QString& path);
+    bool askAboutOutsideChange();
     bool carryTypedValues();
     void setFile(const QString& path);
     void markSaved();

@@ -34,6 +34,9 @@ int main(int argc, char* argv[])
 
     form.show();
     form.activateWindow();
+    // Work a crash left behind is offered first; a file asked for then opens over it, with the
+    // usual question.
+    form.RunWhenActivated([&form] { form.Files->offerRestore(); });
     if (!request.file.isEmpty())
         form.RunWhenActivated([&form, file = request.file] { form.Files->openFile(file); });
     return app.exec();

@@ -36,6 +36,24 @@
 #include <limits>
 #include <vector>
 
+// The dump also draws an older tree of the program (scripts/identity.sh), whose task was one
+// record for the whole process: the same calls reach either.
+#if __has_include("document/AssessmentDocument.h")
+TLiftTask& TaskOf(TForm1& form) { return form.LiftTask; }
+struct TaskDialogs : ProgramDialogs {
+    explicit TaskDialogs(TLiftTask& task)
+        : ProgramDialogs(task)
+    {
+    }
+};
+#else
+TLiftTask& TaskOf(TForm1&) { return LiftTask; }
+void InitLiftTask(TLiftTask&) { InitLiftTask(); }
+struct TaskDialogs : ProgramDialogs {
+    explicit TaskDialogs(TLiftTask&) { }
+};
+#endif
+
 namespace {
 
 struct Task {
@@ -188,9 +206,9 @@ void SetClientSize(TForm1& form, QSize size)
 
 void ApplyTask(TForm1& form, const Task& task)
 {
-    InitLiftTask(form.LiftTask);
-    task.apply(form.LiftTask);
-    form.LiftTask.Model1991 = task.model1991;
+    InitLiftTask(TaskOf(form));
+    task.apply(TaskOf(form));
+    TaskOf(form).Model1991 = task.model1991;
     // As the summary's guideline switch does: lay out, then refresh.
     form.FormResize();
     form.UpdateFactorViews();
@@ -254,7 +272,7 @@ void DumpDrags(Dumper& out, TForm1& form, const QString& prefix)
         out.write(p + QStringLiteral("-after-repaint"), Flushed(&form));
         QTest::mouseRelease(tab, Qt::LeftButton, {}, QPoint(g.PlotLeft + span / 4, y));
         out.write(p + QStringLiteral("-release"), Flushed(&form));
-        InitLiftTask(form.LiftTask);
+        InitLiftTask(TaskOf(form));
         form.UpdateFactorViews();
         form.FormPaint();
         Settle();
@@ -302,7 +320,7 @@ int main(int argc, char** argv)
     TForm1 form;
     Form1 = &form;
     form.ScreenHeight = [] { return 800; };
-    const ProgramDialogs dialogs(form.LiftTask);
+    const TaskDialogs dialogs(TaskOf(form));
     form.show();
     form.activateWindow();
     (void)QTest::qWaitFor([&] { return form.clientArea()->size() == QSize(732, 508); }, 2000);

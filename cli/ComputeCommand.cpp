@@ -4,6 +4,7 @@
 #include "document/AssessmentJob.h"
 #include "document/Csv.h"
 #include "document/FileChecks.h"
+#include "document/TaskEndsJson.h"
 #include "document/JsonWriter.h"
 #include "document/TaskCheckJson.h"
 #include "document/TaskResult.h"
@@ -38,6 +39,24 @@ void Write(FILE* stream, std::string_view text)
 {
     if (!text.empty())
         std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+// The destination's results of a row: its limit and index (empty without a destination), and
+// the end that governs.
+void AppendEndsCells(std::string& out, const TaskRow& row)
+{
+    const ComputedEnds ends = ComputedTaskEnds(row.task, row.model1991);
+    out += ',';
+    if (ends.Destination) {
+        AppendFloatCell(out, ends.Destination->Limit);
+        out += ',';
+        if (const std::optional<double> index = LiftingIndex(*ends.Destination))
+            AppendFloatCell(out, RoundToFloat(*index));
+    } else {
+        out += ',';
+    }
+    out += ',';
+    out += LiftEndName(ends.Governing);
 }
 
 bool IsTable(const QString& file)
@@ -121,7 +140,7 @@ void WriteTaskResults(
     WriteFloatOrNull(w, "lifting_index", LiftingIndex(computed));
     if (!model1991)
         WriteFloatOrNull(w, "mpl_kg", 3.0 * double(computed.Limit));
-    WriteTaskCheck(w, computed, metricUnits);
+    WriteTaskEndsResults(w, computed, task.ends, metricUnits);
 }
 
 std::string AssessmentResultLine(const QString& file, const Assessment& assessment)
@@ -164,7 +183,11 @@ bool ComputeTaskTable(
         AppendCsvField(line, cell);
         line += ',';
     }
-    line += "HM,VM,DM,AM,FM,CM,limit_kg,lifting_index\n";
+    line += "HM,VM,DM,AM,FM,CM,limit_kg,lifting_index";
+    const bool destinations = HasDestinationColumns(*columns);
+    if (destinations)
+        line += ",dest_limit_kg,dest_lifting_index,governing";
+    line += '\n';
     out(line);
 
     bool ok = true;
@@ -193,6 +216,8 @@ bool ComputeTaskTable(
         }
         if (const std::optional<double> index = LiftingIndex(computed))
             AppendFloatCell(line, RoundToFloat(*index));
+        if (destinations)
+            AppendEndsCells(line, *row);
         line += '\n';
         out(line);
     }

@@ -17,12 +17,19 @@ int RunReportCommand(const QString& assessmentFile, const QString& pdfFile, FILE
         std::fwrite(text.constData(), 1, std::size_t(text.size()), err);
         return 1;
     };
+    // The path is written as given, never with a suffix added; a file the command was not
+    // asked to replace (the assessment itself, a document, a device) is refused before anything
+    // is read or drawn.
+    if (const QString refusal = PdfTargetRefusal(pdfFile, assessmentFile); !refusal.isEmpty()) {
+        fail(refusal);
+        return 2;
+    }
     const AssessmentRead read = ReadAssessmentFile(assessmentFile);
     if (!read.assessment)
         return fail(read.error);
     QString error;
     if (!SaveReportPdf(
-            WithPdfSuffix(pdfFile), *read.assessment, QFileInfo(assessmentFile).fileName(), error))
+            pdfFile, *read.assessment, QFileInfo(assessmentFile).fileName(), error))
         return fail(error);
     return 0;
 }

@@ -6,7 +6,9 @@
 #include <optional>
 
 // arven --report FILE.arven OUT.pdf: the file read as Open reads it, the report written as
-// Export Report... writes it. Faults go to err; the exit status is 0 or 1.
+// Export Report... writes it, to exactly the path given. Faults go to err; the exit status is
+// 0, 1 when the file cannot be read or the report not written, or 2 when OUT may not be
+// replaced (it is the assessment itself, or an existing file that is not a PDF).
 int RunReportCommand(const QString& assessmentFile, const QString& pdfFile, FILE* err);
 
 // The modes without a window, decided before any application object exists: --help,

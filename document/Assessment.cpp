@@ -6,7 +6,8 @@
 
 AssessmentTask TaskFromLiftTask(const TLiftTask& t)
 {
-    return { t.LoadKg, t.H, t.V, t.D, t.A, t.FrequencyIndex, t.DurationIndex, t.CouplingIndex };
+    return { t.LoadKg, t.H, t.V, t.D, t.A, t.FrequencyIndex, t.DurationIndex, t.CouplingIndex,
+        TaskEnds {} };
 }
 
 void PutTaskInto(const AssessmentTask& task, TLiftTask& t)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CompositeJob.h"
+#include "model/LiftEnds.h"
 
 #include <QString>
 
@@ -20,12 +21,17 @@ struct AssessmentTask {
     int frequency = 2; // into FrequencyLabels
     int duration = 1; // into DurationLabels
     int coupling = 0; // into CouplingNames
+    // Where the load is set down, and whether it must be controlled there; optional in the file.
+    TaskEnds ends;
 
     bool operator==(const AssessmentTask&) const = default;
 };
 
+// The record's inputs; the ends are the record's own business only at the origin, so they stay
+// as the default (none) and are set by whoever holds them.
 AssessmentTask TaskFromLiftTask(const TLiftTask& liftTask);
-// Writes the task's inputs into the record; derived fields and the guideline are left alone.
+// Writes the task's inputs (the origin's) into the record; derived fields, the guideline and
+// the ends are left alone.
 void PutTaskInto(const AssessmentTask& task, TLiftTask& liftTask);
 
 struct AssessmentDetails {

@@ -2,6 +2,7 @@
 
 #include "Assessment.h"
 #include "model/CompositeJob.h"
+#include "model/LiftEnds.h"
 #include "model/LiftTask.h"
 #include "model/Signal.h"
 
@@ -15,10 +16,28 @@ public:
 
     // The inputs, the units and the guideline; the derived fields as last computed.
     TLiftTask LiftTask;
+    // The task's destination and the control switch; the record holds the origin.
+    TaskEnds Ends;
     // The job of several tasks; none while it has no task.
     CompositeJob Job;
     AssessmentEnergy Energy;
     AssessmentDetails Details;
+
+    // Which end of the lift the record holds, and so the views show. While it is the
+    // destination, the record holds the destination's H, V and A, and the origin's are kept
+    // aside; the other members read both ends as they stand.
+    LiftEnd viewsShow() const { return m_viewsShow; }
+    // Swaps the end the record holds; the destination only while there is one. Swapping there
+    // and back leaves both ends bit for bit as they were.
+    void showInViews(LiftEnd end);
+    // The record with the origin's H, V and A, whichever end the views show.
+    TLiftTask originTask() const;
+    // The destination and the switch, the destination as it stands.
+    TaskEnds ends() const;
+    // Both ends computed afresh from the inputs as they stand.
+    ComputedEnds computedEnds() const { return ComputeEnds(originTask(), ends()); }
+    // Writes H, V or A of one end, wherever that end is held now.
+    void setEndInput(LiftEnd end, LiftFactor factor, float value);
 
     // What the assessment file keeps.
     Assessment assessment() const;
@@ -31,4 +50,8 @@ public:
     Signal Changed;
     // The task's results were computed afresh (every repaint, the Dialog View's Compute).
     Signal ResultsChanged;
+
+private:
+    LiftEnd m_viewsShow = LiftEnd::Origin;
+    LiftDestination m_originAside; // the origin's H, V, A while the record holds the destination
 };

@@ -99,6 +99,35 @@ QString TooLarge(qint64 size)
 
 } // namespace
 
+void WriteEndsMembers(JsonWriter& w, const std::optional<LiftDestination>& destination,
+    bool significantControl)
+{
+    // Written only where there is something to say, so that a task without a destination
+    // keeps the text it always had.
+    if (destination) {
+        w.key("destination");
+        w.beginObject();
+        w.member("h_cm", destination->H);
+        w.member("v_cm", destination->V);
+        w.member("a_deg", destination->A);
+        w.endObject();
+    }
+    if (destination || significantControl)
+        w.member("significant_control", significantControl);
+}
+
+TaskEnds ReadEndsMembers(const JsonFieldReader& r)
+{
+    TaskEnds ends;
+    if (r.has("destination")) {
+        const JsonFieldReader d = r.object("destination");
+        ends.Destination = LiftDestination { d.number("h_cm"), d.number("v_cm"), d.number("a_deg") };
+    }
+    if (r.has("significant_control"))
+        ends.SignificantControl = r.boolean("significant_control");
+    return ends;
+}
+
 void WriteTaskMembers(JsonWriter& w, const AssessmentTask& task)
 {
     w.member("load_kg", task.loadKg);
@@ -109,6 +138,7 @@ void WriteTaskMembers(JsonWriter& w, const AssessmentTask& task)
     w.member("frequency", FrequencyLabels.at(size_t(task.frequency)));
     w.member("duration", DurationLabels.at(size_t(task.duration)));
     w.member("coupling", CouplingNames.at(size_t(task.coupling)));
+    WriteEndsMembers(w, task.ends.Destination, task.ends.SignificantControl);
 }
 
 AssessmentTask ReadTaskMembers(const JsonFieldReader& r)
@@ -122,6 +152,7 @@ AssessmentTask ReadTaskMembers(const JsonFieldReader& r)
     task.frequency = r.choice("frequency", FrequencyLabels);
     task.duration = r.choice("duration", DurationLabels);
     task.coupling = r.choice("coupling", CouplingNames);
+    task.ends = ReadEndsMembers(r);
     return task;
 }
 

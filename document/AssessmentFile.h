@@ -38,4 +38,8 @@ bool SaveAssessmentFile(const QString& path, const Assessment& assessment, QStri
 
 // The members of the parts, for the writers and readers of later parts of the file.
 void WriteTaskMembers(JsonWriter& writer, const AssessmentTask& task);
+// "destination" {h_cm, v_cm, a_deg} and "significant_control", both optional.
+void WriteEndsMembers(JsonWriter& writer, const std::optional<LiftDestination>& destination,
+    bool significantControl);
+TaskEnds ReadEndsMembers(const JsonFieldReader& reader);
 AssessmentTask ReadTaskMembers(const JsonFieldReader& reader);

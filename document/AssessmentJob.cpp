@@ -43,6 +43,32 @@ void WriteNotSustainable(JsonWriter& w, std::initializer_list<JobIndex> indices)
     }));
 }
 
+// A task's destination and control switch, as the assessment's task writes them; the
+// destination's values kept as the doubles the job holds.
+void WriteTaskEnds(JsonWriter& w, const CompositeTask& t)
+{
+    if (t.Destination) {
+        w.key("destination");
+        w.beginObject();
+        w.member("h_cm", t.Destination->H);
+        w.member("v_cm", t.Destination->V);
+        w.member("a_deg", t.Destination->A);
+        w.endObject();
+    }
+    if (t.Destination || t.SignificantControl)
+        w.member("significant_control", t.SignificantControl);
+}
+
+void ReadTaskEnds(const JsonFieldReader& t, CompositeTask& task)
+{
+    if (t.has("destination")) {
+        const JsonFieldReader d = t.object("destination");
+        task.Destination = CompositeDestination { d.real("h_cm"), d.real("v_cm"), d.real("a_deg") };
+    }
+    if (t.has("significant_control"))
+        task.SignificantControl = t.boolean("significant_control");
+}
+
 } // namespace
 
 void WriteJob(JsonWriter& w, const CompositeJob& job)
@@ -62,6 +88,7 @@ void WriteJob(JsonWriter& w, const CompositeJob& job)
         w.member("a_deg", t.A);
         w.member("frequency_per_min", t.Frequency);
         w.member("coupling", CouplingName(t.CouplingIndex));
+        WriteTaskEnds(w, t);
         w.endObject();
     }
     w.endArray();
@@ -86,6 +113,7 @@ CompositeJob ReadJob(const JsonFieldReader& r)
                 QStringLiteral("is %1, not a number of lifts per minute (0 or more)")
                     .arg(NumberText(task.Frequency)));
         task.CouplingIndex = t.choice("coupling", CouplingNames);
+        ReadTaskEnds(t, task);
         job.Tasks.push_back(std::move(task));
     }
     return job;
@@ -109,6 +137,8 @@ void WriteJobResults(JsonWriter& w, const CompositeJob& job)
         WriteIndex(w, "fili", r.FILI);
         WriteIndex(w, "stli", r.STLI);
         w.member("rank", r.Rank);
+        if (job.Tasks[i].Destination)
+            w.member("governing", LiftEndName(r.Governing));
         WriteNotSustainable(w, { r.FILI, r.STLI });
         w.endObject();
     }

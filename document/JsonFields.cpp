@@ -167,6 +167,14 @@ int JsonFieldReader::integer(std::string_view key) const
     return int(number);
 }
 
+bool JsonFieldReader::boolean(std::string_view key) const
+{
+    const QJsonValue value = member(key);
+    if (!value.isBool() && !value.isUndefined())
+        fail(key, QStringLiteral("must be true or false"));
+    return value.toBool();
+}
+
 int JsonFieldReader::choice(std::string_view key, std::span<const std::string_view> choices) const
 {
     const QJsonValue value = member(key);

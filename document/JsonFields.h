@@ -28,6 +28,7 @@ public:
     // As number, kept as the double the file gives.
     double real(std::string_view key) const;
     int integer(std::string_view key) const;
+    bool boolean(std::string_view key) const;
     // The elements of an array of objects, each read as "key[i]".
     std::vector<JsonFieldReader> objects(std::string_view key) const;
     // The index of the text among the choices.

@@ -20,7 +20,11 @@ void WriteOptional(JsonWriter& w, std::string_view key, const std::optional<floa
 
 void WriteTaskCheck(JsonWriter& w, const TLiftTask& computed, bool metricUnits)
 {
-    const TaskCheck check = CheckTask(computed, metricUnits, ".");
+    WriteTaskCheck(w, CheckTask(computed, metricUnits, "."));
+}
+
+void WriteTaskCheck(JsonWriter& w, const TaskCheck& check)
+{
     w.key("findings");
     w.beginArray();
     for (const TaskFinding& finding : check.findings) {

@@ -14,6 +14,11 @@ TLiftTask ComputedLiftTask(const AssessmentTask& task, bool model1991)
     return computed;
 }
 
+ComputedEnds ComputedTaskEnds(const AssessmentTask& task, bool model1991)
+{
+    return ComputeEnds(ComputedLiftTask(task, model1991), task.ends);
+}
+
 std::optional<double> LiftingIndex(const TLiftTask& computed)
 {
     return LiftingIndex(computed.LoadKg, computed.Limit);

@@ -61,6 +61,43 @@ int FindChoice(std::string_view text, std::span<const std::string_view> choices)
 
 constexpr std::array<std::string_view, 2> GuidelineChoices = { "1981", "1991" };
 
+// The destination's cells as the row gives them, before the origin fills in the rest.
+struct DestinationCells {
+    std::optional<float> h, v, a;
+};
+
+bool IsDestinationColumn(TaskColumn column)
+{
+    return column == TaskColumn::HDestination || column == TaskColumn::VDestination
+        || column == TaskColumn::ADestination;
+}
+
+// An empty destination cell is no value; any other must be a number.
+std::string ReadDestinationCell(TaskColumn column, std::string_view cell, DestinationCells& d)
+{
+    if (cell.empty())
+        return {};
+    if (Padded(cell))
+        return Quoted(cell) + " has spaces around its value";
+    const std::optional<double> value = ParseDecimal(cell);
+    if (!value)
+        return Quoted(cell) + " is not a number";
+    const std::optional<float> stored = FiniteFloat(*value);
+    if (!stored)
+        return Quoted(cell) + " is beyond the range of a 32-bit float";
+    (column == TaskColumn::HDestination ? d.h : column == TaskColumn::VDestination ? d.v : d.a)
+        = *stored;
+    return {};
+}
+
+void PutDestination(const DestinationCells& d, AssessmentTask& task)
+{
+    if (!d.h && !d.v && !d.a)
+        return;
+    task.ends.Destination = LiftDestination {
+        d.h.value_or(task.hCm), d.v.value_or(task.vCm), d.a.value_or(task.aDeg) };
+}
+
 // The reason a cell is not a value of its column, or empty when it is.
 std::string ReadCell(TaskColumn column, std::string_view cell, TaskRow& row)
 {
@@ -113,6 +150,16 @@ std::string ReadCell(TaskColumn column, std::string_view cell, TaskRow& row)
         return choice(DurationLabels, task.duration);
     case TaskColumn::Coupling:
         return choice(CouplingNames, task.coupling);
+    case TaskColumn::SignificantControl: {
+        int index = 0;
+        std::string error = choice(ControlChoices, index);
+        task.ends.SignificantControl = index == 1;
+        return error;
+    }
+    case TaskColumn::HDestination:
+    case TaskColumn::VDestination:
+    case TaskColumn::ADestination:
+        return {}; // read by ReadDestinationCell
     }
     return {};
 }
@@ -157,13 +204,25 @@ std::optional<TaskRow> ReadTaskRow(const std::vector<TaskColumn>& columns,
         return std::nullopt;
     }
     TaskRow row;
+    DestinationCells destination;
     for (size_t i = 0; i < columns.size(); ++i) {
-        const std::string reason = ReadCell(columns[i], cells[i], row);
+        const std::string reason = IsDestinationColumn(columns[i])
+            ? ReadDestinationCell(columns[i], cells[i], destination)
+            : ReadCell(columns[i], cells[i], row);
         if (!reason.empty()) {
             *error = "column " + std::to_string(i + 1) + " ("
                 + std::string(TaskColumnNames[size_t(columns[i])]) + "): " + reason;
             return std::nullopt;
         }
     }
+    PutDestination(destination, row.task);
     return row;
+}
+
+bool HasDestinationColumns(const std::vector<TaskColumn>& columns)
+{
+    for (TaskColumn column : columns)
+        if (IsDestinationColumn(column))
+            return true;
+    return false;
 }

@@ -182,6 +182,43 @@ CompositeTask TaskOfLiftTask(const TLiftTask& lift, std::string name)
     return task;
 }
 
+CompositeTask TaskOfLiftTask(const TLiftTask& lift, const TaskEnds& ends, std::string name)
+{
+    CompositeTask task = TaskOfLiftTask(lift, std::move(name));
+    PutEndsIntoTask(ends, task);
+    return task;
+}
+
+TaskEnds EndsOfTask(const CompositeTask& task)
+{
+    TaskEnds ends;
+    ends.SignificantControl = task.SignificantControl;
+    if (task.Destination)
+        ends.Destination = LiftDestination { RoundToFloat(task.Destination->H),
+            RoundToFloat(task.Destination->V), RoundToFloat(task.Destination->A) };
+    return ends;
+}
+
+void PutEndsIntoTask(const TaskEnds& ends, CompositeTask& task)
+{
+    task.SignificantControl = ends.SignificantControl;
+    if (!ends.Destination) {
+        task.Destination.reset();
+        return;
+    }
+    const auto take = [](float held, double& value) {
+        if (RoundToFloat(value) != held)
+            value = FloatAsDecimal(held);
+    };
+    CompositeDestination d = task.Destination.value_or(CompositeDestination {
+        FloatAsDecimal(ends.Destination->H), FloatAsDecimal(ends.Destination->V),
+        FloatAsDecimal(ends.Destination->A) });
+    take(ends.Destination->H, d.H);
+    take(ends.Destination->V, d.V);
+    take(ends.Destination->A, d.A);
+    task.Destination = d;
+}
+
 void PutTaskIntoLiftTask(const CompositeTask& task, int durationIndex, TLiftTask& lift)
 {
     lift.LoadKg = RoundToFloat(task.LoadKg);
@@ -210,23 +247,53 @@ void TakeTaskFromLiftTask(const TLiftTask& lift, CompositeTask& task)
     task.CouplingIndex = lift.CouplingIndex;
 }
 
-CompositeResult ComputeComposite(const CompositeJob& job)
+namespace {
+
+// The task's figures at one end, with that end's H, V and A and the shared D, load, frequency
+// and coupling type.
+CompositeTaskResult EndResult(
+    const CompositeTask& task, double h, double v, double a, int durationIndex)
 {
     const TModelConstants& c = Constants1991;
+    CompositeTaskResult r;
+    r.FIRWL = double(c.LoadConstant) * HorizontalMultiplier(c, h) * VerticalMultiplier(c, v)
+        * DistanceMultiplier(c, task.D) * AsymmetryMultiplier1991(a)
+        * CouplingMultiplier1991(task.CouplingIndex, v);
+    r.FM = InterpolatedFrequencyMultiplier(
+        task.Frequency, durationIndex, AtOrAboveReferenceHeight(v));
+    r.STRWL = r.FIRWL * r.FM;
+    r.FILI = JobIndex::Ratio(task.LoadKg, r.FIRWL);
+    r.STLI = JobIndex::Ratio(task.LoadKg, r.STRWL);
+    return r;
+}
+
+CompositeTaskResult GoverningResult(const CompositeTask& task, int durationIndex)
+{
+    const CompositeTaskResult origin = EndResult(task, task.H, task.V, task.A, durationIndex);
+    if (!task.Destination || !task.SignificantControl)
+        return origin;
+    const CompositeDestination& d = *task.Destination;
+    CompositeTaskResult destination = EndResult(task, d.H, d.V, d.A, durationIndex);
+    if (!(destination.STRWL < origin.STRWL))
+        return origin;
+    destination.Governing = LiftEnd::Destination;
+    return destination;
+}
+
+// The height of the end that governs, which chooses the task's frequency column.
+double GoverningV(const CompositeTask& task, const CompositeTaskResult& r)
+{
+    return r.Governing == LiftEnd::Destination ? task.Destination->V : task.V;
+}
+
+} // namespace
+
+CompositeResult ComputeComposite(const CompositeJob& job)
+{
     CompositeResult result;
     result.Tasks.reserve(job.Tasks.size());
-    for (const CompositeTask& task : job.Tasks) {
-        CompositeTaskResult r;
-        r.FIRWL = double(c.LoadConstant) * HorizontalMultiplier(c, task.H)
-            * VerticalMultiplier(c, task.V) * DistanceMultiplier(c, task.D)
-            * AsymmetryMultiplier1991(task.A) * CouplingMultiplier1991(task.CouplingIndex, task.V);
-        r.FM = InterpolatedFrequencyMultiplier(
-            task.Frequency, job.DurationIndex, AtOrAboveReferenceHeight(task.V));
-        r.STRWL = r.FIRWL * r.FM;
-        r.FILI = JobIndex::Ratio(task.LoadKg, r.FIRWL);
-        r.STLI = JobIndex::Ratio(task.LoadKg, r.STRWL);
-        result.Tasks.push_back(r);
-    }
+    for (const CompositeTask& task : job.Tasks)
+        result.Tasks.push_back(GoverningResult(task, job.DurationIndex));
 
     std::vector<std::size_t> order(job.Tasks.size());
     std::iota(order.begin(), order.end(), std::size_t { 0 });
@@ -246,7 +313,7 @@ CompositeResult ComputeComposite(const CompositeJob& job)
         step.Rank = r.Rank;
         step.Task = i;
         frequencySum += task.Frequency;
-        allHigh = allHigh && AtOrAboveReferenceHeight(task.V);
+        allHigh = allHigh && AtOrAboveReferenceHeight(GoverningV(task, r));
         step.FrequencySum = frequencySum;
         step.FMSum = InterpolatedFrequencyMultiplier(frequencySum, job.DurationIndex, allHigh);
         step.Increment

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "LiftEnds.h"
+
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +11,14 @@
 // A job of several lifting tasks judged together by the composite lifting index (CLI) of the
 // 1991 revised lifting equation. Metric values, computed in double from the multipliers that
 // ComputeLimit() uses.
+
+struct CompositeDestination {
+    double H = 25; // cm
+    double V = 75; // cm
+    double A = 0; // degrees
+
+    bool operator==(const CompositeDestination&) const = default;
+};
 
 struct CompositeTask {
     std::string Name;
@@ -18,6 +29,10 @@ struct CompositeTask {
     double A = 0; // degrees
     double Frequency = 1; // lifts per minute, any value >= 0
     int CouplingIndex = 0; // 0 Good, 1 Fair, 2 Poor
+    // Where the load is set down (its own H, V, A; the rest shared), and whether the worker
+    // must control it there.
+    std::optional<CompositeDestination> Destination;
+    bool SignificantControl = false;
 
     bool operator==(const CompositeTask&) const = default;
 };
@@ -59,6 +74,9 @@ struct CompositeTaskResult {
     JobIndex FILI; // load / FIRWL
     JobIndex STLI; // load / STRWL
     int Rank = 0; // 1 = highest STLI
+    // The end whose figures these are: with significant control at a destination, the end with
+    // the lower STRWL; the origin otherwise.
+    LiftEnd Governing = LiftEnd::Origin;
 };
 
 // Step k adds the task of rank k at the frequency summed over ranks 1..k.
@@ -88,6 +106,12 @@ struct TLiftTask;
 
 // The main window's task as a task of the job, with its list frequency in lifts per minute.
 CompositeTask TaskOfLiftTask(const TLiftTask& lift, std::string name);
+// The same, with the task's destination and control switch.
+CompositeTask TaskOfLiftTask(const TLiftTask& lift, const TaskEnds& ends, std::string name);
+// The task's destination as the main window's task holds it; a value the record still holds as
+// it was put in keeps the task's own, finer value.
+TaskEnds EndsOfTask(const CompositeTask& task);
+void PutEndsIntoTask(const TaskEnds& ends, CompositeTask& task);
 // Puts a task and the job's duration into the main window's record; a frequency between the
 // list's entries goes in as the nearest entry.
 void PutTaskIntoLiftTask(const CompositeTask& task, int durationIndex, TLiftTask& lift);

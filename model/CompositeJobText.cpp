@@ -5,7 +5,7 @@
 
 const std::array<std::string_view, CompositeTaskColumnCount> CompositeTaskHeaders
     = { "Task", "Load (kg)", "H (cm)", "V (cm)", "D (cm)", "A (deg)", "Frequency (/min)",
-          "Coupling", "FIRWL (kg)", "FM", "STRWL (kg)", "FILI", "STLI", "Rank" };
+          "Coupling", "FIRWL (kg)", "FM", "STRWL (kg)", "FILI", "STLI", "Rank", "Governs" };
 
 const std::array<std::string_view, CompositeStepColumnCount> CompositeStepHeaders
     = { "Rank", "Task", "Frequency sum (/min)", "FM of sum", "Increment" };
@@ -62,6 +62,8 @@ std::string CompositeTaskCell(const CompositeJob& job, const CompositeResult& re
         return FormatJobIndex(r.STLI, Decimals, decimalSeparator);
     case TaskRank:
         return std::to_string(r.Rank);
+    case TaskGoverning:
+        return t.Destination ? std::string(LiftEndTitle(r.Governing)) : std::string();
     default:
         return {};
     }
@@ -87,6 +89,14 @@ std::string CompositeStepCell(const CompositeJob& job, const CompositeResult& re
     }
 }
 
+int CompositeTaskColumnsShown(const CompositeJob& job)
+{
+    for (const CompositeTask& task : job.Tasks)
+        if (task.Destination)
+            return CompositeTaskColumnCount;
+    return TaskGoverning;
+}
+
 TextTable CompositeJobTables(
     const CompositeJob& job, const CompositeResult& result, std::string_view decimalSeparator)
 {
@@ -96,10 +106,11 @@ TextTable CompositeJobTables(
         std::string(knownDuration ? DurationLabels[job.DurationIndex] : UndefinedNumberText) });
     table.emplace_back();
 
-    table.emplace_back(CompositeTaskHeaders.begin(), CompositeTaskHeaders.end());
+    const int columns = CompositeTaskColumnsShown(job);
+    table.emplace_back(CompositeTaskHeaders.begin(), CompositeTaskHeaders.begin() + columns);
     for (std::size_t i = 0; i < job.Tasks.size(); ++i) {
         std::vector<std::string>& row = table.emplace_back();
-        for (int column = 0; column < CompositeTaskColumnCount; ++column)
+        for (int column = 0; column < columns; ++column)
             row.push_back(CompositeTaskCell(job, result, i, column, decimalSeparator));
         row[TaskName] = SpreadsheetSafeText(row[TaskName]);
     }

@@ -26,6 +26,7 @@ enum CompositeTaskColumn {
     TaskFILI,
     TaskSTLI,
     TaskRank,
+    TaskGoverning, // "Origin" or "Destination" for a task with a destination, empty otherwise
     CompositeTaskColumnCount
 };
 inline constexpr int FirstTaskResultColumn = TaskFIRWL;
@@ -40,6 +41,10 @@ enum CompositeStepColumn {
 };
 
 extern const std::array<std::string_view, CompositeTaskColumnCount> CompositeTaskHeaders;
+
+// The task columns a table of this job shows: "Governs" only where a task has a destination, so
+// that a job without one keeps the tables it always had.
+int CompositeTaskColumnsShown(const CompositeJob& job);
 extern const std::array<std::string_view, CompositeStepColumnCount> CompositeStepHeaders;
 extern const std::array<std::string_view, 3> CouplingDisplayNames; // "Good", "Fair", "Poor"
 

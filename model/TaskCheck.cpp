@@ -615,3 +615,49 @@ TaskCheck CheckTask(const TLiftTask& task, bool metricUnits, std::string_view de
     check.toReachLimit = FindReach(w);
     return check;
 }
+
+std::optional<TaskFinding> CheckEndsTravel(const TLiftTask& task,
+    const LiftDestination& destination, bool metricUnits, std::string_view decimalSeparator)
+{
+    const double travel = TravelBetweenEnds(task.V, destination.V);
+    // The inputs are floats: a difference typed as exactly 2.5 cm may be stored a few
+    // millionths above it, which is no mismatch.
+    constexpr double FloatSlack = 1e-4;
+    if (!(std::fabs(double(task.D) - travel) > EndsTravelTolerance + FloatSlack))
+        return std::nullopt;
+    const Words w(task, metricUnits, decimalSeparator);
+    return TaskFinding { "D_ENDS_MISMATCH", FindingSeverity::Warning,
+        "D = " + w.length(task.D, travel) + " differs by more than "
+            + w.length(EndsTravelTolerance) + " from the travel between the ends (|V destination"
+            + " - V origin| = " + w.length(travel, task.D) + ")." };
+}
+
+std::vector<EndCheck> CheckEnds(
+    const ComputedEnds& ends, bool metricUnits, std::string_view decimalSeparator)
+{
+    std::vector<EndCheck> checks;
+    checks.push_back({ LiftEnd::Origin, CheckTask(ends.Origin, metricUnits, decimalSeparator) });
+    if (!ends.destinationUsed())
+        return checks;
+    checks.push_back(
+        { LiftEnd::Destination, CheckTask(*ends.Destination, metricUnits, decimalSeparator) });
+    const LiftDestination destination { ends.Destination->H, ends.Destination->V,
+        ends.Destination->A };
+    if (const std::optional<TaskFinding> travel
+        = CheckEndsTravel(ends.Origin, destination, metricUnits, decimalSeparator))
+        for (EndCheck& c : checks)
+            c.check.findings.push_back(*travel);
+    if (ends.Governing == LiftEnd::Destination)
+        std::swap(checks[0], checks[1]);
+    return checks;
+}
+
+bool HoldsLimitFinding(const std::vector<EndCheck>& checks)
+{
+    for (const EndCheck& c : checks) {
+        const TaskFinding* most = c.check.mostSevere();
+        if (most && most->severity == FindingSeverity::Limit)
+            return true;
+    }
+    return false;
+}

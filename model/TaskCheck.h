@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LiftEnds.h"
 #include "LiftTask.h"
 
 #include <optional>
@@ -65,3 +66,24 @@ TaskCheck CheckTask(
 
 // ComputeLimit applied to a copy of the record.
 TLiftTask ComputedCopy(const TLiftTask& task);
+
+// The check of each end of a task that has a destination.
+struct EndCheck {
+    LiftEnd end = LiftEnd::Origin;
+    TaskCheck check;
+};
+
+// D against the travel between the ends: a warning (D_ENDS_MISMATCH) when they differ by more
+// than EndsTravelTolerance, nothing otherwise.
+std::optional<TaskFinding> CheckEndsTravel(const TLiftTask& task,
+    const LiftDestination& destination, bool metricUnits, std::string_view decimalSeparator = ".");
+
+// Each end the guideline in force uses, the governing end first: the origin alone without a
+// destination or under the 1981 guideline. With a destination, each end's findings end with the
+// travel finding, which concerns both.
+std::vector<EndCheck> CheckEnds(
+    const ComputedEnds& ends, bool metricUnits, std::string_view decimalSeparator = ".");
+
+// A finding of severity "limit" holds at one of the ends: no verdict may then call the task
+// within the limit.
+bool HoldsLimitFinding(const std::vector<EndCheck>& checks);

@@ -30,5 +30,12 @@ bool SavePdf(const QString& fileName, const PdfSettings& settings, const PrintJo
 bool SavePdf(const QString& fileName, const PdfSettings& settings, const PdfWriterJob& job,
     QString& error);
 
-// The name with ".pdf" added when it has no extension of its own.
+// The name with ".pdf" added when it has no extension of its own: what a save dialog does, not
+// what a path typed on the command line should undergo.
 QString WithPdfSuffix(const QString& fileName);
+
+// Why a PDF may not be written to target, or an empty string when it may: the target is the
+// source itself (the same device and inode, whatever the links), or it exists and is not a PDF
+// file (another document, a device, a FIFO, a folder). Only a regular file is opened, to read
+// its first bytes, so nothing here can block.
+QString PdfTargetRefusal(const QString& target, const QString& source = {});

@@ -6,6 +6,7 @@
 #include "model/CompositeJob.h"
 #include "model/CompositeJobText.h"
 #include "model/Decimal.h"
+#include "model/LiftEnds.h"
 #include "model/LiftTask.h"
 #include "model/TaskCheck.h"
 #include "model/Units.h"
@@ -261,6 +262,16 @@ ReportTable JobTable(
     return table;
 }
 
+// Keeps the first `count` columns of a table.
+void DropColumnsAfter(ReportTable& table, int count)
+{
+    while (table.header.size() > count)
+        table.header.removeLast();
+    for (QStringList& row : table.rows)
+        while (row.size() > count)
+            row.removeLast();
+}
+
 ReportSection JobSection(const CompositeJob& job)
 {
     const std::string separator = Separator();
@@ -276,10 +287,12 @@ ReportSection JobSection(const CompositeJob& job)
     section.blocks.push_back(Paragraph(QStringLiteral(
         "The tasks, with their frequency-independent (FI) and single-task (ST) limits and "
         "indices:")));
-    section.blocks.push_back(
-        Table(JobTable(CompositeTaskHeaders, job.Tasks.size(), [&](std::size_t i, int column) {
-            return CompositeTaskCell(job, result, i, column, separator);
-        })));
+    ReportTable tasks
+        = JobTable(CompositeTaskHeaders, job.Tasks.size(), [&](std::size_t i, int column) {
+              return CompositeTaskCell(job, result, i, column, separator);
+          });
+    DropColumnsAfter(tasks, CompositeTaskColumnsShown(job));
+    section.blocks.push_back(Table(std::move(tasks)));
 
     section.blocks.push_back(Paragraph(QStringLiteral(
         "The steps of the composite lifting index, in rank order: each adds the next task's FILI "
@@ -297,6 +310,114 @@ ReportSection JobSection(const CompositeJob& job)
         cli += QStringLiteral(": at or below 1, the job is within the limit.");
     section.blocks.push_back(Paragraph(cli));
     return section;
+}
+
+// The sentence that names the end that governs and says what its index means. A finding of
+// severity "limit" at a used end keeps any verdict from calling the task within the limit.
+QString EndsVerdict(const ComputedEnds& ends, bool holdsLimit)
+{
+    if (!ends.destinationUsed())
+        return QStringLiteral("The 1981 guideline does not use the destination: the origin's "
+                              "figures are the task's, and the destination's are shown for "
+                              "information only.");
+    const QString rule = ends.SignificantControl
+        ? QStringLiteral("With significant control at the destination, the end with the greater "
+                         "lifting index governs: ")
+        : QStringLiteral("Without significant control at the destination, the origin governs "
+                         "and the destination is shown for information: ");
+    const TLiftTask& g = ends.governing();
+    const QString end = ToQString(LiftEndTitle(ends.Governing));
+    const std::optional<double> index = LiftingIndex(g);
+    if (!index)
+        return rule + end
+            + QStringLiteral(" governs, where the recommended weight limit is zero and the "
+                             "lifting index undefined.");
+    const QString li = end + QStringLiteral(" governs, LI = ") + Number(*index, 2);
+    if (*index > 3.0)
+        return rule + li + QStringLiteral(": above 3, high risk for most workers.");
+    if (*index > 1.0)
+        return rule + li
+            + QStringLiteral(": above 1 and up to 3, increased risk for some workers.");
+    if (holdsLimit)
+        return rule + li
+            + QStringLiteral(": at or below 1, yet a finding of severity \"limit\" holds at an "
+                             "end (see below), so the task is not within the limit.");
+    return rule + li + QStringLiteral(": at or below 1, within the recommended weight limit.");
+}
+
+// Both ends side by side: their inputs, multipliers and results, the end that governs, and
+// each end's findings.
+ReportSection EndsSection(const Assessment& a, const TLiftTask& origin)
+{
+    const ComputedEnds ends = ComputeEnds(origin, a.task.ends);
+    const TLiftTask& o = ends.Origin;
+    const TLiftTask& d = *ends.Destination;
+    const std::vector<EndCheck> checks = CheckEnds(ends, a.metricUnits, Separator());
+
+    ReportTable table { { QStringLiteral("Origin and destination"), QStringLiteral("Origin"),
+                            QStringLiteral("Destination") },
+        {} };
+    const auto both = [](double cm) {
+        return Length(cm, true) + QStringLiteral(" (") + Length(cm, false) + QLatin1Char(')');
+    };
+    const auto row = [&](const char* name, const QString& origin, const QString& destination) {
+        table.rows.push_back({ QString::fromLatin1(name), origin, destination });
+    };
+    row("Horizontal location H", both(o.H), both(d.H));
+    row("Vertical location V", both(o.V), both(d.V));
+    row("Asymmetry angle A", Number(o.A, 1) + QStringLiteral(" degrees"),
+        Number(d.A, 1) + QStringLiteral(" degrees"));
+    const auto multiplier = [&](const char* name, float TLiftTask::*field) {
+        row(name, Number(o.*field, 2), Number(d.*field, 2));
+    };
+    multiplier("HM", &TLiftTask::HM);
+    multiplier("VM", &TLiftTask::VM);
+    multiplier("DM", &TLiftTask::DM);
+    if (o.Model1991)
+        multiplier("AM", &TLiftTask::AM);
+    multiplier("FM", &TLiftTask::FM);
+    if (o.Model1991)
+        multiplier("CM", &TLiftTask::CM);
+    row(o.Model1991 ? "RWL" : "AL", BothMasses(o.Limit), BothMasses(d.Limit));
+    row(o.Model1991 ? "LI" : "Load / AL", IndexText(o), IndexText(d));
+    row("Significant control at the destination",
+        a.task.ends.SignificantControl ? QStringLiteral("yes") : QStringLiteral("no"), QString());
+    const QString governs = QStringLiteral("governs");
+    const QString notUsed = QStringLiteral("not used by the 1981 guideline");
+    row("Governing end", ends.Governing == LiftEnd::Origin ? governs : QString(),
+        !ends.destinationUsed() ? notUsed
+            : ends.Governing == LiftEnd::Destination ? governs
+                                                     : QStringLiteral("for information"));
+
+    ReportSection section { QStringLiteral("Origin and destination"),
+        { Paragraph(QStringLiteral("The load, the frequency, the duration, the coupling type and "
+                                   "the travel distance D are shared by both ends; each end is "
+                                   "computed with its own H, V and A.")),
+            Table(std::move(table)) } };
+    if (!ends.destinationUsed())
+        section.blocks.push_back(Paragraph(EndsVerdict(ends, false)));
+    for (const EndCheck& c : checks) {
+        QString text = ToQString(LiftEndTitle(c.end)) + QStringLiteral(": ");
+        if (c.check.findings.empty())
+            text += QStringLiteral("no findings.");
+        for (const TaskFinding& f : c.check.findings)
+            text += QLatin1Char('\n') + SeverityLabel(f.severity) + QStringLiteral(": ")
+                + QString::fromStdString(f.message);
+        text += QStringLiteral("\nLimiting factor: ") + QString::fromStdString(c.check.limiting.text)
+            + QLatin1Char('.');
+        section.blocks.push_back(Paragraph(text));
+    }
+    return section;
+}
+
+// The verdict of the task: the origin's alone, or, where the destination is used, the one that
+// names the end that governs.
+QString TaskInterpretation(const Assessment& a, const TLiftTask& origin)
+{
+    if (!a.task.ends.Destination || !origin.Model1991)
+        return Interpretation(origin);
+    const ComputedEnds ends = ComputeEnds(origin, a.task.ends);
+    return EndsVerdict(ends, HoldsLimitFinding(CheckEnds(ends, a.metricUnits, Separator())));
 }
 
 QString Escaped(const QString& text)
@@ -323,7 +444,9 @@ ReportContent BuildReport(const Assessment& a, const QString& sourceName)
     content.sections.push_back(InputsSection(a));
     content.sections.push_back(ResultSection(computed));
     content.sections.push_back(
-        { QStringLiteral("Interpretation"), { Paragraph(Interpretation(computed)) } });
+        { QStringLiteral("Interpretation"), { Paragraph(TaskInterpretation(a, computed)) } });
+    if (a.task.ends.Destination)
+        content.sections.push_back(EndsSection(a, computed));
     content.sections.push_back(CheckSection(computed, a.metricUnits));
     content.sections.push_back(
         { QStringLiteral("Factor sheet"), { { ReportBlock::Kind::FactorSheet, {}, {} } } });

@@ -39,7 +39,7 @@ Assessment OddAssessment()
         QStringLiteral("2026-11-30"), QStringLiteral("before the new conveyor") };
     a.model1991 = false;
     a.metricUnits = false;
-    a.task = { -4.5f, 40.64f, 101.6f, 50.8f, 30.0f, 5, 0, 1 };
+    a.task = { -4.5f, 40.64f, 101.6f, 50.8f, 30.0f, 5, 0, 1, {} };
     a.energy.bodyMass = QStringLiteral("80");
     a.energy.male = true;
     a.energy.liftLoad = QStringLiteral("12");
@@ -302,11 +302,15 @@ TEST_F(AssessmentWindow, UnsavedChangesAskSaveDiscardOrCancel)
     EXPECT_FALSE(form->isVisible());
 }
 
-TEST_F(AssessmentWindow, AnUntitledAssessmentClosesWithoutAQuestion)
+TEST_F(AssessmentWindow, AnUntitledAssessmentAsksBeforeItCloses)
 {
     typeBodyMass("75");
     EXPECT_TRUE(doc->isModified());
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("ARVEN"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("ARVEN[*]"));
+    EXPECT_TRUE(form->isWindowModified());
+    answerUnsaved(QMessageBox::Cancel);
+    EXPECT_FALSE(form->close());
+    answerUnsaved(QMessageBox::Discard);
     EXPECT_TRUE(form->close());
 }
 
@@ -345,7 +349,7 @@ TEST_F(AssessmentWindow, FileMenuKeepsThePrintingCommandsAndAddsTheFileCommands)
     for (QAction* action : file->actions())
         texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
     EXPECT_EQ(texts,
-        (QStringList { "&New", "&Open...", "Open &Recent", "-", "&Save", "Save &As...", "-",
+        (QStringList { "&New", "&Open...", "Open &Recent", "Re&load", "-", "&Save", "Save &As...", "-",
             "Assessment &Details...", "-", "&Print...", "Print Pre&view...", "&Export PDF...", "-",
             "Expor&t Report...", "Pr&int Report...", "-", "&Quit" }));
     EXPECT_EQ(doc->New1->shortcut(), QKeySequence::New);

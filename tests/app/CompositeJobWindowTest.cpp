@@ -337,8 +337,9 @@ TEST_F(CompositeJobWindowTest, JobGoesWithTheAssessmentFile)
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath("settings"));
     Assessment withJob;
     withJob.job = CompositeJob { 0,
-        { { "A", 10, 40, 30, 60, 0, 2, 1 }, { "B", 8, 50, 110, 40, 30, 1, 0 },
-            { "C", 12, 30, 75, 25, 45, 0.5, 2 } } };
+        { { "A", 10, 40, 30, 60, 0, 2, 1, std::nullopt, false },
+            { "B", 8, 50, 110, 40, 30, 1, 0, std::nullopt, false },
+            { "C", 12, 30, 75, 25, 45, 0.5, 2, std::nullopt, false } } };
     const QString file = dir.filePath(QStringLiteral("job.arven"));
     QString error;
     ASSERT_TRUE(SaveAssessmentFile(file, withJob, &error)) << error.toStdString();

@@ -44,7 +44,7 @@ TEST(HelpMenu, IsTheLastMenuWithGuideAndAboutBoxes)
             texts << action->text();
     EXPECT_EQ(texts,
         QStringList({ QStringLiteral("&Quick Guide"), QStringLiteral("&About ARVEN"),
-            QStringLiteral("About &Qt") }));
+            QStringLiteral("About Q&t") }));
     EXPECT_EQ(FindAction(*form, "QuickGuide1")->shortcut(), QKeySequence(Qt::Key_F1));
 }
 

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,6 +19,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -209,11 +211,13 @@ TEST_F(ComputeCommand, AddsTheCompositeJobWithItsSteps)
 {
     Assessment a;
     a.job = CompositeJob { 0,
-        { { "A", 10, 40, 30, 60, 0, 2, 1 }, { "B", 8, 50, 110, 40, 30, 1, 0 },
-            { "C", 12, 30, 75, 25, 45, 0.5, 2 } } };
+        { { "A", 10, 40, 30, 60, 0, 2, 1, std::nullopt, false },
+            { "B", 8, 50, 110, 40, 30, 1, 0, std::nullopt, false },
+            { "C", 12, 30, 75, 25, 45, 0.5, 2, std::nullopt, false } } };
     Assessment beyond;
     beyond.job = CompositeJob { 2,
-        { { "often", 5, 25, 75, 25, 0, 10, 0 }, { "heavy", 15, 25, 75, 25, 0, 6, 0 } } };
+        { { "often", 5, 25, 75, 25, 0, 10, 0, std::nullopt, false },
+            { "heavy", 15, 25, 75, 25, 0, 6, 0, std::nullopt, false } } };
     const Outcome run = RunArven({ QStringLiteral("--compute"), save("job.arven", a),
         save("beyond.arven", beyond), save("none.arven", Assessment {}) });
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -483,9 +487,10 @@ TEST_F(ComputeCommand, WritesAReportWithoutADisplay)
     const Outcome run = RunArven({ QStringLiteral("--report"), input, output });
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.err, QString()) << "nothing on standard error, with no XDG_RUNTIME_DIR too";
-    QFile pdf(output + QStringLiteral(".pdf"));
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << "a name without extension gets .pdf";
+    QFile pdf(output);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << "the path is written as given";
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+    EXPECT_FALSE(QFile::exists(output + QStringLiteral(".pdf")));
 
     const QString broken = write("broken.arven", "{ not json");
     const Outcome refused = RunArven({ QStringLiteral("--report"), broken, output });
@@ -493,4 +498,77 @@ TEST_F(ComputeCommand, WritesAReportWithoutADisplay)
     EXPECT_TRUE(refused.err.contains(QStringLiteral("broken.arven"))) << refused.err.toStdString();
 
     EXPECT_EQ(RunArven({ QStringLiteral("--report"), input }).exitCode, 2);
+}
+
+// A target the command was not asked to destroy is refused with the usage status, before
+// anything is read or written, and left byte for byte as it was; an old PDF is replaced.
+TEST_F(ComputeCommand, ReportRefusesToReplaceAFileThatIsNotItsPdf)
+{
+    const QString input = save("task.arven", NewAssessment());
+    const QByteArray original = [&] {
+        QFile f(input);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    const QString hardLink = m_dir.filePath(QStringLiteral("hard.pdf"));
+    ASSERT_EQ(::link(QFile::encodeName(input).constData(), QFile::encodeName(hardLink).constData()),
+        0);
+    const QString symLink = m_dir.filePath(QStringLiteral("soft.pdf"));
+    ASSERT_TRUE(QFile::link(input, symLink));
+    const QString text = write("notes.txt", "keep me\n");
+    const QString empty = write("empty.pdf", "");
+    const QString fifo = m_dir.filePath(QStringLiteral("pipe.pdf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = m_dir.filePath(QStringLiteral("folder.pdf"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString oldPdf = write("old.pdf", "%PDF-1.4\nstale report\n");
+
+    const struct {
+        QString target;
+        int status;
+        const char* why;
+    } cases[] = {
+        { input, 2, "the assessment itself" },
+        { hardLink, 2, "the assessment through a hard link" },
+        { symLink, 2, "the assessment through a symbolic link" },
+        { text, 2, "an existing text file" },
+        { empty, 2, "an empty file is no PDF" },
+        { fifo, 2, "a FIFO, which must not block" },
+        { folder, 2, "a folder" },
+        { QStringLiteral("/dev/null"), 2, "a device" },
+        { oldPdf, 0, "an old PDF is replaced" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const QFileInfo before(c.target);
+        const QByteArray contents = before.isFile() && c.status != 0 ? [&] {
+            QFile f(c.target);
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }() : QByteArray();
+        const Outcome run = RunArven({ QStringLiteral("--report"), input, c.target });
+        EXPECT_EQ(run.exitCode, c.status) << run.err.toStdString();
+        if (c.status == 0) {
+            QFile f(c.target);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray written = f.readAll();
+            EXPECT_TRUE(written.startsWith("%PDF"));
+            EXPECT_FALSE(written.contains("stale report"));
+            continue;
+        }
+        EXPECT_TRUE(run.err.contains(c.target)) << run.err.toStdString();
+        const QFileInfo after(c.target);
+        EXPECT_EQ(after.isFile(), before.isFile());
+        EXPECT_EQ(after.isDir(), before.isDir());
+        if (before.isFile()) {
+            QFile f(c.target);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), contents);
+        }
+    }
+    QFile f(input);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), original);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::System).size(), 7)
+        << "no file was added beside them";
 }

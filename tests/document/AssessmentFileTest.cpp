@@ -68,7 +68,7 @@ Assessment OddAssessment()
         QStringLiteral("1999-02-28"), QStringLiteral("two\nlines\tand a \\ and \x01") };
     a.model1991 = false;
     a.metricUnits = false;
-    a.task = { -12.5f, 20.24f, 0.1f, 1e-30f, -45.0f, 17, 0, 2 };
+    a.task = { -12.5f, 20.24f, 0.1f, 1e-30f, -45.0f, 17, 0, 2, {} };
     a.energy.bodyMass = QStringLiteral("72.5");
     a.energy.male = true;
     a.energy.liftLoad = QStringLiteral("abc");
@@ -97,7 +97,7 @@ TEST(AssessmentFile, ReadsBackEveryFieldExactly)
     };
     Assessment extremes = OddAssessment();
     extremes.model1991 = true;
-    extremes.task = { FLT_MAX, -FLT_MAX, FLT_MIN, 1e-45f, 7.038531e-26f, 0, 2, 1 };
+    extremes.task = { FLT_MAX, -FLT_MAX, FLT_MIN, 1e-45f, 7.038531e-26f, 0, 2, 1, {} };
     extremes.energy.activity = 0;
     Assessment imperial1991 = DatedDefault();
     imperial1991.metricUnits = false;

@@ -9,8 +9,9 @@ namespace {
 CompositeJob WorkedExample()
 {
     return { 0,
-        { { "A", 10, 40, 30, 60, 0, 2, 1 }, { "B", 8, 50, 110, 40, 30, 1, 0 },
-            { "C", 12, 30, 75, 25, 45, 0.5, 2 } } };
+        { { "A", 10, 40, 30, 60, 0, 2, 1, std::nullopt, false },
+            { "B", 8, 50, 110, 40, 30, 1, 0, std::nullopt, false },
+            { "C", 12, 30, 75, 25, 45, 0.5, 2, std::nullopt, false } } };
 }
 
 Assessment WithJob(const CompositeJob& job)
@@ -72,8 +73,9 @@ TEST(AssessmentJob, WrittenAfterTheEnergyTabInItsFixedLayout)
 TEST(AssessmentJob, ReadsBackExactly)
 {
     CompositeJob odd { 2,
-        { { "Zoë's \"box\", line\t2", -0.1, 0.30000000000000004, 1e-300, FLT_MAX, -45, 14.999, 2 },
-            { "", 0, 0, 0, 0, 0, 0, 0 } } };
+        { { "Zoë's \"box\", line\t2", -0.1, 0.30000000000000004, 1e-300, FLT_MAX, -45, 14.999, 2,
+              std::nullopt, false },
+            { "", 0, 0, 0, 0, 0, 0, 0, std::nullopt, false } } };
     const Assessment cases[] = { WithJob(WorkedExample()), WithJob(odd), WithJob({ 1, {} }) };
     for (const Assessment& a : cases) {
         const QByteArray json = AssessmentToJson(a);

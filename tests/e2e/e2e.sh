@@ -117,16 +117,32 @@ start_program() {
     wait_for 10 has_blue_cursor || fail "the Graphic View was not drawn"
 }
 
+# The question before unsaved work is dropped, a box titled "ARVEN" beside the main window.
+unsaved_question() {
+    xdotool search --onlyvisible --name '^ARVEN$' 2>/dev/null | grep -vx "$wid" | head -n 1
+}
+
 # Quits through the menu shortcut; the program must end by itself, cleanly (a sanitizer build
-# reports leaks and errors through its exit code).
+# reports leaks and errors through its exit code). Work that was changed is asked about, once,
+# and discarded; unchanged work asks nothing.
 quit_program() {
+    local modified=$1
     xdotool windowfocus "$wid" 2>/dev/null
     xdotool key ctrl+q
-    local end=$((SECONDS + 20))
+    local end=$((SECONDS + 20)) answered=
     while kill -0 "$apid" 2>/dev/null; do
         [ $SECONDS -ge $end ] && fail "the program did not quit"
+        box=$(unsaved_question)
+        if [ -n "$box" ]; then
+            [ -n "$modified" ] || fail "quitting asked about unchanged work"
+            [ -z "$answered" ] || fail "the question came back"
+            xdotool windowfocus "$box" 2>/dev/null
+            xdotool key alt+d
+            answered=1
+        fi
         sleep 0.1
     done
+    [ -z "$modified" ] || [ -n "$answered" ] || fail "quitting did not ask about the changed work"
     wait "$apid"
     local rc=$?
     apid=
@@ -193,6 +209,7 @@ bar_pixel() { pixel $((win_w - 20)) $(($(client_y) + 300)); }
 start_x
 start_program
 cy=$(client_y)
+modified=
 
 case $case_name in
 window)
@@ -224,6 +241,8 @@ drag)
     export_sheet
     grep -qF "H = 1.00" <<<"$sheet" && fail "the exported summary still shows H = 1.00"
     expect_on_sheet "H = 0." "V = 1.00"
+    [ "$(xdotool getwindowname "$wid")" = "ARVEN*" ] || fail "the title shows no modified mark"
+    modified=1
     ;;
 dialog)
     # A load typed in the Dialog View reaches the chart: its bar turns from green to red.
@@ -238,6 +257,7 @@ dialog)
     wait_for 5 red_bar || fail "the chart's bar is $(bar_pixel), not red"
     export_sheet
     expect_on_sheet "LOAD = 30.0 kg" "LI = 1.48" "RWL = 20.2"
+    modified=1
     ;;
 load)
     # The load dialog, opened from the upper third of the load panel, takes a load.
@@ -254,6 +274,7 @@ load)
     shot after
     export_sheet
     expect_on_sheet "LOAD = 12.5 kg" "LI = 0.62"
+    modified=1
     ;;
 export)
     # The exported sheet holds every figure of the default task.
@@ -291,6 +312,6 @@ tabs)
     ;;
 esac
 
-quit_program
+quit_program "$modified"
 passed=1
 echo "PASS ($case_name)"

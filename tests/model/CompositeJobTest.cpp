@@ -23,7 +23,7 @@ constexpr int Poor = 2;
 CompositeTask Task(const char* name, double load, double h, double v, double d, double a,
     double frequency, int coupling)
 {
-    return { name, load, h, v, d, a, frequency, coupling };
+    return { name, load, h, v, d, a, frequency, coupling, std::nullopt, false };
 }
 
 // The three lifts of the worked example: floor to table, table to shelf, a short twisting lift.
@@ -170,7 +170,8 @@ TEST(CompositeJob, OneTaskMatchesComputeLimit)
                 ComputeLimit(LiftTask);
 
                 const CompositeJob job { duration,
-                    { { "only", 12, 33, v, 70, 60, FrequencyOfIndex(frequency), frequency % 3 } } };
+                    { { "only", 12, 33, v, 70, 60, FrequencyOfIndex(frequency), frequency % 3,
+                        std::nullopt, false } } };
                 const CompositeResult r = ComputeComposite(job);
                 EXPECT_NEAR(r.Tasks[0].STRWL, LiftTask.Limit, 1e-5);
                 EXPECT_NEAR(r.Tasks[0].FM, LiftTask.FM, 0);
@@ -299,7 +300,8 @@ namespace {
 // own value, what it changed comes back as typed there.
 TEST(CompositeJob, TaskThroughTheMainWindow)
 {
-    const CompositeTask task { "shelf", 12.3456789, 40.25, 110, 40, 30, 3.5, Fair };
+    const CompositeTask task { "shelf", 12.3456789, 40.25, 110, 40, 30, 3.5, Fair, std::nullopt,
+        false };
     TLiftTask lift {};
     PutTaskIntoLiftTask(task, Hours2, lift);
     EXPECT_EQ(lift.LoadKg, 12.3456789f);

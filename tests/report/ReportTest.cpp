@@ -64,7 +64,7 @@ protected:
 CompositeTask JobTask(const char* name, double load, double h, double v, double d, double a,
     double frequency, int coupling)
 {
-    return { name, load, h, v, d, a, frequency, coupling };
+    return { name, load, h, v, d, a, frequency, coupling, std::nullopt, false };
 }
 
 // The worked example of a three-task job: its CLI is 1.86.

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -91,6 +92,8 @@ int main(int argc, char** argv)
     // Settings (the recent files) go to a folder of the test run, never to the user's own.
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    // So do the copies of unsaved work (the user's data folder).
+    qputenv("XDG_DATA_HOME", QFile::encodeName(settings.filePath(QStringLiteral("data"))));
     InstallFontSubstitutions();
     SetMessageSink([](const QString& text) { ShownMessages().append(text); });
     StartWatchdog();

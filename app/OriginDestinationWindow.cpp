@@ -1,0 +1,355 @@
+#include "OriginDestinationWindow.h"
+
+#include "TaskStatus.h"
+#include "document/AssessmentDocument.h"
+#include "model/Decimal.h"
+#include "model/FloatConv.h"
+#include "model/TaskCheck.h"
+#include "model/Units.h"
+#include "platform/Numbers.h"
+#include "platform/Text.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr std::array<LiftFactor, 3> Inputs = { LiftFactor::H, LiftFactor::V, LiftFactor::A };
+constexpr std::array<LiftEnd, 2> EndsInOrder = { LiftEnd::Origin, LiftEnd::Destination };
+
+QString IndexText(const TLiftTask& t)
+{
+    const std::optional<double> index = LiftingIndex(t.LoadKg, t.Limit);
+    return index ? DisplayNumber(*index, 0, 2) : ToQString(UndefinedNumberText);
+}
+
+bool IsLength(int input) { return input < 2; }
+
+} // namespace
+
+QString EndsStatusText(const ComputedEnds& ends, LiftEnd viewsShow)
+{
+    if (!ends.Destination)
+        return {};
+    const QString shown = QObject::tr("views: %1").arg(ToQString(LiftEndTitle(viewsShow)));
+    if (!ends.destinationUsed())
+        return QObject::tr("Destination not used by the 1981 guideline · %1").arg(shown);
+    const auto part = [&](LiftEnd end) {
+        QString text = ToQString(LiftEndTitle(end)) + QObject::tr(" LI ") + IndexText(ends.at(end));
+        if (ends.Governing == end)
+            text += QObject::tr(" (governs)");
+        return text;
+    };
+    return part(LiftEnd::Origin) + QStringLiteral(" · ") + part(LiftEnd::Destination)
+        + QStringLiteral(" · ") + shown;
+}
+
+OriginDestinationWindow::OriginDestinationWindow(
+    AssessmentDocument& document, MainWindowLink main, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_document(document)
+    , m_main(std::move(main))
+{
+    setObjectName(QStringLiteral("OriginDestinationWindow"));
+    setWindowTitle(tr("Origin and Destination"));
+    createControls();
+    m_document.ResultsChanged.connect([this] {
+        if (isVisible())
+            refresh();
+    });
+    m_document.Replaced.connect([this] {
+        if (isVisible())
+            refresh();
+    });
+    refresh();
+}
+
+void OriginDestinationWindow::createControls()
+{
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(tr("Origin"), this), 0, 1);
+    cbDestination = new QCheckBox(tr("Destination"), this);
+    cbDestination->setObjectName(QStringLiteral("cbDestination"));
+    cbDestination->setToolTip(tr("Where the load is set down: its own H, V and A; the load, "
+                                 "frequency, duration, coupling and D are shared."));
+    grid->addWidget(cbDestination, 0, 2);
+    static constexpr const char* InputNames[] = { "H", "V", "A" };
+    for (int input = 0; input < 3; ++input) {
+        grid->addWidget(new QLabel(QLatin1String(InputNames[input]), this), input + 1, 0);
+        for (int e = 0; e < 2; ++e) {
+            auto* edit = new QLineEdit(this);
+            edit->setObjectName(QStringLiteral("e%1%2").arg(QLatin1String(InputNames[input]),
+                e == 0 ? QStringLiteral("Origin") : QStringLiteral("Destination")));
+            edit->setAccessibleName(
+                QStringLiteral("%1 %2").arg(ToQString(LiftEndTitle(EndsInOrder[e])),
+                    QLatin1String(InputNames[input])));
+            connect(edit, &QLineEdit::editingFinished, this,
+                [this, e, input] { InputEdited(EndsInOrder[e], input); });
+            eInputs[e][input] = edit;
+            grid->addWidget(edit, input + 1, e + 1);
+        }
+    }
+    cbControl = new QCheckBox(tr("Significant control at the destination"), this);
+    cbControl->setObjectName(QStringLiteral("cbControl"));
+    cbControl->setToolTip(tr("The worker re-grasps the load at the destination, holds it there "
+                             "momentarily, or positions or guides it: both ends are computed and "
+                             "the one with the greater LI governs."));
+    grid->addWidget(cbControl, 4, 0, 1, 3);
+    static constexpr const char* ResultNames[]
+        = { "HM", "VM", "DM", "AM", "FM", "CM", "Limit", "LI", "" };
+    for (int r = 0; r < 9; ++r) {
+        grid->addWidget(new QLabel(QLatin1String(ResultNames[r]), this), r + 5, 0);
+        for (int e = 0; e < 2; ++e) {
+            auto* label = new QLabel(this);
+            label->setObjectName(QStringLiteral("l%1%2").arg(QLatin1String(ResultNames[r]),
+                e == 0 ? QStringLiteral("Origin") : QStringLiteral("Destination")));
+            lResults[e][r] = label;
+            grid->addWidget(label, r + 5, e + 1);
+        }
+    }
+
+    auto* show = new QHBoxLayout;
+    show->addWidget(new QLabel(tr("Show in the views:"), this));
+    rbShowOrigin = new QRadioButton(tr("Origin"), this);
+    rbShowOrigin->setObjectName(QStringLiteral("rbShowOrigin"));
+    rbShowDestination = new QRadioButton(tr("Destination"), this);
+    rbShowDestination->setObjectName(QStringLiteral("rbShowDestination"));
+    auto* group = new QButtonGroup(this);
+    group->addButton(rbShowOrigin);
+    group->addButton(rbShowDestination);
+    show->addWidget(rbShowOrigin);
+    show->addWidget(rbShowDestination);
+    show->addStretch();
+
+    bSetD = new QPushButton(tr("Set D From the Ends"), this);
+    bSetD->setObjectName(QStringLiteral("bSetD"));
+    lVerdict = new QLabel(this);
+    lVerdict->setObjectName(QStringLiteral("lVerdict"));
+    lVerdict->setWordWrap(true);
+    tbCheck = new QTextBrowser(this);
+    tbCheck->setObjectName(QStringLiteral("tbCheck"));
+
+    connect(cbDestination, &QCheckBox::clicked, this, &OriginDestinationWindow::DestinationClick);
+    connect(cbControl, &QCheckBox::clicked, this, &OriginDestinationWindow::ControlClick);
+    connect(rbShowOrigin, &QRadioButton::clicked, this, [this] { ShowInViews(LiftEnd::Origin); });
+    connect(rbShowDestination, &QRadioButton::clicked, this,
+        [this] { ShowInViews(LiftEnd::Destination); });
+    connect(bSetD, &QPushButton::clicked, this, &OriginDestinationWindow::SetDFromEnds);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(show);
+    layout->addWidget(bSetD, 0, Qt::AlignLeft);
+    layout->addWidget(lVerdict);
+    layout->addWidget(tbCheck, 1);
+    resize(420, 620);
+}
+
+void OriginDestinationWindow::refresh()
+{
+    m_refreshing = true;
+    const ComputedEnds ends = m_document.computedEnds();
+    const bool metric = ends.Origin.MetricUnits;
+    const bool given = ends.Destination.has_value();
+    cbDestination->setChecked(given);
+    cbControl->setChecked(m_document.Ends.SignificantControl);
+    const LiftEnd shown = m_document.viewsShow();
+    rbShowOrigin->setChecked(shown == LiftEnd::Origin);
+    rbShowDestination->setChecked(shown == LiftEnd::Destination);
+    rbShowDestination->setEnabled(given);
+    bSetD->setEnabled(given);
+
+    for (int e = 0; e < 2; ++e) {
+        const bool present = e == 0 || given;
+        const TLiftTask& t = ends.at(EndsInOrder[e]);
+        const float values[] = { t.H, t.V, t.A };
+        for (int input = 0; input < 3; ++input) {
+            QLineEdit* edit = eInputs[e][input];
+            edit->setEnabled(present);
+            const double shownValue = IsLength(input) && !metric ? values[input] / CmPerInch
+                                                                 : double(values[input]);
+            edit->setText(present ? ToQString(FormatShortest(RoundToFloat(shownValue), "."))
+                                  : QString());
+            edit->setPlaceholderText(IsLength(input) ? (metric ? tr("cm") : tr("in")) : tr("deg"));
+        }
+        const float multipliers[] = { t.HM, t.VM, t.DM, t.AM, t.FM, t.CM };
+        for (int r = 0; r < 6; ++r)
+            lResults[e][r]->setText(present ? DisplayNumber(multipliers[r], 0, 2) : QString());
+        const double limit = metric ? t.Limit : t.Limit * LbPerKg;
+        lResults[e][6]->setText(present
+                ? (t.Model1991 ? tr("RWL ") : tr("AL ")) + DisplayNumber(limit, 0, 2)
+                    + (metric ? tr(" kg") : tr(" lb"))
+                : QString());
+        lResults[e][7]->setText(present ? IndexText(t) : QString());
+        QString part;
+        if (present && given) {
+            if (!ends.destinationUsed())
+                part = e == 0 ? tr("governs") : tr("not used by the 1981 guideline");
+            else if (ends.Governing == EndsInOrder[e])
+                part = tr("governs");
+            else if (e == 1)
+                part = tr("for information");
+        }
+        lResults[e][8]->setText(part);
+    }
+
+    QString verdict;
+    if (!given)
+        verdict = tr("No destination: the origin is the task.");
+    else if (!ends.destinationUsed())
+        verdict = tr("The 1981 guideline does not use the destination.");
+    else
+        verdict = (ends.SignificantControl
+                          ? tr("With significant control the end with the greater LI governs: ")
+                          : tr("Without significant control the origin governs: "))
+            + tr("%1 governs.").arg(ToQString(LiftEndTitle(ends.Governing)));
+    lVerdict->setText(verdict);
+
+    // The Task Check of each end, the governing end first.
+    QString html;
+    for (const EndCheck& c :
+        CheckEnds(ends, metric, QLocale().decimalPoint().toStdString())) {
+        html += QStringLiteral("<h3>%1</h3>").arg(ToQString(LiftEndTitle(c.end)).toHtmlEscaped());
+        if (c.check.findings.empty())
+            html += tr("<p>No findings</p>");
+        for (const TaskFinding& f : c.check.findings)
+            html += QStringLiteral("<p>%1: %2</p>")
+                        .arg(ToQString(SeverityName(f.severity)),
+                            QString::fromStdString(f.message).toHtmlEscaped());
+        html += QStringLiteral("<p>") + tr("Limiting: %1").arg(LimitingText(c.check).toHtmlEscaped())
+            + QStringLiteral("</p>");
+        if (c.check.toReachLimit) {
+            const ReachLimit& r = *c.check.toReachLimit;
+            html += QStringLiteral("<p>") + tr("To reach the limit: ");
+            QStringList values;
+            for (const ReachValue* v : { &r.h, &r.v, &r.d, &r.a, &r.load })
+                values << QString::fromStdString(v->text).toHtmlEscaped();
+            html += values.join(QStringLiteral("; ")) + QStringLiteral("</p>");
+        }
+    }
+    tbCheck->setHtml(html);
+    m_refreshing = false;
+}
+
+void OriginDestinationWindow::changed(bool recordChanged)
+{
+    if (recordChanged && m_main.showTask)
+        m_main.showTask(); // recomputes, repaints and says ResultsChanged
+    else
+        refresh();
+    m_document.Changed();
+}
+
+void OriginDestinationWindow::DestinationClick(bool given)
+{
+    if (m_refreshing)
+        return;
+    if (given && !m_document.Ends.Destination) {
+        // A new destination starts where the origin is; the user moves it from there.
+        const TLiftTask origin = m_document.originTask();
+        m_document.Ends.Destination = LiftDestination { origin.H, origin.V, origin.A };
+        changed(false);
+    } else if (!given && m_document.ends().Destination) {
+        const bool shown = m_document.viewsShow() == LiftEnd::Destination;
+        m_document.showInViews(LiftEnd::Origin);
+        m_document.Ends.Destination.reset();
+        changed(shown);
+    }
+}
+
+void OriginDestinationWindow::ControlClick(bool on)
+{
+    if (m_refreshing)
+        return;
+    m_document.Ends.SignificantControl = on;
+    changed(false);
+}
+
+void OriginDestinationWindow::ShowInViews(LiftEnd end)
+{
+    if (m_refreshing || end == m_document.viewsShow())
+        return;
+    // What is typed in the Dialog View belongs to the end shown until now.
+    if (m_main.readTypedTask && !m_main.readTypedTask()) {
+        refresh();
+        return;
+    }
+    m_document.showInViews(end);
+    if (m_main.showTask)
+        m_main.showTask();
+    refresh();
+}
+
+void OriginDestinationWindow::SetDFromEnds()
+{
+    const TaskEnds ends = m_document.ends();
+    if (!ends.Destination)
+        return;
+    const TLiftTask origin = m_document.originTask();
+    m_document.LiftTask.D = RoundToFloat(TravelBetweenEnds(origin.V, ends.Destination->V));
+    changed(true);
+}
+
+bool OriginDestinationWindow::InputEdited(LiftEnd end, int input)
+{
+    if (m_refreshing)
+        return true;
+    QLineEdit* edit = eInputs[end == LiftEnd::Origin ? 0 : 1][input];
+    const std::optional<double> value = ParseDecimal(edit->text().trimmed().toStdString());
+    const bool metric = m_document.LiftTask.MetricUnits;
+    const std::optional<float> stored = value
+        ? FiniteFloat(IsLength(input) && !metric ? *value * CmPerInch : *value)
+        : std::nullopt;
+    if (!stored) {
+        edit->setToolTip(tr("Not a number: the value was not taken."));
+        edit->selectAll();
+        return false;
+    }
+    edit->setToolTip(QString());
+    const TLiftTask origin = m_document.originTask();
+    const TaskEnds ends = m_document.ends();
+    const float before = end == LiftEnd::Origin
+        ? (input == 0 ? origin.H : input == 1 ? origin.V : origin.A)
+        : (input == 0 ? ends.Destination->H : input == 1 ? ends.Destination->V : ends.Destination->A);
+    if (before == *stored)
+        return true;
+    m_document.setEndInput(end, Inputs[size_t(input)], *stored);
+    changed(end == m_document.viewsShow());
+    return true;
+}
+
+void OriginDestinationWindow::ShowBesideMainWindow()
+{
+    refresh();
+    show();
+    raise();
+    activateWindow();
+}
+
+void OriginDestinationWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_placed || !m_main.window)
+        return;
+    m_placed = true;
+    const QRect main = m_main.window->frameGeometry();
+    const QScreen* screen = m_main.window->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    QPoint place(main.right() + 1, main.top());
+    if (area.isValid() && place.x() + frameGeometry().width() > area.right() + 1)
+        place.setX(std::max(area.left(), main.left() - frameGeometry().width()));
+    move(place);
+}
