@@ -127,7 +127,11 @@ public:
         const std::string label = Label(FrequencyLabels, m_task.FrequencyIndex);
         return label + (label == "1" ? " lift/min" : " lifts/min");
     }
-    std::string duration() const { return Label(DurationLabels, m_task.DurationIndex) + " hours"; }
+    std::string duration() const
+    {
+        const std::string label = Label(DurationLabels, m_task.DurationIndex);
+        return label + (label.ends_with(" 1") ? " hour" : " hours");
+    }
 
 private:
     const TLiftTask& m_task;
