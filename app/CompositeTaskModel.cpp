@@ -113,6 +113,8 @@ QVariant CompositeTaskModel::data(const QModelIndex& index, int role) const
             return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
         return {};
     case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole:
+        // Screen readers get in words what the icon and the colour show.
         if (marked && (column == TaskName || column == TaskFILI || column == TaskSTLI))
             return QStringLiteral("An index of this task alone exceeds 1");
         return {};

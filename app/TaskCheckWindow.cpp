@@ -26,10 +26,12 @@ namespace {
 
 QString Escaped(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
 
+// Rows are paragraphs, not table cells: a table reaches screen readers with its cells joined
+// by the document's frame marks (U+FDD0, U+FDD1).
 QString Row(const QString& left, const QString& right, const QColor& color)
 {
-    return QStringLiteral("<tr><td style=\"color:%1; padding-right:12px\"><b>%2</b></td>"
-                          "<td style=\"color:%1\">%3</td></tr>")
+    return QStringLiteral("<p style=\"color:%1; margin-top:2px; margin-bottom:2px\"><b>%2</b>"
+                          " %3</p>")
         .arg(color.name(), left, right);
 }
 
@@ -38,10 +40,7 @@ QString Heading(const QString& text)
     return QStringLiteral("<h3 style=\"margin-top:10px; margin-bottom:4px\">%1</h3>").arg(text);
 }
 
-QString Table(const QString& rows)
-{
-    return QStringLiteral("<table cellspacing=\"2\">%1</table>").arg(rows);
-}
+QString Table(const QString& rows) { return QStringLiteral("<div>%1</div>").arg(rows); }
 
 QString ReachRow(const char* input, const ReachValue& reach, const QColor& color)
 {
@@ -75,8 +74,8 @@ QString ReportHtml(const TaskCheck& check, const TLiftTask& task, const QPalette
     } else {
         QString rows;
         for (const TaskFinding& finding : check.findings)
-            rows += Row(QStringLiteral("%1 %2").arg(
-                            ToQString(SeverityName(finding.severity)), ToQString(finding.code)),
+            // The sentence says what the code means; the code stays for --compute's readers.
+            rows += Row(ToQString(SeverityName(finding.severity)) + QLatin1Char(':'),
                 Escaped(finding.message), SeverityColor(finding.severity, palette));
         html += Table(rows);
     }
@@ -135,6 +134,7 @@ TaskCheckWindow::TaskCheckWindow(const TLiftTask& task, QWidget* parent)
     Report = new QTextBrowser(this);
     Report->setObjectName(QStringLiteral("TaskCheckReport"));
     Report->setOpenLinks(false);
+    Report->setAccessibleName(tr("Task Check"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -134,7 +134,11 @@ public:
         const std::string label = Label(FrequencyLabels, m_task.FrequencyIndex);
         return label == "1" ? Say(QT_TRANSLATE_NOOP("TaskCheck", "%1 lift/min"), { label }) : Say(QT_TRANSLATE_NOOP("TaskCheck", "%1 lifts/min"), { label });
     }
-    std::string duration() const { return Say(QT_TRANSLATE_NOOP("TaskCheck", "%1 hours"), { Label(DurationLabels, m_task.DurationIndex) }); }
+    std::string duration() const
+    {
+        const std::string label = Label(DurationLabels, m_task.DurationIndex);
+        return label.ends_with(" 1") ? Say(QT_TRANSLATE_NOOP("TaskCheck", "%1 hour"), { label }) : Say(QT_TRANSLATE_NOOP("TaskCheck", "%1 hours"), { label });
+    }
 
 private:
     const TLiftTask& m_task;

@@ -55,6 +55,13 @@ template <std::size_t N> QString Label(const std::array<std::string_view, N>& la
                                                 : ToQString(UndefinedNumberText);
 }
 
+// "<= 8 hours", "<= 2 hours", "<= 1 hour".
+QString DurationText(int index)
+{
+    const QString label = Label(DurationLabels, index);
+    return label + (label.endsWith(QLatin1String(" 1")) ? QStringLiteral(" hour") : QStringLiteral(" hours"));
+}
+
 ReportBlock Paragraph(const QString& text) { return { ReportBlock::Kind::Paragraph, text, {} }; }
 
 ReportBlock Table(ReportTable table) { return { ReportBlock::Kind::Table, {}, std::move(table) }; }
@@ -101,7 +108,7 @@ ReportSection InputsSection(const Assessment& a)
     sameRow("Asymmetry angle A",
         Number(t.aDeg, 1) + QStringLiteral(" degrees") + (a.model1991 ? QString() : unused));
     sameRow("Frequency", Label(FrequencyLabels, t.frequency) + QStringLiteral(" lifts/min"));
-    sameRow("Duration", Label(DurationLabels, t.duration) + QStringLiteral(" hours"));
+    sameRow("Duration", DurationText(t.duration));
     sameRow(
         "Coupling", Label(CouplingDisplayNames, t.coupling) + (a.model1991 ? QString() : unused));
     table.rows.push_back({ QStringLiteral("Load"), Mass(t.loadKg, true), Mass(t.loadKg, false) });
@@ -121,17 +128,21 @@ ReportSection ResultSection(const TLiftTask& c)
 
     static constexpr const char* Names1991[]
         = { "Horizontal multiplier HM", "Vertical multiplier VM", "Distance multiplier DM",
-              "Frequency multiplier FM", "Coupling multiplier CM", "Asymmetric multiplier AM" };
+              "Frequency multiplier FM", "Coupling multiplier CM", "Asymmetry multiplier AM" };
     static constexpr const char* Names1981[] = { "Horizontal factor HF", "Vertical factor VF",
         "Distance factor DF", "Frequency factor FF" };
     const float values[] = { c.HM, c.VM, c.DM, c.FM, c.CM, c.AM };
+    // The rows in the order of the formula line below (the summary panel has AM last).
+    static constexpr std::size_t Order1991[] = { 0, 1, 2, 5, 3, 4 };
 
     ReportTable table {
         { QStringLiteral("Multiplier"), QStringLiteral("Formula"), QStringLiteral("Value") }, {}
     };
-    for (std::size_t k = 0; k < rows.size(); ++k)
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::size_t k = c.Model1991 && rows.size() == std::size(Order1991) ? Order1991[i] : i;
         table.rows.push_back({ QString::fromLatin1(c.Model1991 ? Names1991[k] : Names1981[k]),
             rows[k].formula, Number(values[k], 2) });
+    }
 
     ReportSection section { QStringLiteral("Multipliers and result"), { Table(std::move(table)) } };
     section.blocks.push_back(Paragraph(QStringLiteral("FM: ")
@@ -283,12 +294,12 @@ ReportSection JobSection(const CompositeJob& job, bool cutOffs, bool metric)
     const std::string separator = Separator();
     const CompositeResult result = ComputeComposite(job, cutOffs);
     ReportSection section { QStringLiteral("Composite job"), {} };
-    section.blocks.push_back(Paragraph(QStringLiteral("%1 tasks; duration of the job %2 hours. "
+    section.blocks.push_back(Paragraph(QStringLiteral("%1 tasks; duration of the job %2. "
                                                       "Computed by the 1991 revised lifting "
                                                       "equation; the tasks are ranked by "
                                                       "decreasing STLI.")
                                            .arg(job.Tasks.size())
-                                           .arg(Label(DurationLabels, job.DurationIndex))));
+                                           .arg(DurationText(job.DurationIndex))));
 
     section.blocks.push_back(Paragraph(QStringLiteral(
         "The tasks, with their frequency-independent (FI) and single-task (ST) limits and "

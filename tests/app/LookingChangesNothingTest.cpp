@@ -31,11 +31,11 @@ const OpenedTask OpenedTasks[] = {
     // The Graphic View shows RWL 2.7, LI 1.87; 75 cm as 29.5 in read back would be 74.93 cm.
     { "imperial V 75 cm", false, true,
         { .loadKg = 5, .hCm = 30, .vCm = 75, .dCm = 40, .aDeg = 0, .frequency = 10, .duration = 0,
-            .coupling = 1 } },
-    { "metric load 20.24 kg", true, true, { .loadKg = 20.24f } },
-    { "imperial H 24.892 cm", false, true, { .loadKg = 10, .hCm = 24.892f } },
+            .coupling = 1, .ends = {} } },
+    { "metric load 20.24 kg", true, true, { .loadKg = 20.24f, .ends = {} } },
+    { "imperial H 24.892 cm", false, true, { .loadKg = 10, .hCm = 24.892f, .ends = {} } },
     { "1981", true, false,
-        { .loadKg = 19.99f, .hCm = 33.33f, .vCm = 81.27f, .dCm = 47.01f, .frequency = 5 } },
+        { .loadKg = 19.99f, .hCm = 33.33f, .vCm = 81.27f, .dCm = 47.01f, .frequency = 5, .ends = {} } },
 };
 
 bool SameBytes(const TLiftTask& a, const TLiftTask& b)

@@ -109,10 +109,13 @@ TEST(VerdictReport, LimitsByNameTheFrequencyRuleAndImperialUnits)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString text = ReportPlainText(BuildReport(c.assessment, QString()));
-        for (const QString& part : c.says)
-            EXPECT_TRUE(text.contains(part)) << text.toStdString() << "\nlacks " << part.toStdString();
-        if (!c.limitText.isEmpty())
+        for (const QString& part : c.says) {
+            EXPECT_TRUE(text.contains(part))
+                << text.toStdString() << "\nlacks " << part.toStdString();
+        }
+        if (!c.limitText.isEmpty()) {
             EXPECT_GE(text.count(c.limitText), 2) << text.toStdString();
+        }
     }
 }
 
