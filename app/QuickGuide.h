@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QUrl>
 
 class QTextBrowser;
 
@@ -15,7 +16,15 @@ public:
     explicit TQuickGuide(QWidget* parent);
 
     QTextBrowser* Text = nullptr;
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
+
+// The guide in the language in force (qrc:/quickguide_de.html), or in English where that
+// language has none yet: a whole document per language, so its prose and markup are translated
+// together.
+QUrl QuickGuideSource();
 
 // Shows the main window's one Quick Guide, creating it on first use, and brings it to the front.
 TQuickGuide* ShowQuickGuide(QWidget& mainWindow);
