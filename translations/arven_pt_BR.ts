@@ -316,6 +316,17 @@ Try &quot;%1 --help&quot; for more information.
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>The file &quot;%1&quot; cannot be written: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>permission denied or the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FixedDialog</name>
     <message>
         <source>OK</source>
@@ -519,6 +530,445 @@ Try &quot;%1 --help&quot; for more information.
     </message>
 </context>
 <context>
+    <name>Printer</name>
+    <message>
+        <source>No printer is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF document could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; could not start the document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source> hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guideline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1991 revised lifting equation (RWL, LI)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1981 lifting guideline (AL, MPL)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units entered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>metric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>imperial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equation&apos;s cut-offs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>applied: HM, VM, DM and AM are 0 beyond the ranges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not applied: the formulas as written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assessment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (not used by the 1981 guideline)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal location H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical location V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical travel distance D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asymmetry angle A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> lifts/min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coupling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal multiplier HM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical multiplier VM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance multiplier DM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency multiplier FM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coupling multiplier CM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asymmetry multiplier AM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal factor HF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical factor VF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance factor DF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency factor FF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multipliers and result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recommended weight limit RWL = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lifting index LI = load / RWL = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action limit AL = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum permissible limit MPL = 3 x AL = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; load / AL = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No findings: every input lies within the range of the guideline in force.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limiting factor: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To bring the task within the limit, any one of these changes alone would do, with everything else unchanged:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Travel distance D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No findings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composite job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 tasks; duration of the job %2. Computed by the 1991 revised lifting equation; the tasks are ranked by decreasing STLI.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tasks, with their frequency-independent (FI) and single-task (ST) limits and indices:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The steps of the composite lifting index, in rank order: each adds the next task&apos;s FILI times the change of 1/FM as its frequency joins the sum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The findings of each task, as the task check gives them for a single task:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composite lifting index CLI = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: 1 or more, the job is at or above the limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: not assessable as below the limit, for a finding of severity &quot;limit&quot; holds for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: below 1, the job is below the limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 1981 guideline does not use the destination: the origin&apos;s figures are the task&apos;s, and the destination&apos;s are shown for information only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With significant control at the destination, the end with the greater lifting index governs: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without significant control at the destination, the origin governs and the destination is shown for information: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> governs, where the recommended weight limit is zero and the lifting index undefined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> governs, LI = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: above 3, high risk for most workers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: above 1 and up to 3, increased risk for some workers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: at or below 1, yet a finding of severity &quot;limit&quot; holds at an end (see below), so the task is not within the limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: at or below 1, within the recommended weight limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Origin and destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RWL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load / AL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Significant control at the destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>governs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not used by the 1981 guideline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Governing end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The load, the frequency, the duration, the coupling type and the travel distance D are shared by both ends; each end is computed with its own H, V and A.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no findings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Limiting factor: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lifting assessment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interpretation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factor sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> style=&quot;font-size: 7.5pt&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReportCommands</name>
     <message>
         <source>Expor&amp;t Report...</source>
@@ -550,6 +1000,17 @@ Try &quot;%1 --help&quot; for more information.
     </message>
     <message>
         <source>The report was not printed. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportDocument</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page is too small for the report.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -900,6 +1361,233 @@ Try &quot;%1 --help&quot; for more information.
     <name>TQuickGuide</name>
     <message>
         <source>ARVEN Quick Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaskCheck</name>
+    <message>
+        <source>Fair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RWL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lift/min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lifts/min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beyond %1 (%2 = %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cut-offs are applied; the formula as written would give %1 = %2, for reference only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the computed %1 (%2) is shown for reference only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 the task lies outside the 1981 guideline&apos;s range; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hands closer than %1 (H = %2) are taken as %1: HM stays 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 the equation sets HM to 0: the object is too far to lift safely at all; the curve&apos;s %2/H value (%3) is shown for reference only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 the equation sets HM to 0: the object is too far to lift safely at all; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hands (V = %1) are below the floor level the equation assumes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hands (V = %1) are below the floor level the guideline assumes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 the equation sets VM to 0; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Travel under %1 (D = %2) is taken as %1: DM stays 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 the equation sets DM to 0; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D = %1 is beyond %2 - V = %3: the lift would end above %2 and the task lies outside the 1981 guideline&apos;s range; %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The angle is a magnitude: enter it without a sign (A = %1 makes AM %2, more than 1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 the equation sets AM to 0; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This frequency cannot be sustained for this duration (%1 for %2 with the hands at or above %3): the table&apos;s zero cell gives FM = 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This frequency cannot be sustained for this duration (%1 for %2 with the hands below %3): the table&apos;s zero cell gives FM = 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The frequency (%1) reaches the guideline&apos;s maximum of %2 lifts/min for this height and duration (%3): FM is %4 and the AL is 0 or less.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A negative load (%1) has no meaning.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2: no load may be lifted under these conditions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LI = %1, 3 or more: high risk for most workers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LI = %1, 1 or more: the load (%2) is at or above the recommended weight limit (%3): increased risk for some workers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The load (%1) is at or above the MPL (%2 = 3 AL): unacceptable; engineering controls are called for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The load (%1) is at or above the AL (%2): administrative controls are called for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 coupling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2 with %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2 at %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not reachable by this factor alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, the end of the range the equation covers, gives %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, the end of the range the guideline covers, gives %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 would %2 with everything else unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 is 0 or less: no load is within it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>load = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A load of %1, below the %2 (%3), would %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 1981 guideline has no asymmetry factor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bring LI below 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>raise the AL above the load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LI = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AL = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is already 1: %2 alone cannot %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other multipliers leave no limit above 0: %1 alone cannot %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even at %1 = %2, where %3 is 1, %4: %1 alone cannot %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D = %1 differs by more than %2 from the travel between the ends (|V destination - V origin| = %3).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -84,7 +84,8 @@ std::vector<TLiftTask> Tasks()
     return tasks;
 }
 
-// The Graphic View's areas at the window's first size.
+// The Graphic View's areas at the window's first size (a curve panel's plot below its title
+// strip) and at the smallest client the layout tests use.
 std::vector<Area> Areas()
 {
     const auto curve = [](LiftFactor kind, float value) {
@@ -92,24 +93,29 @@ std::vector<Area> Areas()
             DrawFactorCurve(canvas, r.x(), r.y(), r.width(), r.height(), task, kind, value, false);
         };
     };
-    return {
-        { "Horizontal curve", QRect(0, 0, 181, 185), curve(LiftFactor::H, 40) },
-        { "Vertical curve", QRect(0, 0, 181, 185), curve(LiftFactor::V, 60) },
-        { "Distance curve", QRect(0, 0, 181, 185), curve(LiftFactor::D, 50) },
-        { "Asymmetry curve", QRect(0, 0, 181, 185), curve(LiftFactor::A, 30) },
-        { "Load panel", QRect(0, 0, 181, 160),
-            [](Canvas& c, const QRect& r, const TLiftTask& t) {
-                DrawLoadPanel(c, r.x(), r.y(), r.width(), r.height(), t, false);
-            } },
-        { "Summary", QRect(3, 5, 178, 155),
-            [](Canvas& c, const QRect& r, const TLiftTask& t) {
-                DrawSummary(c, r.x(), r.y(), r.width(), r.height(), t, false);
-            } },
-        { "Limit chart", QRect(0, 0, 93, 370),
-            [](Canvas& c, const QRect& r, const TLiftTask& t) {
-                DrawLimitChart(c, r.x(), r.y(), r.width(), r.height(), t, false);
-            } },
+    const auto load = [](Canvas& c, const QRect& r, const TLiftTask& t) {
+        DrawLoadPanel(c, r.x(), r.y(), r.width(), r.height(), t, false);
     };
+    const auto summary = [](Canvas& c, const QRect& r, const TLiftTask& t) {
+        DrawSummary(c, r.x(), r.y(), r.width(), r.height(), t, false);
+    };
+    const auto chart = [](Canvas& c, const QRect& r, const TLiftTask& t) {
+        DrawLimitChart(c, r.x(), r.y(), r.width(), r.height(), t, false);
+    };
+    std::vector<Area> areas;
+    for (const QSize& panel : { QSize(208, 240), QSize(182, 186) }) {
+        const QRect plot(0, 0, panel.width() - 4, panel.height() - 29);
+        const QRect box(0, 0, panel.width() - 4, panel.height() - 28);
+        areas.push_back({ "Horizontal curve", plot, curve(LiftFactor::H, 40) });
+        areas.push_back({ "Vertical curve", plot, curve(LiftFactor::V, 60) });
+        areas.push_back({ "Distance curve", plot, curve(LiftFactor::D, 50) });
+        areas.push_back({ "Asymmetry curve", plot, curve(LiftFactor::A, 30) });
+        areas.push_back({ "Load panel", box, load });
+        areas.push_back({ "Summary", box.adjusted(3, 5, 0, 0), summary });
+    }
+    areas.push_back({ "Limit chart", QRect(0, 0, 105, 478), chart });
+    areas.push_back({ "Limit chart", QRect(0, 0, 91, 370), chart });
+    return areas;
 }
 
 QRect TextBox(const RecordingCanvas::Call& call)
