@@ -165,7 +165,7 @@ bool PaintReport(QPagedPaintDevice& device, const Assessment& assessment,
 
     QPainter painter;
     if (!painter.begin(&device)) {
-        error = QStringLiteral("The printer or file could not be opened for the report.");
+        error = QCoreApplication::translate("ReportDocument", "The printer or file could not be opened for the report.");
         return false;
     }
     int page = 0;
@@ -173,7 +173,7 @@ bool PaintReport(QPagedPaintDevice& device, const Assessment& assessment,
         for (int p = 0; p < part.pages; ++p) {
             if (page > 0 && !device.newPage()) {
                 painter.end();
-                error = QStringLiteral("The printer did not accept a new page.");
+                error = QCoreApplication::translate("ReportDocument", "The printer did not accept a new page.");
                 return false;
             }
             ++page;
@@ -196,7 +196,7 @@ bool PaintReport(QPagedPaintDevice& device, const Assessment& assessment,
         }
     }
     if (!painter.end()) {
-        error = QStringLiteral("The printer did not accept the report.");
+        error = QCoreApplication::translate("ReportDocument", "The printer did not accept the report.");
         return false;
     }
     return true;

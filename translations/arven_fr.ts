@@ -255,6 +255,19 @@ Try &quot;%1 --help&quot; for more information.
     </message>
 </context>
 <context>
+    <name>ComputeCommand</name>
+    <message>
+        <source>%1: cannot be opened: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CutOffsSetting</name>
     <message>
         <source>Apply the Equation&apos;s &amp;Cut-offs</source>
@@ -1013,6 +1026,18 @@ Limiting factor: </source>
         <source>The page is too small for the report.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The printer or file could not be opened for the report.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer did not accept a new page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer did not accept the report.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TCFDlg</name>
@@ -1316,6 +1341,10 @@ Limiting factor: </source>
     </message>
     <message>
         <source>&amp;Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer did not accept the document.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
