@@ -175,10 +175,11 @@ TEST(LanguageFit, EveryAreaTextLiesInsideItsAreaAndMeetsNoOther)
                 for (std::size_t i = 0; i < boxes.size(); ++i) {
                     if (boxes[i].first.trimmed().isEmpty())
                         continue;
-                    if (area.place.contains(reference[i].second))
+                    if (area.place.contains(reference[i].second)) {
                         EXPECT_TRUE(area.place.contains(boxes[i].second))
                             << qPrintable(where) << ": \"" << qPrintable(boxes[i].first)
                             << "\" leaves its area " << qPrintable(Describe(boxes[i].second));
+                    }
                     for (std::size_t j = i + 1; j < boxes.size(); ++j) {
                         if (boxes[j].first.trimmed().isEmpty()
                             || reference[i].second.intersects(reference[j].second))
