@@ -1426,23 +1426,23 @@ Facteur limitant : </translation>
     </message>
     <message>
         <source>%1 lift/min</source>
-        <translation>%1 levage/min</translation>
+        <translation>%1 levage/min</translation>
     </message>
     <message>
         <source>%1 lifts/min</source>
-        <translation>%1 levages/min</translation>
+        <translation>%1 levages/min</translation>
     </message>
     <message>
         <source>%1 hour</source>
-        <translation>%1 heure</translation>
+        <translation>%1 heure</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation>%1 heures</translation>
+        <translation>%1 heures</translation>
     </message>
     <message>
         <source>%1 degrees</source>
-        <translation>%1 degrés</translation>
+        <translation>%1 degrés</translation>
     </message>
     <message>
         <source>Beyond %1 (%2 = %3)</source>
