@@ -289,6 +289,17 @@ ReportTable JobFindingsTable(const CompositeJob& job, bool cutOffs, bool metric,
     return table;
 }
 
+// The job's verdict, as every surface gives it.
+QString JobVerdictText(
+    const CompositeJob& job, const CompositeResult& result, bool cutOffs, bool metric)
+{
+    std::vector<TaskCheck> checks;
+    for (const CompositeTask& task : job.Tasks)
+        checks.push_back(CheckJobTask(task, job.DurationIndex, cutOffs, metric, Separator()));
+    return QString::fromStdString(
+        JobVerdictSentence(JudgeJob(result, checks), job, Separator()));
+}
+
 ReportSection JobSection(const CompositeJob& job, bool cutOffs, bool metric)
 {
     const std::string separator = Separator();
@@ -324,25 +335,14 @@ ReportSection JobSection(const CompositeJob& job, bool cutOffs, bool metric)
     QStringList limited;
     section.blocks.push_back(Table(JobFindingsTable(job, cutOffs, metric, limited)));
 
-    // The same boundary as a single task's: 1 itself is at the limit; and a task the equation
-    // does not cover keeps the job from being called below the limit.
-    QString cli = QStringLiteral("Composite lifting index CLI = ")
-        + QString::fromStdString(FormatJobIndex(result.CLI, 2, separator));
-    if (result.CLI.exceedsOne())
-        cli += QStringLiteral(": 1 or more, the job is at or above the limit.");
-    else if (!limited.isEmpty())
-        cli += QStringLiteral(": not assessable as below the limit, for a finding of severity "
-                              "\"limit\" holds for %1.")
-                   .arg(limited.join(QStringLiteral(", ")));
-    else if (result.CLI.isNumber())
-        cli += QStringLiteral(": below 1, the job is below the limit.");
-    section.blocks.push_back(Paragraph(cli));
+    section.blocks.push_back(Paragraph(JobVerdictText(job, result, cutOffs, metric)));
     return section;
 }
 
-// The sentence that names the end that governs and says what its index means. A finding of
-// severity "limit" at a used end keeps any verdict from calling the task within the limit.
-QString EndsVerdict(const ComputedEnds& ends, bool holdsLimit)
+// The sentence that names the end that governs and gives the verdict of JudgeEnds, the rule
+// every surface follows: a finding of severity "limit" at a used end keeps it from calling the
+// task within the limit.
+QString EndsVerdict(const ComputedEnds& ends, const std::vector<EndCheck>& checks, bool metric)
 {
     if (!ends.destinationUsed())
         return QStringLiteral("The 1981 guideline does not use the destination: the origin's "
@@ -353,24 +353,23 @@ QString EndsVerdict(const ComputedEnds& ends, bool holdsLimit)
                          "lifting index governs: ")
         : QStringLiteral("Without significant control at the destination, the origin governs "
                          "and the destination is shown for information: ");
-    const TLiftTask& g = ends.governing();
-    const QString end = ToQString(LiftEndTitle(ends.Governing));
-    const std::optional<double> index = LiftingIndex(g);
-    if (!index)
-        return rule + end
-            + QStringLiteral(" governs, where the recommended weight limit is zero and the "
-                             "lifting index undefined.");
-    const QString li = end + QStringLiteral(" governs, LI = ") + Number(*index, 2);
-    if (*index > 3.0)
-        return rule + li + QStringLiteral(": above 3, high risk for most workers.");
-    if (*index > 1.0)
-        return rule + li
-            + QStringLiteral(": above 1 and up to 3, increased risk for some workers.");
-    if (holdsLimit)
-        return rule + li
-            + QStringLiteral(": at or below 1, yet a finding of severity \"limit\" holds at an "
-                             "end (see below), so the task is not within the limit.");
-    return rule + li + QStringLiteral(": at or below 1, within the recommended weight limit.");
+    const std::string separator = Separator();
+    const TaskVerdict verdict = JudgeEnds(ends, checks);
+    const LiftEnd judged = verdict.end.value_or(ends.Governing);
+    const QString sentence
+        = QString::fromStdString(VerdictSentence(verdict, ends.at(judged), metric, separator));
+    const QString governs = ToQString(LiftEndTitle(ends.Governing)) + QStringLiteral(" governs");
+    const bool startsWithIndex = sentence.startsWith(QStringLiteral("LI = "));
+    if (judged == ends.Governing)
+        return rule + governs + (startsWithIndex ? QStringLiteral(", ") : QStringLiteral(". "))
+            + sentence;
+    const std::optional<double> index = LiftingIndex(ends.governing());
+    return rule + governs
+        + (index ? QStringLiteral(", LI = ") + QString::fromStdString(FormatFixed(*index, 0, 2, separator))
+                 : QString())
+        + QStringLiteral("; yet a finding of severity \"limit\" holds at the ")
+        + ToQString(LiftEndName(judged))
+        + QStringLiteral(" (see below), so the task is not within the limit. There: ") + sentence;
 }
 
 // Both ends side by side: their inputs, multipliers and results, the end that governs, and
@@ -423,7 +422,7 @@ ReportSection EndsSection(const Assessment& a, const TLiftTask& origin)
                                    "computed with its own H, V and A.")),
             Table(std::move(table)) } };
     if (!ends.destinationUsed())
-        section.blocks.push_back(Paragraph(EndsVerdict(ends, false)));
+        section.blocks.push_back(Paragraph(EndsVerdict(ends, checks, a.metricUnits)));
     for (const EndCheck& c : checks) {
         QString text = ToQString(LiftEndTitle(c.end)) + QStringLiteral(": ");
         if (c.check.findings.empty())
@@ -445,7 +444,7 @@ QString TaskInterpretation(const Assessment& a, const TLiftTask& origin)
     if (!a.task.ends.Destination || !origin.Model1991)
         return Interpretation(origin, a.metricUnits);
     const ComputedEnds ends = ComputeEnds(origin, a.task.ends);
-    return EndsVerdict(ends, HoldsLimitFinding(CheckEnds(ends, a.metricUnits, Separator())));
+    return EndsVerdict(ends, CheckEnds(ends, a.metricUnits, Separator()), a.metricUnits);
 }
 
 QString Escaped(const QString& text)
