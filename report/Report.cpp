@@ -460,14 +460,48 @@ bool IsDrawing(const ReportSection& section)
     return !section.blocks.empty() && section.blocks.front().kind == ReportBlock::Kind::FactorSheet;
 }
 
-ReportContent BuildReport(const Assessment& a, const QString& sourceName)
-{
-    const TLiftTask computed = ComputedLiftTask(a);
+namespace {
 
-    ReportContent content;
-    content.title
-        = a.details.title.isEmpty() ? QCoreApplication::translate("Report","Lifting assessment") : a.details.title;
-    content.sections.push_back(DetailsSection(a, sourceName));
+// Which of the job's tasks the main window's task is: the same inputs, as the window holds them.
+std::optional<std::size_t> TaskInJob(const Assessment& a)
+{
+    const TLiftTask window = ComputedLiftTask(a);
+    for (std::size_t i = 0; i < a.job->Tasks.size(); ++i) {
+        const CompositeTask& task = a.job->Tasks[i];
+        TLiftTask lift = window;
+        PutTaskIntoLiftTask(task, a.job->DurationIndex, lift);
+        if (lift.LoadKg == window.LoadKg && lift.H == window.H && lift.V == window.V
+            && lift.D == window.D && lift.A == window.A
+            && lift.FrequencyIndex == window.FrequencyIndex
+            && lift.CouplingIndex == window.CouplingIndex
+            && lift.DurationIndex == window.DurationIndex && EndsOfTask(task) == a.task.ends)
+            return i;
+    }
+    return std::nullopt;
+}
+
+// A job of two or more tasks is what the assessment judges: its verdict comes first, and says
+// whether the main window's task is set out after the job.
+ReportSection JobVerdictSection(const Assessment& a, std::optional<std::size_t> windowTask)
+{
+    const CompositeJob& job = *a.job;
+    const CompositeResult result = ComputeComposite(job, a.cutOffs);
+    ReportSection section { QCoreApplication::translate("Report", "Verdict on the job"),
+        { Paragraph(JobVerdictText(job, result, a.cutOffs, a.metricUnits)) } };
+    section.blocks.push_back(Paragraph(windowTask
+            ? QCoreApplication::translate("Report",
+                  "The main window's task is task %1 of the job; it is set out in detail after "
+                  "the job.")
+                  .arg(*windowTask + 1)
+            : QCoreApplication::translate("Report",
+                  "The main window's task is not one of the job's tasks: it is set out after the "
+                  "job for reference only, and the job's verdict does not include it.")));
+    return section;
+}
+
+// The sections of the main window's task, its factor sheet last.
+void AddTaskSections(ReportContent& content, const Assessment& a, const TLiftTask& computed)
+{
     content.sections.push_back(InputsSection(a));
     content.sections.push_back(ResultSection(computed));
     content.sections.push_back(
@@ -475,8 +509,36 @@ ReportContent BuildReport(const Assessment& a, const QString& sourceName)
     if (a.task.ends.Destination)
         content.sections.push_back(EndsSection(a, computed));
     content.sections.push_back(CheckSection(computed, a.metricUnits));
-    content.sections.push_back(
-        { QCoreApplication::translate("Report","Factor sheet"), { { ReportBlock::Kind::FactorSheet, {}, {} } } });
+}
+
+ReportSection FactorSheetSection()
+{
+    return { QCoreApplication::translate("Report","Factor sheet"), { { ReportBlock::Kind::FactorSheet, {}, {} } } };
+}
+
+} // namespace
+
+ReportContent BuildReport(const Assessment& a, const QString& sourceName)
+{
+    const TLiftTask computed = ComputedLiftTask(a);
+
+    ReportContent content;
+    content.title
+        = a.details.title.isEmpty() ? QCoreApplication::translate("Report","Lifting assessment") : a.details.title;
+    if (a.job && a.job->Tasks.size() >= 2) {
+        // The job leads; the text runs on without a page left nearly empty before a drawing,
+        // which comes last.
+        const std::optional<std::size_t> windowTask = TaskInJob(a);
+        content.sections.push_back(JobVerdictSection(a, windowTask));
+        content.sections.push_back(DetailsSection(a, sourceName));
+        content.sections.push_back(JobSection(*a.job, a.cutOffs, a.metricUnits));
+        AddTaskSections(content, a, computed);
+        content.sections.push_back(FactorSheetSection());
+        return content;
+    }
+    content.sections.push_back(DetailsSection(a, sourceName));
+    AddTaskSections(content, a, computed);
+    content.sections.push_back(FactorSheetSection());
     if (a.job && !a.job->Tasks.empty())
         content.sections.push_back(JobSection(*a.job, a.cutOffs, a.metricUnits));
     return content;

@@ -146,9 +146,10 @@ TEST_F(Report, TableOverPagesRepeatsItsHeader)
     const QString file = write(a);
     const int pages = PdfPages(file);
     ASSERT_GE(pages, 5);
-    // The job's pages come last; where the task table goes on, its header comes again.
+    // A job of two or more tasks leads the report; where the task table goes on, its header
+    // comes again.
     int pagesWithHeader = 0;
-    for (int page = 4; page <= pages; ++page) {
+    for (int page = 1; page <= pages; ++page) {
         const QString text = PdfText(file, page, page);
         EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages)));
         if (text.contains(QStringLiteral("Frequency sum")))
