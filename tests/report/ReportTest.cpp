@@ -139,9 +139,9 @@ TEST_F(Report, TableOverPagesRepeatsItsHeader)
 {
     Assessment a = NewAssessment();
     CompositeJob job;
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 40; ++i)
         job.Tasks.push_back(JobTask("Lift", 5 + i % 7, 30 + i, 40 + 3 * i, 30, 0, 0.5, i % 3));
-    job.Tasks.back().Name = "Last of twenty";
+    job.Tasks.back().Name = "Last of forty";
     a.job = job;
     const QString file = write(a);
     const int pages = PdfPages(file);
@@ -156,7 +156,7 @@ TEST_F(Report, TableOverPagesRepeatsItsHeader)
             ++pagesWithHeader;
     }
     EXPECT_GE(pagesWithHeader, 2);
-    EXPECT_TRUE(PdfText(file).contains(QStringLiteral("Last of twenty")));
+    EXPECT_TRUE(PdfText(file).contains(QStringLiteral("Last of forty")));
 }
 
 TEST_F(Report, FailedWriteIsSaidAndTheOldFileSurvives)
