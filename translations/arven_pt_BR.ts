@@ -1361,7 +1361,7 @@ Fator limitante: </translation>
     </message>
     <message>
         <source>Frequency per minute</source>
-        <translation>Frequência por minuto</translation>
+        <translation>Freq. por minuto</translation>
     </message>
     <message>
         <source>Duration hr</source>
@@ -1426,11 +1426,11 @@ Fator limitante: </translation>
     </message>
     <message>
         <source>%1 lift/min</source>
-        <translation>%1 levantamento/min</translation>
+        <translation>%1 levant./min</translation>
     </message>
     <message>
         <source>%1 lifts/min</source>
-        <translation>%1 levantamentos/min</translation>
+        <translation>%1 levant./min</translation>
     </message>
     <message>
         <source>%1 hour</source>
@@ -1700,7 +1700,7 @@ Fator limitante: </translation>
     </message>
     <message>
         <source>No findings</source>
-        <translation>Nenhuma constatação</translation>
+        <translation>Sem constatações</translation>
     </message>
     <message>
         <source>1 finding (%1): %2</source>
