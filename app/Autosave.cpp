@@ -1,5 +1,6 @@
 #include "Autosave.h"
 
+#include "cli/Language.h"
 #include "document/AssessmentFile.h"
 
 #include <QApplication>
@@ -67,9 +68,12 @@ bool AskWithBox(const Autosave::Orphan& orphan)
 
 QString RestoreQuestion(const QDateTime& written)
 {
-    // The program speaks English; the date reads the same in every locale.
+    // The date with the month names of the language in force; English reads the same in every
+    // locale, as it always has.
+    const QLocale locale
+        = CurrentProgramLanguage() == QLatin1String("en") ? QLocale::c() : QLocale();
     return QCoreApplication::translate("Autosave", "Restore the unsaved assessment of %1?")
-        .arg(QLocale::c().toString(written, QStringLiteral("d MMM yyyy HH:mm")));
+        .arg(locale.toString(written, QStringLiteral("d MMM yyyy HH:mm")));
 }
 
 Autosave::Autosave(Source source, QObject* parent)

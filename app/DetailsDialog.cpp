@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -79,6 +80,28 @@ DetailsDialog::DetailsDialog(const AssessmentDetails& details, QWidget* parent)
     layout->addLayout(form);
     layout->addWidget(buttons);
     resize(420, 300);
+    retranslate();
+}
+
+void DetailsDialog::retranslate()
+{
+    setWindowTitle(tr("Assessment Details"));
+    const auto name = [this](QWidget* field, const QString& text) {
+        if (auto* form = findChild<QFormLayout*>())
+            if (auto* label = qobject_cast<QLabel*>(form->labelForField(field)))
+                label->setText(text);
+    };
+    name(eTitle, tr("&Title:"));
+    name(eAnalyst, tr("&Analyst:"));
+    name(eNotes, tr("&Notes:"));
+    name(eDate, tr("&Date:"));
+}
+
+void DetailsDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 AssessmentDetails DetailsDialog::details() const

@@ -23,4 +23,10 @@ public:
     QLineEdit* eAnalyst = nullptr;
     QDateEdit* eDate = nullptr;
     QPlainTextEdit* eNotes = nullptr;
+
+    // The title and the field names in the language in force.
+    void retranslate();
+
+protected:
+    void changeEvent(QEvent* event) override;
 };

@@ -11,6 +11,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,10 +49,10 @@ QString EndsStatusText(const ComputedEnds& ends, LiftEnd viewsShow)
     if (!ends.destinationUsed())
         return QCoreApplication::translate("OriginDestinationWindow", "Destination not used by the 1981 guideline · %1").arg(shown);
     const auto part = [&](LiftEnd end) {
-        QString text = ToQString(LiftEndTitle(end)) + QCoreApplication::translate("OriginDestinationWindow", " LI ") + IndexText(ends.at(end));
-        if (ends.Governing == end)
-            text += QCoreApplication::translate("OriginDestinationWindow", " (governs)");
-        return text;
+        return (ends.Governing == end
+                ? QCoreApplication::translate("OriginDestinationWindow", "%1 LI %2 (governs)")
+                : QCoreApplication::translate("OriginDestinationWindow", "%1 LI %2"))
+            .arg(ToQString(LiftEndTitle(end)), IndexText(ends.at(end)));
     };
     return part(LiftEnd::Origin) + QStringLiteral(" · ") + part(LiftEnd::Destination)
         + QStringLiteral(" · ") + shown;
@@ -64,8 +65,8 @@ OriginDestinationWindow::OriginDestinationWindow(
     , m_main(std::move(main))
 {
     setObjectName(QStringLiteral("OriginDestinationWindow"));
-    setWindowTitle(tr("Origin and Destination"));
     createControls();
+    retranslate();
     m_document.ResultsChanged.connect([this] {
         if (isVisible())
             refresh();
@@ -80,11 +81,10 @@ OriginDestinationWindow::OriginDestinationWindow(
 void OriginDestinationWindow::createControls()
 {
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(tr("Origin"), this), 0, 1);
-    cbDestination = new QCheckBox(tr("Destination"), this);
+    m_originHeading = new QLabel(this);
+    grid->addWidget(m_originHeading, 0, 1);
+    cbDestination = new QCheckBox(this);
     cbDestination->setObjectName(QStringLiteral("cbDestination"));
-    cbDestination->setToolTip(tr("Where the load is set down: its own H, V and A; the load, "
-                                 "frequency, duration, coupling and D are shared."));
     grid->addWidget(cbDestination, 0, 2);
     static constexpr const char* InputNames[] = { "H", "V", "A" };
     for (int input = 0; input < 3; ++input) {
@@ -93,25 +93,22 @@ void OriginDestinationWindow::createControls()
             auto* edit = new QLineEdit(this);
             edit->setObjectName(QStringLiteral("e%1%2").arg(QLatin1String(InputNames[input]),
                 e == 0 ? QStringLiteral("Origin") : QStringLiteral("Destination")));
-            edit->setAccessibleName(
-                QStringLiteral("%1 %2").arg(ToQString(LiftEndTitle(EndsInOrder[e])),
-                    QLatin1String(InputNames[input])));
             connect(edit, &QLineEdit::editingFinished, this,
                 [this, e, input] { InputEdited(EndsInOrder[e], input); });
             eInputs[e][input] = edit;
             grid->addWidget(edit, input + 1, e + 1);
         }
     }
-    cbControl = new QCheckBox(tr("Significant control at the destination"), this);
+    cbControl = new QCheckBox(this);
     cbControl->setObjectName(QStringLiteral("cbControl"));
-    cbControl->setToolTip(tr("The worker re-grasps the load at the destination, holds it there "
-                             "momentarily, or positions or guides it: both ends are computed and "
-                             "the one with the greater LI governs."));
     grid->addWidget(cbControl, 4, 0, 1, 3);
     static constexpr const char* ResultNames[]
         = { "HM", "VM", "DM", "AM", "FM", "CM", "Limit", "LI", "" };
     for (int r = 0; r < 9; ++r) {
-        grid->addWidget(new QLabel(QLatin1String(ResultNames[r]), this), r + 5, 0);
+        auto* name = new QLabel(QLatin1String(ResultNames[r]), this);
+        if (r == 6)
+            m_limitName = name; // a word, the others symbols
+        grid->addWidget(name, r + 5, 0);
         for (int e = 0; e < 2; ++e) {
             auto* label = new QLabel(this);
             label->setObjectName(QStringLiteral("l%1%2").arg(QLatin1String(ResultNames[r]),
@@ -122,10 +119,11 @@ void OriginDestinationWindow::createControls()
     }
 
     auto* show = new QHBoxLayout;
-    show->addWidget(new QLabel(tr("Show in the views:"), this));
-    rbShowOrigin = new QRadioButton(tr("Origin"), this);
+    m_showIn = new QLabel(this);
+    show->addWidget(m_showIn);
+    rbShowOrigin = new QRadioButton(this);
     rbShowOrigin->setObjectName(QStringLiteral("rbShowOrigin"));
-    rbShowDestination = new QRadioButton(tr("Destination"), this);
+    rbShowDestination = new QRadioButton(this);
     rbShowDestination->setObjectName(QStringLiteral("rbShowDestination"));
     auto* group = new QButtonGroup(this);
     group->addButton(rbShowOrigin);
@@ -134,7 +132,7 @@ void OriginDestinationWindow::createControls()
     show->addWidget(rbShowDestination);
     show->addStretch();
 
-    bSetD = new QPushButton(tr("Set D From the Ends"), this);
+    bSetD = new QPushButton(this);
     bSetD->setObjectName(QStringLiteral("bSetD"));
     lVerdict = new QLabel(this);
     lVerdict->setObjectName(QStringLiteral("lVerdict"));
@@ -156,6 +154,38 @@ void OriginDestinationWindow::createControls()
     layout->addWidget(lVerdict);
     layout->addWidget(tbCheck, 1);
     resize(420, 620);
+}
+
+void OriginDestinationWindow::retranslate()
+{
+    setWindowTitle(tr("Origin and Destination"));
+    m_originHeading->setText(tr("Origin"));
+    cbDestination->setText(tr("Destination"));
+    cbDestination->setToolTip(tr("Where the load is set down: its own H, V and A; the load, "
+                                 "frequency, duration, coupling and D are shared."));
+    static constexpr const char* InputNames[] = { "H", "V", "A" };
+    for (int e = 0; e < 2; ++e)
+        for (int input = 0; input < 3; ++input)
+            eInputs[e][input]->setAccessibleName(
+                tr("%1 %2", "an end and an input, as \"Origin H\"")
+                    .arg(ToQString(LiftEndTitle(EndsInOrder[e])), QLatin1String(InputNames[input])));
+    cbControl->setText(tr("Significant control at the destination"));
+    cbControl->setToolTip(tr("The worker re-grasps the load at the destination, holds it there "
+                             "momentarily, or positions or guides it: both ends are computed and "
+                             "the one with the greater LI governs."));
+    m_limitName->setText(tr("Limit"));
+    m_showIn->setText(tr("Show in the views:"));
+    rbShowOrigin->setText(tr("Origin"));
+    rbShowDestination->setText(tr("Destination"));
+    bSetD->setText(tr("Set D From the Ends"));
+    refresh();
+}
+
+void OriginDestinationWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void OriginDestinationWindow::refresh()
@@ -189,10 +219,9 @@ void OriginDestinationWindow::refresh()
         for (int r = 0; r < 6; ++r)
             lResults[e][r]->setText(present ? DisplayNumber(multipliers[r], 0, 2) : QString());
         const double limit = metric ? t.Limit : t.Limit * LbPerKg;
-        lResults[e][6]->setText(present
-                ? (t.Model1991 ? tr("RWL ") : tr("AL ")) + DisplayNumber(limit, 0, 2)
-                    + (metric ? tr(" kg") : tr(" lb"))
-                : QString());
+        const char* limitPattern = t.Model1991 ? (metric ? QT_TR_NOOP("RWL %1 kg") : QT_TR_NOOP("RWL %1 lb"))
+                                               : (metric ? QT_TR_NOOP("AL %1 kg") : QT_TR_NOOP("AL %1 lb"));
+        lResults[e][6]->setText(present ? tr(limitPattern).arg(DisplayNumber(limit, 0, 2)) : QString());
         lResults[e][7]->setText(present ? IndexText(t) : QString());
         QString part;
         if (present && given) {
@@ -213,9 +242,9 @@ void OriginDestinationWindow::refresh()
         verdict = tr("The 1981 guideline does not use the destination.");
     else
         verdict = (ends.SignificantControl
-                          ? tr("With significant control the end with the greater LI governs: ")
-                          : tr("Without significant control the origin governs: "))
-            + tr("%1 governs.").arg(ToQString(LiftEndTitle(ends.Governing)));
+                          ? tr("With significant control the end with the greater LI governs: %1 governs.")
+                          : tr("Without significant control the origin governs: %1 governs."))
+                      .arg(ToQString(LiftEndTitle(ends.Governing)));
     lVerdict->setText(verdict);
 
     // The Task Check of each end, the governing end first.
@@ -227,17 +256,17 @@ void OriginDestinationWindow::refresh()
             html += tr("<p>No findings</p>");
         for (const TaskFinding& f : c.check.findings)
             html += QStringLiteral("<p>%1: %2</p>")
-                        .arg(ToQString(SeverityName(f.severity)),
+                        .arg(QString::fromStdString(SeverityTitle(f.severity)).toHtmlEscaped(),
                             QString::fromStdString(f.message).toHtmlEscaped());
         html += QStringLiteral("<p>") + tr("Limiting: %1").arg(LimitingText(c.check).toHtmlEscaped())
             + QStringLiteral("</p>");
         if (c.check.toReachLimit) {
             const ReachLimit& r = *c.check.toReachLimit;
-            html += QStringLiteral("<p>") + tr("To reach the limit: ");
             QStringList values;
             for (const ReachValue* v : { &r.h, &r.v, &r.d, &r.a, &r.load })
                 values << QString::fromStdString(v->text).toHtmlEscaped();
-            html += values.join(QStringLiteral("; ")) + QStringLiteral("</p>");
+            html += QStringLiteral("<p>") + tr("To reach the limit: %1").arg(values.join(QStringLiteral("; ")))
+                + QStringLiteral("</p>");
         }
     }
     tbCheck->setHtml(html);

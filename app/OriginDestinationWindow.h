@@ -48,14 +48,21 @@ public:
     // Reads one field into the document; false (the field marked) when it is not a number.
     bool InputEdited(LiftEnd end, int input);
 
+    // The fixed texts in the language in force, and the figures' texts made anew.
+    void retranslate();
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createControls();
     // The views show the record afresh after a change of the end they hold or of its inputs.
     void changed(bool recordChanged);
 
+    QLabel* m_originHeading = nullptr;
+    QLabel* m_limitName = nullptr;
+    QLabel* m_showIn = nullptr;
     AssessmentDocument& m_document;
     MainWindowLink m_main;
     bool m_placed = false;

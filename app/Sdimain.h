@@ -180,6 +180,7 @@ private:
     void showDocument();
     // Keyboard use, tooltips and what assistive tools read (SdimainAccess.cpp).
     void createAccess();
+    void retranslateAccess(); // the tooltips set once, in the language in force
     void alignClientChildren();
     void ensureActivated();
 

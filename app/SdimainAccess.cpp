@@ -19,8 +19,8 @@
 
 namespace {
 
-const QString CurveToolTip
-    = QStringLiteral("Drag the blue cursor, or focus and use the arrow keys");
+constexpr const char* CurveToolTip
+    = QT_TRANSLATE_NOOP("TForm1", "Drag the blue cursor, or focus and use the arrow keys");
 
 // The keys of the areas take no modifier but Shift (and the keypad's own flag).
 bool PlainKey(const QKeyEvent& key)
@@ -61,12 +61,12 @@ bool CurveKey(TViewTab* tab, const QKeyEvent& key)
 void TForm1::createAccess()
 {
     InstallAccessibleInterfaces();
+    retranslateAccess();
 
     const std::pair<TFactorView*, LiftFactor> curves[] = { { HorizontalView, LiftFactor::H },
         { VerticalView, LiftFactor::V }, { DistanceView, LiftFactor::D },
         { AsymmetryView, LiftFactor::A } };
     for (const auto& [view, kind] : curves) {
-        view->ViewTab->setToolTip(CurveToolTip);
         auto* keys = new KeyboardArea(view);
         keys->onKey = [tab = view->ViewTab](const QKeyEvent& key) { return CurveKey(tab, key); };
         DescribeArea(view,
@@ -115,7 +115,7 @@ void TForm1::createAccess()
         { QAccessible::Pane, [this] { return Panel12->caption(); },
             [this] { return SummaryDescription(LiftTask); }, {} });
     DescribeArea(pHist,
-        { QAccessible::Chart, [] { return QStringLiteral("Limit Chart"); },
+        { QAccessible::Chart, [] { return tr("Limit Chart"); },
             [this] { return LimitChartDescription(LiftTask); }, {} });
     // What the areas say follows every computation of the results.
     Document.ResultsChanged.connect([] { AnnounceAreaChanges(); });
@@ -146,16 +146,22 @@ void TForm1::createAccess()
     SetPlaceToolTip(pbFreq, [this](QPoint place) {
         const QDialog* dialog = LoadPanelDialogAt(place.y());
         if (dialog && dialog == LoadDlg)
-            return QStringLiteral("Click to edit the load (Enter)");
+            return tr("Click to edit the load (Enter)");
         if (dialog && dialog == FreqDlg)
-            return QStringLiteral("Click to change the duration and frequency (F)");
+            return tr("Click to change the duration and frequency (F)");
         if (dialog && dialog == CFDlg)
-            return QStringLiteral("Click to change the coupling (C)");
+            return tr("Click to change the coupling (C)");
         return QString();
     });
     SetPlaceToolTip(pbSumm, [this](QPoint place) {
         return InSummaryTitleLine(place.y())
-            ? QStringLiteral("Click to switch between the 1981 and 1991 guidelines (Enter)")
+            ? tr("Click to switch between the 1981 and 1991 guidelines (Enter)")
             : QString();
     });
+}
+
+void TForm1::retranslateAccess()
+{
+    for (TFactorView* view : { HorizontalView, VerticalView, DistanceView, AsymmetryView })
+        view->ViewTab->setToolTip(tr(CurveToolTip));
 }

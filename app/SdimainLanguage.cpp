@@ -114,6 +114,7 @@ void TForm1::retranslateUi()
     VerticalView->SetTitle(tr("Vertical Factor"));
     DistanceView->SetTitle(tr("Distance Factor"));
     AsymmetryView->SetTitle(tr("Asymmetry Factor"));
+    retranslateAccess();
     // The drawn areas, the status bar and the Task Check make their texts anew.
     FormPaint();
 }

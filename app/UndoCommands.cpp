@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QAction>
+#include <QEvent>
 #include <QUndoCommand>
 #include <QUndoStack>
 
@@ -69,36 +70,37 @@ QString DescribeTaskEdit(const TLiftTask& b, const TLiftTask& a, bool onCurve)
     if (a.MetricUnits != b.MetricUnits)
         return a.MetricUnits ? QCoreApplication::translate("UndoCommands", "Switch to Metric Units")
                              : QCoreApplication::translate("UndoCommands", "Switch to Imperial Units");
-    const QString verb = onCurve ? QCoreApplication::translate("UndoCommands", "Move") : QCoreApplication::translate("UndoCommands", "Set");
     QStringList names;
     QString single;
     const auto input = [&](bool changed, const QString& name, const QString& value) {
         if (!changed)
             return;
         names.append(name);
-        single = QStringLiteral("%1 %2 to %3").arg(verb, name, value);
+        single = (onCurve ? QCoreApplication::translate("UndoCommands", "Move %1 to %2")
+                          : QCoreApplication::translate("UndoCommands", "Set %1 to %2"))
+                     .arg(name, value);
     };
     input(a.H != b.H, QStringLiteral("H"), Length(a.H, a.MetricUnits));
     input(a.V != b.V, QStringLiteral("V"), Length(a.V, a.MetricUnits));
     input(a.D != b.D, QStringLiteral("D"), Length(a.D, a.MetricUnits));
-    input(a.A != b.A, QStringLiteral("A"), Number(a.A, 0) + QCoreApplication::translate("UndoCommands", " degrees"));
-    const QString set = QCoreApplication::translate("UndoCommands", "Set");
-    const auto field = [&](bool changed, const QString& name, const QString& value) {
+    input(a.A != b.A, QStringLiteral("A"), QCoreApplication::translate("UndoCommands", "%1 degrees").arg(Number(a.A, 0)));
+    // Each field's whole sentence, so a language puts the article and the preposition its way.
+    const auto field = [&](bool changed, const char* name, const char* pattern, const QString& value) {
         if (!changed)
             return;
-        names.append(name);
-        single = QStringLiteral("%1 %2 to %3").arg(set, name, value);
+        names.append(QLatin1String(name));
+        single = QCoreApplication::translate("UndoCommands", pattern).arg(value);
     };
-    field(a.LoadKg != b.LoadKg, QCoreApplication::translate("UndoCommands", "the Load"),
+    field(a.LoadKg != b.LoadKg, "Load", QT_TRANSLATE_NOOP("UndoCommands", "Set the Load to %1"),
         a.MetricUnits ? Number(a.LoadKg, 1) + QStringLiteral(" kg")
                       : Number(a.LoadKg * 2.2, 1) + QStringLiteral(" lb"));
-    field(a.FrequencyIndex != b.FrequencyIndex, QCoreApplication::translate("UndoCommands", "the Frequency"),
-        Label(FrequencyLabels[std::size_t(a.FrequencyIndex)]) + QCoreApplication::translate("UndoCommands", " lifts/min"));
-    field(a.DurationIndex != b.DurationIndex, QCoreApplication::translate("UndoCommands", "the Duration"),
-        Label(DurationLabels[std::size_t(a.DurationIndex)]) + QCoreApplication::translate("UndoCommands", " hours"));
-    static const char* const couplings[] = { "Good", "Fair", "Poor" };
-    field(a.CouplingIndex != b.CouplingIndex, QCoreApplication::translate("UndoCommands", "the Coupling"),
-        QString::fromLatin1(couplings[std::clamp(a.CouplingIndex, 0, 2)]));
+    field(a.FrequencyIndex != b.FrequencyIndex, "Frequency", QT_TRANSLATE_NOOP("UndoCommands", "Set the Frequency to %1"),
+        QCoreApplication::translate("UndoCommands", "%1 lifts/min").arg(Label(FrequencyLabels[std::size_t(a.FrequencyIndex)])));
+    field(a.DurationIndex != b.DurationIndex, "Duration", QT_TRANSLATE_NOOP("UndoCommands", "Set the Duration to %1"),
+        QCoreApplication::translate("UndoCommands", "%1 hours").arg(Label(DurationLabels[std::size_t(a.DurationIndex)])));
+    static const char* const couplings[] = { QT_TRANSLATE_NOOP("UndoCommands", "Good"), QT_TRANSLATE_NOOP("UndoCommands", "Fair"), QT_TRANSLATE_NOOP("UndoCommands", "Poor") };
+    field(a.CouplingIndex != b.CouplingIndex, "Coupling", QT_TRANSLATE_NOOP("UndoCommands", "Set the Coupling to %1"),
+        QCoreApplication::translate("UndoCommands", couplings[std::clamp(a.CouplingIndex, 0, 2)]));
     if (names.size() == 1)
         return single;
     return QCoreApplication::translate("UndoCommands", "Edit the Task");
@@ -211,7 +213,27 @@ AssessmentHistory::AssessmentHistory(TForm1& form)
     m_form.Document.Changed.connect([this] { record(); });
     m_form.Document.ResultsChanged.connect([this] { record(); });
     m_form.DataDlg->OnSwitched.connect([this] { record(); });
+    // The stack's actions keep the prefix they were made with: the texts are set here, after
+    // theirs, and again on a change of language.
+    connect(Stack, &QUndoStack::undoTextChanged, this, [this] { retranslate(); });
+    connect(Stack, &QUndoStack::redoTextChanged, this, [this] { retranslate(); });
+    form.installEventFilter(this);
     restart();
+}
+
+void AssessmentHistory::retranslate()
+{
+    const QString undo = Stack->undoText();
+    Undo1->setText(undo.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(undo));
+    const QString redo = Stack->redoText();
+    Redo1->setText(redo.isEmpty() ? tr("Re&do") : tr("Re&do %1").arg(redo));
+}
+
+bool AssessmentHistory::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_form && event->type() == QEvent::LanguageChange)
+        retranslate();
+    return QObject::eventFilter(watched, event);
 }
 
 DocumentState AssessmentHistory::current() const

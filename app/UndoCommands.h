@@ -54,6 +54,12 @@ public:
     void record();
     // Puts a state in place, as an undo or a redo does.
     void apply(const DocumentState& state);
+    // Edit > Undo and Redo with the step's name after their prefix in the language in force.
+    void retranslate();
+
+protected:
+    // The window's change of language reaches the menu items' prefix.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     DocumentState current() const;

@@ -51,7 +51,7 @@ ArvenCommandLine::ArvenCommandLine()
     m_parser.addPositionalArgument(QStringLiteral("file"),
         tr("An assessment (.arven) to open; with --compute, the assessments and "
                        ".csv tables to compute; with --report, the assessment and the PDF to write."),
-        QStringLiteral("[file...]"));
+        tr("[file...]"));
 }
 
 QString ArvenCommandLine::language() const { return m_parser.value(m_language); }

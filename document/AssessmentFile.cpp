@@ -7,6 +7,7 @@
 #include "StrictJson.h"
 #include "model/LiftTask.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QJsonDocument>
@@ -65,7 +66,7 @@ AssessmentDetails ReadDetails(const JsonFieldReader& r)
     if (!details.date.isEmpty()
         && (details.date.size() != 10 || !QDate::fromString(details.date, Qt::ISODate).isValid()))
         r.fail("date",
-            QStringLiteral("is \"%1\", not a date such as \"2026-12-22\"").arg(details.date));
+            QCoreApplication::translate("AssessmentFile", "is \"%1\", not a date such as \"2026-12-22\"").arg(details.date));
     return details;
 }
 
@@ -94,7 +95,7 @@ AssessmentRead Refused(const QString& fileName, const QString& reason)
 
 QString TooLarge(qint64 size)
 {
-    return QStringLiteral("is larger than 1 MiB (%1 bytes) and was not read").arg(size);
+    return QCoreApplication::translate("AssessmentFile", "is larger than 1 MiB (%1 bytes) and was not read").arg(size);
 }
 
 } // namespace
@@ -184,32 +185,32 @@ AssessmentRead AssessmentFromJson(const QByteArray& data, const QString& fileNam
     if (data.size() > MaxAssessmentFileSize)
         return Refused(fileName, TooLarge(data.size()));
     if (data.trimmed().isEmpty())
-        return Refused(fileName, QStringLiteral("is empty"));
+        return Refused(fileName, QCoreApplication::translate("AssessmentFile", "is empty"));
     if (const QString fault = StrictJsonFault(data); !fault.isEmpty())
         return Refused(fileName, fault);
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
     if (parseError.error != QJsonParseError::NoError)
         return Refused(fileName,
-            QStringLiteral("is not JSON (%1 at byte %2)")
+            QCoreApplication::translate("AssessmentFile", "is not JSON (%1 at byte %2)")
                 .arg(parseError.errorString())
                 .arg(parseError.offset));
     if (!document.isObject())
-        return Refused(fileName, QStringLiteral("is not an ARVEN assessment (no JSON object)"));
+        return Refused(fileName, QCoreApplication::translate("AssessmentFile", "is not an ARVEN assessment (no JSON object)"));
 
     const JsonFieldReader root(document.object());
     if (root.string("format") != QLatin1String(FormatName.data(), qsizetype(FormatName.size()))
         && !root.failed())
-        root.fail("format", QStringLiteral("must be \"arven-assessment\""));
+        root.fail("format", QCoreApplication::translate("AssessmentFile", "must be \"arven-assessment\""));
     if (root.failed())
         return Refused(
-            fileName, QStringLiteral("is not an ARVEN assessment (%1)").arg(root.error()));
+            fileName, QCoreApplication::translate("AssessmentFile", "is not an ARVEN assessment (%1)").arg(root.error()));
     const int version = root.integer("version");
     if (!root.failed() && version < 1)
-        root.fail("version", QStringLiteral("is %1, not a version of this format").arg(version));
+        root.fail("version", QCoreApplication::translate("AssessmentFile", "is %1, not a version of this format").arg(version));
     if (!root.failed() && version > AssessmentFormatVersion)
         root.fail("version",
-            QStringLiteral("is %1, newer than this program reads (%2)")
+            QCoreApplication::translate("AssessmentFile", "is %1, newer than this program reads (%2)")
                 .arg(version)
                 .arg(AssessmentFormatVersion));
 
@@ -240,7 +241,7 @@ AssessmentRead ReadAssessmentDevice(QIODevice& device, const QString& name)
         data += chunk;
     }
     if (data.size() > MaxAssessmentFileSize)
-        return Refused(name, QStringLiteral("is larger than 1 MiB and was not read"));
+        return Refused(name, QCoreApplication::translate("AssessmentFile", "is larger than 1 MiB and was not read"));
     return AssessmentFromJson(data, name);
 }
 
@@ -250,7 +251,7 @@ AssessmentRead ReadAssessmentFile(const QString& path)
         return Refused(path, fault);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Refused(path, QStringLiteral("cannot be opened: %1").arg(file.errorString()));
+        return Refused(path, QCoreApplication::translate("AssessmentFile", "cannot be opened: %1").arg(file.errorString()));
     if (file.size() > MaxAssessmentFileSize)
         return Refused(path, TooLarge(file.size()));
     return ReadAssessmentDevice(file, path);
@@ -270,7 +271,7 @@ bool SaveAssessmentFile(const QString& path, const Assessment& assessment, QStri
     }
     if (!written || !file.commit()) {
         if (error)
-            *error = QStringLiteral("%1 cannot be written: %2")
+            *error = QCoreApplication::translate("AssessmentFile", "%1 cannot be written: %2")
                          .arg(path, SaveFaultReason(path, file.errorString()));
         return false;
     }

@@ -1,5 +1,7 @@
 #include "AssessmentJob.h"
 
+#include <QCoreApplication>
+
 #include "Assessment.h"
 #include "JsonFields.h"
 #include "JsonWriter.h"
@@ -113,7 +115,7 @@ CompositeJob ReadJob(const JsonFieldReader& r)
         task.Frequency = t.real("frequency_per_min");
         if (!t.failed() && !(task.Frequency >= 0))
             t.fail("frequency_per_min",
-                QStringLiteral("is %1, not a number of lifts per minute (0 or more)")
+                QCoreApplication::translate("AssessmentJob", "is %1, not a number of lifts per minute (0 or more)")
                     .arg(NumberText(task.Frequency)));
         task.CouplingIndex = t.choice("coupling", CouplingNames);
         ReadTaskEnds(t, task);

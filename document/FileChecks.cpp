@@ -1,5 +1,6 @@
 #include "FileChecks.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -8,15 +9,15 @@ QString NotRegularFileFault(const QString& path)
     const QFileInfo info(path);
     if (!info.exists() || info.isFile())
         return {};
-    return QStringLiteral("is not a regular file");
+    return QCoreApplication::translate("FileChecks", "is not a regular file");
 }
 
 QString SaveFaultReason(const QString& path, const QString& systemReason)
 {
     const QFileInfo folder(QFileInfo(path).absolutePath());
     if (!folder.isDir())
-        return QStringLiteral("its folder does not exist");
+        return QCoreApplication::translate("FileChecks", "its folder does not exist");
     if (!folder.isWritable())
-        return QStringLiteral("its folder is not writable");
+        return QCoreApplication::translate("FileChecks", "its folder is not writable");
     return systemReason;
 }

@@ -1,5 +1,6 @@
 #include "JsonFields.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QStringList>
@@ -71,7 +72,7 @@ void JsonFieldReader::fail(std::string_view key, const QString& reason) const
 {
     if (failed())
         return;
-    *m_error = QStringLiteral("field \"%1\" %2").arg(fieldName(key), reason);
+    *m_error = QCoreApplication::translate("JsonFields", "field \"%1\" %2").arg(fieldName(key), reason);
 }
 
 bool JsonFieldReader::has(std::string_view key) const { return m_object.contains(Utf8(key)); }
@@ -80,7 +81,7 @@ QJsonValue JsonFieldReader::member(std::string_view key) const
 {
     const auto found = m_object.constFind(Utf8(key));
     if (found == m_object.constEnd()) {
-        fail(key, QStringLiteral("is missing"));
+        fail(key, QCoreApplication::translate("JsonFields", "is missing"));
         return QJsonValue(QJsonValue::Undefined);
     }
     return found.value();
@@ -90,7 +91,7 @@ JsonFieldReader JsonFieldReader::object(std::string_view key) const
 {
     const QJsonValue value = member(key);
     if (!value.isObject() && !value.isUndefined())
-        fail(key, QStringLiteral("must be an object"));
+        fail(key, QCoreApplication::translate("JsonFields", "must be an object"));
     return JsonFieldReader(value.toObject(), fieldName(key), m_error);
 }
 
@@ -98,7 +99,7 @@ QString JsonFieldReader::string(std::string_view key) const
 {
     const QJsonValue value = member(key);
     if (!value.isString() && !value.isUndefined())
-        fail(key, QStringLiteral("must be a text"));
+        fail(key, QCoreApplication::translate("JsonFields", "must be a text"));
     return value.toString();
 }
 
@@ -108,18 +109,18 @@ float JsonFieldReader::number(std::string_view key) const
     if (value.isUndefined())
         return 0;
     if (!value.isDouble()) {
-        fail(key, QStringLiteral("must be a number"));
+        fail(key, QCoreApplication::translate("JsonFields", "must be a number"));
         return 0;
     }
     const double number = value.toDouble();
     if (!std::isfinite(number)) {
-        fail(key, QStringLiteral("must be a finite number"));
+        fail(key, QCoreApplication::translate("JsonFields", "must be a finite number"));
         return 0;
     }
     const std::optional<float> stored = NearestFloat(number);
     if (!stored) {
         fail(key,
-            QStringLiteral("is %1, beyond the range of a 32-bit float").arg(NumberText(number)));
+            QCoreApplication::translate("JsonFields", "is %1, beyond the range of a 32-bit float").arg(NumberText(number)));
         return 0;
     }
     return *stored;
@@ -131,7 +132,7 @@ bool JsonFieldReader::optionalFlag(std::string_view key, bool absent) const
         return absent;
     const QJsonValue value = m_object.value(Utf8(key));
     if (!value.isBool()) {
-        fail(key, QStringLiteral("must be true or false"));
+        fail(key, QCoreApplication::translate("JsonFields", "must be true or false"));
         return absent;
     }
     return value.toBool();
@@ -150,7 +151,7 @@ std::vector<JsonFieldReader> JsonFieldReader::objects(std::string_view key) cons
     if (value.isUndefined())
         return elements;
     if (!value.isArray()) {
-        fail(key, QStringLiteral("must be a list"));
+        fail(key, QCoreApplication::translate("JsonFields", "must be a list"));
         return elements;
     }
     const QJsonArray array = value.toArray();
@@ -158,7 +159,7 @@ std::vector<JsonFieldReader> JsonFieldReader::objects(std::string_view key) cons
         const QString path = QStringLiteral("%1[%2]").arg(fieldName(key)).arg(i);
         if (!array[i].isObject()) {
             if (!failed())
-                *m_error = QStringLiteral("field \"%1\" must be an object").arg(path);
+                *m_error = QCoreApplication::translate("JsonFields", "field \"%1\" must be an object").arg(path);
             return {};
         }
         elements.push_back(JsonFieldReader(array[i].toObject(), path, m_error));
@@ -173,7 +174,7 @@ int JsonFieldReader::integer(std::string_view key) const
         return 0;
     const double number = value.toDouble();
     if (!value.isDouble() || number != std::trunc(number) || std::fabs(number) > 1e9) {
-        fail(key, QStringLiteral("must be a whole number"));
+        fail(key, QCoreApplication::translate("JsonFields", "must be a whole number"));
         return 0;
     }
     return int(number);
@@ -183,7 +184,7 @@ bool JsonFieldReader::boolean(std::string_view key) const
 {
     const QJsonValue value = member(key);
     if (!value.isBool() && !value.isUndefined())
-        fail(key, QStringLiteral("must be true or false"));
+        fail(key, QCoreApplication::translate("JsonFields", "must be true or false"));
     return value.toBool();
 }
 
@@ -198,10 +199,10 @@ int JsonFieldReader::choice(std::string_view key, std::span<const std::string_vi
             if (text == Utf8(choices[i]))
                 return int(i);
         }
-        fail(key, QStringLiteral("is \"%1\", not one of %2").arg(text, ChoiceList(choices)));
+        fail(key, QCoreApplication::translate("JsonFields", "is \"%1\", not one of %2").arg(text, ChoiceList(choices)));
         return 0;
     }
-    fail(key, QStringLiteral("must be one of %1").arg(ChoiceList(choices)));
+    fail(key, QCoreApplication::translate("JsonFields", "must be one of %1").arg(ChoiceList(choices)));
     return 0;
 }
 
@@ -211,7 +212,7 @@ int JsonFieldReader::choiceOrNull(
     if (m_object.value(Utf8(key)).isNull())
         return -1;
     if (has(key) && !m_object.value(Utf8(key)).isString()) {
-        fail(key, QStringLiteral("must be null or one of %1").arg(ChoiceList(choices)));
+        fail(key, QCoreApplication::translate("JsonFields", "must be null or one of %1").arg(ChoiceList(choices)));
         return -1;
     }
     return choice(key, choices);

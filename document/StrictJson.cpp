@@ -1,5 +1,6 @@
 #include "StrictJson.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <vector>
@@ -25,7 +26,7 @@ public:
             return m_fault;
         skipSpace();
         if (m_pos < m_text.size())
-            syntax(QStringLiteral("text after the end of the document"));
+            syntax(QCoreApplication::translate("StrictJson", "text after the end of the document"));
         return m_fault;
     }
 
@@ -37,7 +38,7 @@ private:
 
     bool syntax(const QString& what)
     {
-        m_fault = QStringLiteral("is not JSON (%1 at byte %2)").arg(what).arg(m_pos);
+        m_fault = QCoreApplication::translate("StrictJson", "is not JSON (%1 at byte %2)").arg(what).arg(m_pos);
         return false;
     }
 
@@ -53,7 +54,7 @@ private:
         for (const char* c = word; *c; ++c, ++m_pos) {
             if (peek() != *c) {
                 m_pos = start;
-                return syntax(QStringLiteral("a value is expected"));
+                return syntax(QCoreApplication::translate("StrictJson", "a value is expected"));
             }
         }
         return true;
@@ -73,25 +74,25 @@ private:
         if (peek() == '-')
             ++m_pos;
         if (peek() == '.')
-            return syntax(QStringLiteral("a digit is expected before \".\""));
+            return syntax(QCoreApplication::translate("StrictJson", "a digit is expected before \".\""));
         if (peek() == '0') {
             ++m_pos;
             if (peek() >= '0' && peek() <= '9')
-                return syntax(QStringLiteral("a number has a leading zero"));
+                return syntax(QCoreApplication::translate("StrictJson", "a number has a leading zero"));
         } else if (!digits()) {
-            return syntax(QStringLiteral("a digit is expected"));
+            return syntax(QCoreApplication::translate("StrictJson", "a digit is expected"));
         }
         if (peek() == '.') {
             ++m_pos;
             if (!digits())
-                return syntax(QStringLiteral("a digit is expected after \".\""));
+                return syntax(QCoreApplication::translate("StrictJson", "a digit is expected after \".\""));
         }
         if (peek() == 'e' || peek() == 'E') {
             ++m_pos;
             if (peek() == '+' || peek() == '-')
                 ++m_pos;
             if (!digits())
-                return syntax(QStringLiteral("a digit is expected in the exponent"));
+                return syntax(QCoreApplication::translate("StrictJson", "a digit is expected in the exponent"));
         }
         return true;
     }
@@ -144,14 +145,14 @@ private:
             low = lead == 0xF0 ? 0x90 : 0x80;
             high = lead == 0xF4 ? 0x8F : 0xBF;
         } else {
-            return syntax(QStringLiteral("a text is not valid UTF-8"));
+            return syntax(QCoreApplication::translate("StrictJson", "a text is not valid UTF-8"));
         }
         ++m_pos;
         for (int i = 1; i < length; ++i, ++m_pos) {
             const int c = peek();
             if (c < (i == 1 ? low : 0x80) || c > (i == 1 ? high : 0xBF)) {
                 m_pos = start;
-                return syntax(QStringLiteral("a text is not valid UTF-8"));
+                return syntax(QCoreApplication::translate("StrictJson", "a text is not valid UTF-8"));
             }
         }
         if (decoded)
@@ -166,13 +167,13 @@ private:
         while (true) {
             const int c = peek();
             if (c < 0)
-                return syntax(QStringLiteral("a text is not closed"));
+                return syntax(QCoreApplication::translate("StrictJson", "a text is not closed"));
             if (c == '"') {
                 ++m_pos;
                 return true;
             }
             if (c < 0x20)
-                return syntax(QStringLiteral("a control character (0x%1) inside a text must be "
+                return syntax(QCoreApplication::translate("StrictJson", "a control character (0x%1) inside a text must be "
                                              "written as an escape")
                                   .arg(c, 2, 16, QLatin1Char('0')));
             if (c >= 0x80) {
@@ -206,7 +207,7 @@ private:
                 for (int i = 0; i < 4; ++i, ++m_pos) {
                     const int digit = hexDigit(peek());
                     if (digit < 0)
-                        return syntax(QStringLiteral("\"\\u\" needs four hexadecimal digits"));
+                        return syntax(QCoreApplication::translate("StrictJson", "\"\\u\" needs four hexadecimal digits"));
                     code = code * 16 + digit;
                 }
                 // UTF-16 units, so that a pair of escapes and the same character as UTF-8
@@ -218,7 +219,7 @@ private:
             default:
                 --m_pos;
                 return syntax(
-                    QStringLiteral("\"\\%1\" is not an escape")
+                    QCoreApplication::translate("StrictJson", "\"\\%1\" is not an escape")
                         .arg(escape >= 0x20 && escape < 0x7f ? QChar(escape) : QChar(u'?')));
             }
         }
@@ -246,19 +247,19 @@ private:
         QSet<QString> keys;
         while (true) {
             if (peek() != '"')
-                return syntax(QStringLiteral("a key in quotes is expected"));
+                return syntax(QCoreApplication::translate("StrictJson", "a key in quotes is expected"));
             QString key;
             if (!string(&key))
                 return false;
             m_path.push_back(key);
             if (keys.contains(key)) {
-                m_fault = QStringLiteral("field \"%1\" is given twice").arg(path());
+                m_fault = QCoreApplication::translate("StrictJson", "field \"%1\" is given twice").arg(path());
                 return false;
             }
             keys.insert(key);
             skipSpace();
             if (peek() != ':')
-                return syntax(QStringLiteral("\":\" is expected"));
+                return syntax(QCoreApplication::translate("StrictJson", "\":\" is expected"));
             ++m_pos;
             skipSpace();
             if (!value(depth + 1))
@@ -270,7 +271,7 @@ private:
                 return true;
             }
             if (peek() != ',')
-                return syntax(QStringLiteral("\",\" or \"}\" is expected"));
+                return syntax(QCoreApplication::translate("StrictJson", "\",\" or \"}\" is expected"));
             ++m_pos;
             skipSpace();
         }
@@ -295,7 +296,7 @@ private:
                 return true;
             }
             if (peek() != ',')
-                return syntax(QStringLiteral("\",\" or \"]\" is expected"));
+                return syntax(QCoreApplication::translate("StrictJson", "\",\" or \"]\" is expected"));
             ++m_pos;
             skipSpace();
         }
@@ -304,7 +305,7 @@ private:
     bool value(int depth)
     {
         if (depth > MaxDepth)
-            return syntax(QStringLiteral("values nested deeper than %1 levels").arg(MaxDepth));
+            return syntax(QCoreApplication::translate("StrictJson", "values nested deeper than %1 levels").arg(MaxDepth));
         switch (peek()) {
         case '{':
             return object(depth);
@@ -324,7 +325,7 @@ private:
         default:
             if (peek() >= '0' && peek() <= '9')
                 return number();
-            return syntax(QStringLiteral("a value is expected"));
+            return syntax(QCoreApplication::translate("StrictJson", "a value is expected"));
         }
     }
 

@@ -4,9 +4,16 @@
 #include "model/FloatConv.h"
 #include "model/LiftTask.h"
 
+#include <QCoreApplication>
+
 #include <span>
 
 namespace {
+
+QString Q(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 // A value is what stands between its separators, as in the assessment file: a space or tab
 // around it is part of it, so " 20" is not a number and "h_cm " not a column name.
@@ -78,13 +85,13 @@ std::string ReadDestinationCell(TaskColumn column, std::string_view cell, Destin
     if (cell.empty())
         return {};
     if (Padded(cell))
-        return Quoted(cell) + " has spaces around its value";
+        return QCoreApplication::translate("TaskTable", "%1 has spaces around its value").arg(Q(Quoted(cell))).toStdString();
     const std::optional<double> value = ParseDecimal(cell);
     if (!value)
-        return Quoted(cell) + " is not a number";
+        return QCoreApplication::translate("TaskTable", "%1 is not a number").arg(Q(Quoted(cell))).toStdString();
     const std::optional<float> stored = FiniteFloat(*value);
     if (!stored)
-        return Quoted(cell) + " is beyond the range of a 32-bit float";
+        return QCoreApplication::translate("TaskTable", "%1 is beyond the range of a 32-bit float").arg(Q(Quoted(cell))).toStdString();
     (column == TaskColumn::HDestination ? d.h : column == TaskColumn::VDestination ? d.v : d.a)
         = *stored;
     return {};
@@ -102,23 +109,23 @@ void PutDestination(const DestinationCells& d, AssessmentTask& task)
 std::string ReadCell(TaskColumn column, std::string_view cell, TaskRow& row)
 {
     if (column != TaskColumn::Name && Padded(cell))
-        return Quoted(cell) + " has spaces around its value";
+        return QCoreApplication::translate("TaskTable", "%1 has spaces around its value").arg(Q(Quoted(cell))).toStdString();
     const auto choice = [&](std::span<const std::string_view> choices, int& target) {
         const int index = FindChoice(cell, choices);
         if (index < 0)
-            return Quoted(cell) + " is not one of " + ChoiceList(choices);
+            return QCoreApplication::translate("TaskTable", "%1 is not one of %2").arg(Q(Quoted(cell)), Q(ChoiceList(choices))).toStdString();
         target = index;
         return std::string();
     };
     const auto number = [&](float& target) {
         if (cell.empty())
-            return std::string("a number is missing");
+            return QCoreApplication::translate("TaskTable", "a number is missing").toStdString();
         const std::optional<double> value = ParseDecimal(cell);
         if (!value)
-            return Quoted(cell) + " is not a number";
+            return QCoreApplication::translate("TaskTable", "%1 is not a number").arg(Q(Quoted(cell))).toStdString();
         const std::optional<float> stored = FiniteFloat(*value);
         if (!stored)
-            return Quoted(cell) + " is beyond the range of a 32-bit float";
+            return QCoreApplication::translate("TaskTable", "%1 is beyond the range of a 32-bit float").arg(Q(Quoted(cell))).toStdString();
         target = *stored;
         return std::string();
     };
@@ -173,20 +180,20 @@ std::optional<std::vector<TaskColumn>> ReadTaskHeader(
     for (size_t i = 0; i < cells.size(); ++i) {
         const std::string_view name = cells[i];
         const int index = FindChoice(name, TaskColumnNames);
-        const std::string where = "column " + std::to_string(i + 1) + ": ";
+        const QString where = QString::number(i + 1);
         if (Padded(name)) {
-            *error = where + Quoted(name) + " has spaces around its name";
+            *error = QCoreApplication::translate("TaskTable", "column %1: %2 has spaces around its name").arg(where, Q(Quoted(name))).toStdString();
             return std::nullopt;
         }
         if (index < 0) {
-            *error = where + Quoted(cells[i]) + " is not a column name ("
-                + ChoiceList(TaskColumnNames) + ")";
+            *error = QCoreApplication::translate("TaskTable", "column %1: %2 is not a column name (%3)")
+                .arg(where, Q(Quoted(cells[i])), Q(ChoiceList(TaskColumnNames))).toStdString();
             return std::nullopt;
         }
         const auto column = TaskColumn(index);
         for (TaskColumn seen : columns) {
             if (seen == column) {
-                *error = where + Quoted(name) + " is named twice";
+                *error = QCoreApplication::translate("TaskTable", "column %1: %2 is named twice").arg(where, Q(Quoted(name))).toStdString();
                 return std::nullopt;
             }
         }
@@ -199,8 +206,8 @@ std::optional<TaskRow> ReadTaskRow(const std::vector<TaskColumn>& columns,
     const std::vector<std::string>& cells, std::string* error)
 {
     if (cells.size() != columns.size()) {
-        *error = std::to_string(cells.size()) + " fields where the header has "
-            + std::to_string(columns.size());
+        *error = QCoreApplication::translate("TaskTable", "%1 fields where the header has %2")
+            .arg(QString::number(cells.size()), QString::number(columns.size())).toStdString();
         return std::nullopt;
     }
     TaskRow row;
@@ -210,8 +217,8 @@ std::optional<TaskRow> ReadTaskRow(const std::vector<TaskColumn>& columns,
             ? ReadDestinationCell(columns[i], cells[i], destination)
             : ReadCell(columns[i], cells[i], row);
         if (!reason.empty()) {
-            *error = "column " + std::to_string(i + 1) + " ("
-                + std::string(TaskColumnNames[size_t(columns[i])]) + "): " + reason;
+            *error = QCoreApplication::translate("TaskTable", "column %1 (%2): %3")
+                .arg(QString::number(i + 1), Q(TaskColumnNames[size_t(columns[i])]), Q(reason)).toStdString();
             return std::nullopt;
         }
     }

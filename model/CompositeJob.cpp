@@ -4,6 +4,7 @@
 #include "FloatConv.h"
 #include "LiftTask.h"
 #include "Multipliers.h"
+#include "Translate.h"
 
 #include <algorithm>
 #include <charconv>
@@ -113,7 +114,7 @@ std::string FormatJobIndex(const JobIndex& index, int decimals, std::string_view
     case JobIndex::Kind::Number:
         return FormatFixed(index.value, 0, decimals, decimalSeparator);
     case JobIndex::Kind::NotSustainable:
-        return std::string(NotSustainableText);
+        return Tr("CompositeJob", "not sustainable");
     default:
         return std::string(UndefinedNumberText);
     }

@@ -2,15 +2,21 @@
 
 #include "Decimal.h"
 #include "LiftTask.h"
+#include "Translate.h"
 
 const std::array<std::string_view, CompositeTaskColumnCount> CompositeTaskHeaders
-    = { "Task", "Load (kg)", "H (cm)", "V (cm)", "D (cm)", "A (deg)", "Frequency (/min)",
-          "Coupling", "FIRWL (kg)", "FM", "STRWL (kg)", "FILI", "STLI", "Rank", "Governs" };
+    = { QT_TRANSLATE_NOOP("CompositeJob", "Task"), QT_TRANSLATE_NOOP("CompositeJob", "Load (kg)"), QT_TRANSLATE_NOOP("CompositeJob", "H (cm)"), QT_TRANSLATE_NOOP("CompositeJob", "V (cm)"), QT_TRANSLATE_NOOP("CompositeJob", "D (cm)"), QT_TRANSLATE_NOOP("CompositeJob", "A (deg)"), QT_TRANSLATE_NOOP("CompositeJob", "Frequency (/min)"),
+          QT_TRANSLATE_NOOP("CompositeJob", "Coupling"), QT_TRANSLATE_NOOP("CompositeJob", "FIRWL (kg)"), QT_TRANSLATE_NOOP("CompositeJob", "FM"), QT_TRANSLATE_NOOP("CompositeJob", "STRWL (kg)"), QT_TRANSLATE_NOOP("CompositeJob", "FILI"), QT_TRANSLATE_NOOP("CompositeJob", "STLI"), QT_TRANSLATE_NOOP("CompositeJob", "Rank"), QT_TRANSLATE_NOOP("CompositeJob", "Governs") };
 
 const std::array<std::string_view, CompositeStepColumnCount> CompositeStepHeaders
-    = { "Rank", "Task", "Frequency sum (/min)", "FM of sum", "Increment" };
+    = { QT_TRANSLATE_NOOP("CompositeJob", "Rank"), QT_TRANSLATE_NOOP("CompositeJob", "Task"), QT_TRANSLATE_NOOP("CompositeJob", "Frequency sum (/min)"), QT_TRANSLATE_NOOP("CompositeJob", "FM of sum"), QT_TRANSLATE_NOOP("CompositeJob", "Increment") };
 
-const std::array<std::string_view, 3> CouplingDisplayNames = { "Good", "Fair", "Poor" };
+const std::array<std::string_view, 3> CouplingDisplayNames = { QT_TRANSLATE_NOOP("CompositeJob", "Good"), QT_TRANSLATE_NOOP("CompositeJob", "Fair"), QT_TRANSLATE_NOOP("CompositeJob", "Poor") };
+
+std::string CompositeJobWord(std::string_view text)
+{
+    return Tr("CompositeJob", std::string(text).c_str());
+}
 
 namespace {
 
@@ -19,7 +25,7 @@ constexpr int Decimals = 2;
 std::string CouplingName(int index)
 {
     return index >= 0 && index < int(CouplingDisplayNames.size())
-        ? std::string(CouplingDisplayNames[index])
+        ? CompositeJobWord(CouplingDisplayNames[index])
         : std::string(UndefinedNumberText);
 }
 
@@ -63,7 +69,7 @@ std::string CompositeTaskCell(const CompositeJob& job, const CompositeResult& re
     case TaskRank:
         return std::to_string(r.Rank);
     case TaskGoverning:
-        return t.Destination ? std::string(LiftEndTitle(r.Governing)) : std::string();
+        return t.Destination ? LiftEndTitle(r.Governing) : std::string();
     default:
         return {};
     }
@@ -102,12 +108,14 @@ TextTable CompositeJobTables(
 {
     TextTable table;
     const bool knownDuration = job.DurationIndex >= 0 && job.DurationIndex < DurationCount;
-    table.push_back({ "Duration (hours)",
+    table.push_back({ Tr("CompositeJob", "Duration (hours)"),
         std::string(knownDuration ? DurationLabels[job.DurationIndex] : UndefinedNumberText) });
     table.emplace_back();
 
     const int columns = CompositeTaskColumnsShown(job);
-    table.emplace_back(CompositeTaskHeaders.begin(), CompositeTaskHeaders.begin() + columns);
+    std::vector<std::string>& taskHeaders = table.emplace_back();
+    for (int column = 0; column < columns; ++column)
+        taskHeaders.push_back(CompositeJobWord(CompositeTaskHeaders[size_t(column)]));
     for (std::size_t i = 0; i < job.Tasks.size(); ++i) {
         std::vector<std::string>& row = table.emplace_back();
         for (int column = 0; column < columns; ++column)
@@ -116,7 +124,9 @@ TextTable CompositeJobTables(
     }
     table.emplace_back();
 
-    table.emplace_back(CompositeStepHeaders.begin(), CompositeStepHeaders.end());
+    std::vector<std::string>& stepHeaders = table.emplace_back();
+    for (const std::string_view header : CompositeStepHeaders)
+        stepHeaders.push_back(CompositeJobWord(header));
     for (std::size_t k = 0; k < result.Steps.size(); ++k) {
         std::vector<std::string>& row = table.emplace_back();
         for (int column = 0; column < CompositeStepColumnCount; ++column)
@@ -125,7 +135,7 @@ TextTable CompositeJobTables(
     }
     table.emplace_back();
 
-    table.push_back({ "CLI", FormatJobIndex(result.CLI, Decimals, decimalSeparator) });
+    table.push_back({ Tr("CompositeJob", "CLI"), FormatJobIndex(result.CLI, Decimals, decimalSeparator) });
     return table;
 }
 

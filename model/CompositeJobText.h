@@ -47,6 +47,8 @@ extern const std::array<std::string_view, CompositeTaskColumnCount> CompositeTas
 int CompositeTaskColumnsShown(const CompositeJob& job);
 extern const std::array<std::string_view, CompositeStepColumnCount> CompositeStepHeaders;
 extern const std::array<std::string_view, 3> CouplingDisplayNames; // "Good", "Fair", "Poor"
+// A header or a coupling name above in the language in force.
+std::string CompositeJobWord(std::string_view text);
 
 // One cell, numbers with the given decimal separator: inputs as the shortest text that reads
 // back exactly, limits and indices with two decimals.

@@ -1,5 +1,7 @@
 #include "LiftEnds.h"
 
+#include "Translate.h"
+
 #include <cmath>
 
 std::string_view LiftEndName(LiftEnd end)
@@ -7,9 +9,9 @@ std::string_view LiftEndName(LiftEnd end)
     return end == LiftEnd::Destination ? "destination" : "origin";
 }
 
-std::string_view LiftEndTitle(LiftEnd end)
+std::string LiftEndTitle(LiftEnd end)
 {
-    return end == LiftEnd::Destination ? "Destination" : "Origin";
+    return end == LiftEnd::Destination ? Tr("LiftEnds", "Destination") : Tr("LiftEnds", "Origin");
 }
 
 TLiftTask AtDestination(const TLiftTask& task, const LiftDestination& destination)

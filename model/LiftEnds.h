@@ -32,8 +32,8 @@ enum class LiftEnd { Origin, Destination };
 
 // "origin", "destination": the names the files and the command line use.
 std::string_view LiftEndName(LiftEnd end);
-// "Origin", "Destination".
-std::string_view LiftEndTitle(LiftEnd end);
+// "Origin", "Destination", in the language in force.
+std::string LiftEndTitle(LiftEnd end);
 
 // A copy of the record with the destination's H, V and A, computed by ComputeLimit.
 TLiftTask AtDestination(const TLiftTask& task, const LiftDestination& destination);

@@ -587,6 +587,18 @@ std::string_view SeverityName(FindingSeverity severity)
     }
 }
 
+std::string SeverityTitle(FindingSeverity severity)
+{
+    switch (severity) {
+    case FindingSeverity::Warning:
+        return Say(QT_TRANSLATE_NOOP("TaskCheck", "warning"));
+    case FindingSeverity::Limit:
+        return Say(QT_TRANSLATE_NOOP("TaskCheck", "limit"));
+    default:
+        return Say(QT_TRANSLATE_NOOP("TaskCheck", "info"));
+    }
+}
+
 const TaskFinding* TaskCheck::mostSevere() const
 {
     const TaskFinding* most = nullptr;

@@ -18,8 +18,10 @@ enum class FindingSeverity {
     Limit, // the guideline allows no load here, or the risk is high
 };
 
-// "info", "warning", "limit".
+// "info", "warning", "limit": the code the files and the command line use.
 std::string_view SeverityName(FindingSeverity severity);
+// The same in the language in force, as the windows show it.
+std::string SeverityTitle(FindingSeverity severity);
 
 struct TaskFinding {
     std::string_view code; // stable, e.g. "H_ABOVE_MAX"

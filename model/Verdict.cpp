@@ -4,6 +4,7 @@
 #include "Decimal.h"
 #include "Multipliers.h"
 #include "TaskCheck.h"
+#include "Translate.h"
 #include "Units.h"
 
 #include <cmath>
@@ -21,6 +22,12 @@ std::string Mass(double kg, bool metric, int decimals, std::string_view separato
 std::string Index(double value, std::string_view separator)
 {
     return FormatFixed(value, 0, 2, separator);
+}
+
+// A verdict's sentence in the language in force, its values put in.
+std::string Say(const char* text, std::initializer_list<std::string_view> args = {})
+{
+    return FormatText(Tr("Verdict", text), args);
 }
 
 } // namespace
@@ -110,21 +117,21 @@ std::string VerdictLabel(const TaskVerdict& v)
 {
     switch (v.verdict) {
     case Verdict::Nominal:
-        return "nominal (LI below 1)";
+        return Say(QT_TRANSLATE_NOOP("Verdict", "nominal (LI below 1)"));
     case Verdict::Above1:
-        return "LI 1 or more: increased risk";
+        return Say(QT_TRANSLATE_NOOP("Verdict", "LI 1 or more: increased risk"));
     case Verdict::Above3:
-        return "LI 3 or more: high risk";
+        return Say(QT_TRANSLATE_NOOP("Verdict", "LI 3 or more: high risk"));
     case Verdict::BelowAl:
-        return "below the AL";
+        return Say(QT_TRANSLATE_NOOP("Verdict", "below the AL"));
     case Verdict::AlToMpl:
-        return "at or above the AL, below the MPL";
+        return Say(QT_TRANSLATE_NOOP("Verdict", "at or above the AL, below the MPL"));
     case Verdict::AboveMpl:
-        return "at or above the MPL";
+        return Say(QT_TRANSLATE_NOOP("Verdict", "at or above the MPL"));
     case Verdict::NotAssessable:
         break;
     }
-    return v.model1991 ? "not assessable by the equation" : "not assessable by the guideline";
+    return v.model1991 ? Say(QT_TRANSLATE_NOOP("Verdict", "not assessable by the equation")) : Say(QT_TRANSLATE_NOOP("Verdict", "not assessable by the guideline"));
 }
 
 namespace {
@@ -137,13 +144,13 @@ std::string OutsideInput(std::string_view code, const TLiftTask& c, bool metric,
         return metric ? FormatShortest(cm, sep) + " cm" : FormatFixed(cm / CmPerInch, 0, 1, sep) + " in";
     };
     if (code == "H_ABOVE_MAX")
-        return "H beyond " + length(c.Model1991 ? Range1991.hMax : 80.0);
+        return Say(QT_TRANSLATE_NOOP("Verdict", "H beyond %1"), { length(c.Model1991 ? Range1991.hMax : 80.0) });
     if (code == "V_ABOVE_MAX")
-        return "V beyond " + length(Range1991.vMax);
+        return Say(QT_TRANSLATE_NOOP("Verdict", "V beyond %1"), { length(Range1991.vMax) });
     if (code == "D_ABOVE_MAX")
-        return "D beyond " + (c.Model1991 ? length(Range1991.dMax) : length(200.0) + " - V");
+        return c.Model1991 ? Say(QT_TRANSLATE_NOOP("Verdict", "D beyond %1"), { length(Range1991.dMax) }) : Say(QT_TRANSLATE_NOOP("Verdict", "D beyond %1 - V"), { length(200.0) });
     if (code == "A_ABOVE_MAX")
-        return "A beyond " + FormatShortest(Range1991.aMax, sep) + " degrees";
+        return Say(QT_TRANSLATE_NOOP("Verdict", "A beyond %1 degrees"), { FormatShortest(Range1991.aMax, sep) });
     return std::string(code);
 }
 
@@ -154,37 +161,39 @@ std::string VerdictLine(
 {
     std::string line;
     if (v.verdict == Verdict::NotAssessable) {
-        line = std::string("Not assessable by the ") + (c.Model1991 ? "equation" : "guideline")
-            + ": ";
         if (IsOutsideRange(v.reasonCode))
-            line += OutsideInput(v.reasonCode, c, metric, sep) + ", where it gives "
-                + (c.Model1991 ? "RWL 0" : "no AL");
+            line = Say(c.Model1991 ? QT_TRANSLATE_NOOP("Verdict", "Not assessable by the equation: %1, where it gives RWL 0")
+                                   : QT_TRANSLATE_NOOP("Verdict", "Not assessable by the guideline: %1, where it gives no AL"),
+                { OutsideInput(v.reasonCode, c, metric, sep) });
+        else if (c.Model1991)
+            line = Say(v.notSustainable ? QT_TRANSLATE_NOOP("Verdict", "Not assessable by the equation: RWL %1, not sustainable under a load")
+                                        : QT_TRANSLATE_NOOP("Verdict", "Not assessable by the equation: RWL %1"),
+                { LimitText(std::isfinite(c.Limit) ? c.Limit : 0.0, metric, sep) });
         else
-            line += std::string(c.Model1991 ? "RWL " : "AL ")
-                + LimitText(std::isfinite(c.Limit) ? c.Limit : 0.0, metric, sep)
-                + (v.notSustainable ? ", not sustainable under a load" : "");
+            line = Say(v.notSustainable ? QT_TRANSLATE_NOOP("Verdict", "Not assessable by the guideline: AL %1, not sustainable under a load")
+                                        : QT_TRANSLATE_NOOP("Verdict", "Not assessable by the guideline: AL %1"),
+                { LimitText(std::isfinite(c.Limit) ? c.Limit : 0.0, metric, sep) });
     } else if (c.Model1991) {
-        line = "RWL " + LimitText(c.Limit, metric, sep) + ", LI "
-            + (v.index ? Index(*v.index, sep) : std::string(UndefinedNumberText)) + ": "
-            + VerdictLabel(v);
+        line = Say(QT_TRANSLATE_NOOP("Verdict", "RWL %1, LI %2: %3"), { LimitText(c.Limit, metric, sep),
+            v.index ? Index(*v.index, sep) : std::string(UndefinedNumberText), VerdictLabel(v) });
     } else {
         const double mpl = 3.0 * double(c.Limit);
-        line = "AL " + LimitText(c.Limit, metric, sep) + ", MPL " + LimitText(mpl, metric, sep)
-            + ": the load of " + LoadText(c.LoadKg, metric, sep);
+        const char* pattern = QT_TRANSLATE_NOOP("Verdict", "AL %1, MPL %2: the load of %3 is at or above the MPL");
         switch (v.verdict) {
         case Verdict::BelowAl:
-            line += " is below the AL";
+            pattern = QT_TRANSLATE_NOOP("Verdict", "AL %1, MPL %2: the load of %3 is below the AL");
             break;
         case Verdict::AlToMpl:
-            line += " lies between them";
+            pattern = QT_TRANSLATE_NOOP("Verdict", "AL %1, MPL %2: the load of %3 lies between them");
             break;
         default:
-            line += " is at or above the MPL";
             break;
         }
+        line = Say(pattern, { LimitText(c.Limit, metric, sep), LimitText(mpl, metric, sep),
+            LoadText(c.LoadKg, metric, sep) });
     }
     if (c.Model1991 && c.CutOffs)
-        line += " (cut-offs applied)";
+        line = Say(QT_TRANSLATE_NOOP("Verdict", "%1 (cut-offs applied)"), { line });
     return line;
 }
 
@@ -193,19 +202,19 @@ std::string FrequencyRule(const TLiftTask& c, bool metric, std::string_view sep)
     const int index = c.FrequencyIndex;
     const bool listed = index >= 0 && index < FrequencyCount;
     const std::string frequency = listed ? std::string(FrequencyLabels[size_t(index)]) : "?";
-    const std::string unit = frequency == "1" ? " lift/min" : " lifts/min";
+    const std::string rate = Say(frequency == "1" ? QT_TRANSLATE_NOOP("Verdict", "%1 lift/min") : QT_TRANSLATE_NOOP("Verdict", "%1 lifts/min"), { frequency });
     if (!c.Model1991) {
         if (index <= 2)
-            return "1 up to 1 lift/min";
+            return Say(QT_TRANSLATE_NOOP("Verdict", "1 up to 1 lift/min"));
         const double fmax = (double(c.V) > ReferenceHeight ? 18.0 : 15.0) - (c.DurationIndex == 0 ? 3.0 : 0.0);
-        return "1 - F/Fmax, F " + frequency + unit + ", Fmax " + FormatShortest(fmax, sep);
+        return Say(QT_TRANSLATE_NOOP("Verdict", "1 - F/Fmax, F %1, Fmax %2"), { rate, FormatShortest(fmax, sep) });
     }
     const bool durationListed = c.DurationIndex >= 0 && c.DurationIndex < DurationCount;
     const std::string duration
         = durationListed ? std::string(DurationLabels[size_t(c.DurationIndex)]) + " h" : "?";
     const std::string height = metric ? "75 cm" : FormatFixed(ReferenceHeight / CmPerInch, 0, 1, sep) + " in";
-    return "table: " + frequency + unit + ", " + duration + ", V "
-        + (AtOrAboveReferenceHeight(c.V) ? ">= " : "< ") + height;
+    return Say(AtOrAboveReferenceHeight(c.V) ? QT_TRANSLATE_NOOP("Verdict", "table: %1, %2, V >= %3") : QT_TRANSLATE_NOOP("Verdict", "table: %1, %2, V < %3"),
+        { rate, duration, height });
 }
 
 TaskCheck CheckJobTask(const CompositeTask& task, int durationIndex, bool cutOffs, bool metric,
@@ -231,7 +240,7 @@ TaskCheck CheckJobTask(const CompositeTask& task, int durationIndex, bool cutOff
         for (const TaskFinding& finding : destination->findings)
             if (finding.code != "D_ENDS_MISMATCH") // said once, it concerns both ends
                 check.findings.push_back({ finding.code, finding.severity,
-                    "At the destination: " + finding.message });
+                    Say(QT_TRANSLATE_NOOP("Verdict", "At the destination: %1"), { finding.message }) });
     return check;
 }
 
@@ -304,26 +313,27 @@ std::string JobVerdictSentence(const JobVerdict& v, const CompositeJob& job, std
 {
     const auto name = [&](std::size_t i) {
         const std::string& n = i < job.Tasks.size() ? job.Tasks[i].Name : std::string();
-        return n.empty() ? "task " + std::to_string(i + 1) : n;
+        return n.empty() ? Say(QT_TRANSLATE_NOOP("Verdict", "task %1"), { std::to_string(i + 1) }) : n;
     };
-    std::string text = "Composite lifting index CLI = " + FormatJobIndex(v.cli, 2, sep);
+    const std::string cli = FormatJobIndex(v.cli, 2, sep);
+    std::string text;
     // The same boundary as a single task's: 1 itself is at the limit.
     if (v.notSustainable())
-        text += ": not sustainable, the job is above the limit.";
+        text = Say(QT_TRANSLATE_NOOP("Verdict", "Composite lifting index CLI = %1: not sustainable, the job is above the limit."), { cli });
     else if (v.cli.exceedsOne())
-        text += ": 1 or more, the job is at or above the limit.";
+        text = Say(QT_TRANSLATE_NOOP("Verdict", "Composite lifting index CLI = %1: 1 or more, the job is at or above the limit."), { cli });
     else if (!v.limited.empty()) {
-        text += ": not assessable as below the limit, for a finding of severity \"limit\" holds for ";
+        std::string names;
         for (std::size_t k = 0; k < v.limited.size(); ++k)
-            text += (k > 0 ? ", " : "") + name(v.limited[k]);
-        text += ".";
+            names += (k > 0 ? ", " : "") + name(v.limited[k]);
+        text = Say(QT_TRANSLATE_NOOP("Verdict", "Composite lifting index CLI = %1: not assessable as below the limit, for a finding of severity \"limit\" holds for %2."),
+            { cli, names });
     } else if (v.cli.isNumber())
-        text += ": below 1, the job is below the limit.";
+        text = Say(QT_TRANSLATE_NOOP("Verdict", "Composite lifting index CLI = %1: below 1, the job is below the limit."), { cli });
     else
-        text += ": undefined, the job cannot be judged.";
+        text = Say(QT_TRANSLATE_NOOP("Verdict", "Composite lifting index CLI = %1: undefined, the job cannot be judged."), { cli });
     if (v.governing)
-        text += " The task of rank 1 (the highest STLI), where the CLI starts: " + name(*v.governing)
-            + ".";
+        text += " " + Say(QT_TRANSLATE_NOOP("Verdict", "The task of rank 1 (the highest STLI), where the CLI starts: %1."), { name(*v.governing) });
     return text;
 }
 
@@ -331,46 +341,42 @@ std::string CutOffsSentence(const TLiftTask& c)
 {
     if (!c.Model1991 || !c.CutOffs)
         return {};
-    return "The equation's cut-offs are applied: HM, VM, DM and AM are 0 beyond H 63 cm, V 175 "
-           "cm, D 175 cm and A 135 degrees.";
+    return Say(QT_TRANSLATE_NOOP("Verdict", "The equation's cut-offs are applied: HM, VM, DM and AM are 0 beyond H 63 cm, V 175 "
+               "cm, D 175 cm and A 135 degrees."));
 }
 
 std::string VerdictSentence(
     const TaskVerdict& v, const TLiftTask& c, bool metric, std::string_view sep)
 {
-    const std::string li = v.index ? "LI = " + Index(*v.index, sep) : std::string();
+    const std::string li = v.index ? Say(QT_TRANSLATE_NOOP("Verdict", "LI = %1"), { Index(*v.index, sep) }) : std::string();
     switch (v.verdict) {
     case Verdict::Nominal:
-        return li
-            + ", below 1: nominal. The load is below the recommended weight limit for nearly "
-              "all healthy workers.";
+        return Say(QT_TRANSLATE_NOOP("Verdict", "%1, below 1: nominal. The load is below the recommended weight limit for nearly "
+                   "all healthy workers."), { li });
     case Verdict::Above1:
-        return li
-            + ", 1 or more and below 3: increased risk for some workers. Redesign of the task "
-              "is advised.";
+        return Say(QT_TRANSLATE_NOOP("Verdict", "%1, 1 or more and below 3: increased risk for some workers. Redesign of the task "
+                   "is advised."), { li });
     case Verdict::Above3:
-        return li + ", 3 or more: high risk for most workers. The task should be redesigned.";
+        return Say(QT_TRANSLATE_NOOP("Verdict", "%1, 3 or more: high risk for most workers. The task should be redesigned."), { li });
     case Verdict::BelowAl:
-        return "The load is below the action limit (AL): acceptable for most workers.";
+        return Say(QT_TRANSLATE_NOOP("Verdict", "The load is below the action limit (AL): acceptable for most workers."));
     case Verdict::AlToMpl:
-        return "The load is at or above the action limit (AL) and below the maximum "
-               "permissible limit (MPL): administrative controls are required.";
+        return Say(QT_TRANSLATE_NOOP("Verdict", "The load is at or above the action limit (AL) and below the maximum "
+                   "permissible limit (MPL): administrative controls are required."));
     case Verdict::AboveMpl:
-        return "The load is at or above the maximum permissible limit (MPL): unacceptable, "
-               "engineering controls are required.";
+        return Say(QT_TRANSLATE_NOOP("Verdict", "The load is at or above the maximum permissible limit (MPL): unacceptable, "
+                   "engineering controls are required."));
     case Verdict::NotAssessable:
         break;
     }
 
-    const std::string limitName = c.Model1991 ? "RWL" : "AL";
-    const std::string model = c.Model1991 ? "equation" : "guideline";
     std::string text;
     if (IsOutsideRange(v.reasonCode)) {
-        text = "Not assessable: the task lies outside the " + model + ". " + v.reason + " ";
-        text += c.Model1991
-            ? "The equation gives RWL = 0 there: the task must be redesigned or assessed "
-              "another way."
-            : "The task must be redesigned or assessed another way.";
+        text = c.Model1991
+            ? Say(QT_TRANSLATE_NOOP("Verdict", "Not assessable: the task lies outside the equation. %1 The equation gives RWL = 0 there: "
+                  "the task must be redesigned or assessed another way."), { v.reason })
+            : Say(QT_TRANSLATE_NOOP("Verdict", "Not assessable: the task lies outside the guideline. %1 The task must be redesigned "
+                  "or assessed another way."), { v.reason });
         // With the cut-offs applied the record holds the 0; the formulas as written are
         // worked out apart.
         TLiftTask written = c;
@@ -380,17 +386,30 @@ std::string VerdictSentence(
         }
         const std::optional<double> index = LiftingIndex(written.LoadKg, written.Limit);
         if (std::isfinite(double(written.Limit)) && written.Limit > 0) {
-            text += " For reference only, the formulas as written give " + limitName + " = "
-                + LimitText(written.Limit, metric, sep);
+            const std::string limit = LimitText(written.Limit, metric, sep);
             if (index)
-                text += (c.Model1991 ? " and LI = " : " and load / AL = ") + Index(*index, sep);
-            text += ".";
+                text += " " + Say(c.Model1991 ? QT_TRANSLATE_NOOP("Verdict", "For reference only, the formulas as written give RWL = %1 and LI = %2.")
+                                              : QT_TRANSLATE_NOOP("Verdict", "For reference only, the formulas as written give AL = %1 and load / AL = %2."),
+                    { limit, Index(*index, sep) });
+            else
+                text += " " + Say(c.Model1991 ? QT_TRANSLATE_NOOP("Verdict", "For reference only, the formulas as written give RWL = %1.")
+                                              : QT_TRANSLATE_NOOP("Verdict", "For reference only, the formulas as written give AL = %1."),
+                    { limit });
         }
         return text;
     }
-    text = "Not assessable: " + limitName + " = " + LimitText(std::isfinite(c.Limit) ? c.Limit : 0.0, metric, sep)
-        + ", no load may be lifted under these conditions";
-    text += v.notSustainable ? ": not sustainable, the index is infinite." : ".";
-    text += " The task must be redesigned or assessed another way.";
-    return text;
+    const std::string limit = LimitText(std::isfinite(c.Limit) ? c.Limit : 0.0, metric, sep);
+    if (c.Model1991)
+        return Say(v.notSustainable
+                ? QT_TRANSLATE_NOOP("Verdict", "Not assessable: RWL = %1, no load may be lifted under these conditions: not sustainable, "
+                  "the index is infinite. The task must be redesigned or assessed another way.")
+                : QT_TRANSLATE_NOOP("Verdict", "Not assessable: RWL = %1, no load may be lifted under these conditions. The task must be "
+                  "redesigned or assessed another way."),
+            { limit });
+    return Say(v.notSustainable
+            ? QT_TRANSLATE_NOOP("Verdict", "Not assessable: AL = %1, no load may be lifted under these conditions: not sustainable, "
+              "the index is infinite. The task must be redesigned or assessed another way.")
+            : QT_TRANSLATE_NOOP("Verdict", "Not assessable: AL = %1, no load may be lifted under these conditions. The task must be "
+              "redesigned or assessed another way."),
+        { limit });
 }

@@ -56,6 +56,14 @@ template <std::size_t N> QString Label(const std::array<std::string_view, N>& la
                                                 : ToQString(UndefinedNumberText);
 }
 
+// "Good", "Fair", "Poor" in the language in force.
+QString CouplingText(int index)
+{
+    return index >= 0 && std::size_t(index) < CouplingDisplayNames.size()
+        ? QString::fromStdString(CompositeJobWord(CouplingDisplayNames[std::size_t(index)]))
+        : ToQString(UndefinedNumberText);
+}
+
 // "<= 8 hours", "<= 2 hours", "<= 1 hour".
 QString DurationText(int index)
 {
@@ -110,7 +118,7 @@ ReportSection InputsSection(const Assessment& a)
         Number(t.aDeg, 1) + QCoreApplication::translate("Report"," degrees") + (a.model1991 ? QString() : unused));
     sameRow(QT_TRANSLATE_NOOP("Report", "Frequency"), Label(FrequencyLabels, t.frequency) + QCoreApplication::translate("Report"," lifts/min"));
     sameRow(QT_TRANSLATE_NOOP("Report", "Duration"), DurationText(t.duration));
-    sameRow(QT_TRANSLATE_NOOP("Report", "Coupling"), Label(CouplingDisplayNames, t.coupling) + (a.model1991 ? QString() : unused));
+    sameRow(QT_TRANSLATE_NOOP("Report", "Coupling"), CouplingText(t.coupling) + (a.model1991 ? QString() : unused));
     table.rows.push_back({ QCoreApplication::translate("Report","Load"), Mass(t.loadKg, true), Mass(t.loadKg, false) });
     return { QCoreApplication::translate("Report","Inputs"), { Table(std::move(table)) } };
 }
@@ -245,7 +253,7 @@ ReportTable JobTable(
     ReportTable table;
     table.compact = true;
     for (std::string_view header : headers)
-        table.header.append(ToQString(header));
+        table.header.append(QString::fromStdString(CompositeJobWord(header)));
     for (std::size_t row = 0; row < rowCount; ++row) {
         QStringList cells;
         for (int column = 0; column < int(Columns); ++column)

@@ -3,6 +3,7 @@
 #include "app/Autosave.h"
 #include "app/Sdimain.h"
 #include "app/SdimainFile.h"
+#include "cli/Language.h"
 #include "document/AssessmentFile.h"
 
 #include <QAction>
@@ -282,6 +283,14 @@ TEST(RestoreQuestion, NamesTheTimeOfTheCopyInEnglish)
 {
     EXPECT_EQ(RestoreQuestion(QDateTime(QDate(2026, 12, 25), QTime(10, 42))),
         QStringLiteral("Restore the unsaved assessment of 25 Dec 2026 10:42?"));
+}
+
+TEST(RestoreQuestion, NamesTheMonthInTheLanguageInForce)
+{
+    ASSERT_TRUE(SetProgramLanguage(QStringLiteral("fr")));
+    const QString question = RestoreQuestion(QDateTime(QDate(2026, 12, 25), QTime(10, 42)));
+    SetProgramLanguage(QStringLiteral("en"));
+    EXPECT_TRUE(question.contains(QStringLiteral("25 déc. 2026 10:42"))) << qPrintable(question);
 }
 
 } // namespace
