@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>Speaks the language given (en, es, pt_BR, de, fr, it) in place of the environment&apos;s.</source>
-        <translation>Usa el idioma indicado (en, es, pt_BR, de, fr, it) en lugar del del entorno.</translation>
+        <translation>Usa el idioma indicado (en, es, pt_BR, de, fr, it) en lugar del idioma del entorno.</translation>
     </message>
     <message>
         <source>Assesses a manual lifting task by the 1981 lifting guideline (AL, MPL) or the 1991 revised lifting equation (RWL, LI).</source>
@@ -500,7 +500,7 @@ Pruebe &quot;%1 --help&quot; para más información.
     </message>
     <message>
         <source>%1 governs.</source>
-        <translation>rige: %1.</translation>
+        <translation>rige %1.</translation>
     </message>
     <message>
         <source>&lt;p&gt;No findings&lt;/p&gt;</source>
