@@ -19,6 +19,7 @@ void TForm1::createEnds()
     EndsStatus->setTextFormat(Qt::PlainText);
     TaskStatus->addPermanentWidget(EndsStatus);
     EndsStatus->hide();
+    TaskStatus->followEnds(Document);
     Document.ResultsChanged.connect([this] { showEndsStatus(); });
     Document.Replaced.connect([this] { showEndsStatus(); });
     Document.Changed.connect([this] { showEndsStatus(); });
@@ -30,6 +31,8 @@ void TForm1::showEndsStatus()
     EndsStatus->setText(text);
     EndsStatus->setAccessibleName(text);
     EndsStatus->setVisible(!text.isEmpty());
+    // The destination and the switch change outside the record too.
+    TaskStatus->showTask(LiftTask);
 }
 
 OriginDestinationWindow& TForm1::EndsWindow()

@@ -1,5 +1,6 @@
 #include "TaskStatus.h"
 
+#include "document/AssessmentDocument.h"
 #include "model/Verdict.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -142,6 +143,10 @@ void TaskStatusBar::showTask(const TLiftTask& task)
     // The record compares by its bytes: equal bytes are equal fields, to the bit (a padding
     // byte that differs only checks the record again).
     static_assert(std::is_trivially_copyable_v<TLiftTask>);
+    if (m_document && m_document->ends().Destination) {
+        showEnds(task);
+        return;
+    }
     const uint64_t style = DisplayNumberStyle();
     const qint64 colours = palette().cacheKey();
     if (m_shown && std::memcmp(m_shownTask.data(), &task, sizeof task) == 0
@@ -169,6 +174,7 @@ void TaskStatusBar::showVerdict(const TLiftTask& task, const TaskCheck& check)
 void TaskStatusBar::showCheck(const TaskCheck& check)
 {
     m_shown = false; // what showTask() showed last is no longer shown
+    m_endsShown = false;
     Limiting->setFullText(QObject::tr("Limiting: %1").arg(LimitingText(check)));
     Findings->setFullText(FindingsSummary(check));
     const TaskFinding* most = check.mostSevere();
@@ -176,4 +182,138 @@ void TaskStatusBar::showCheck(const TaskCheck& check)
     palette.setColor(QPalette::WindowText,
         SeverityColor(most ? most->severity : FindingSeverity::Info, this->palette()));
     Findings->setPalette(palette);
+}
+
+ComputedEnds EndsWithRecord(const AssessmentDocument& document, const TLiftTask& record)
+{
+    TaskEnds ends = document.ends();
+    TLiftTask origin = record;
+    if (document.viewsShow() == LiftEnd::Destination && ends.Destination) {
+        // The record holds the destination: its H, V and A are the destination's.
+        const TLiftTask kept = document.originTask();
+        origin.H = kept.H;
+        origin.V = kept.V;
+        origin.A = kept.A;
+        ends.Destination = LiftDestination { record.H, record.V, record.A };
+    }
+    return ComputeEnds(origin, ends);
+}
+
+std::vector<EndCheck> CheckEndsForDisplay(const ComputedEnds& ends)
+{
+    return CheckEnds(ends, ends.Origin.MetricUnits, QLocale().decimalPoint().toStdString());
+}
+
+DisplayedEndsVerdict EndsVerdictForDisplay(
+    const ComputedEnds& ends, const std::vector<EndCheck>& checks)
+{
+    const EndCheck* judged = &checks.front(); // the governing end
+    TaskVerdict verdict = JudgeTask(ends.at(judged->end), judged->check);
+    if (verdict.withinLimit()) {
+        for (const EndCheck& c : checks) {
+            const TaskFinding* most = c.check.mostSevere();
+            if (&c != judged && most && most->severity == FindingSeverity::Limit) {
+                judged = &c;
+                verdict = JudgeTask(ends.at(c.end), c.check);
+                break;
+            }
+        }
+    }
+    DisplayedEndsVerdict result;
+    result.end = judged->end;
+    result.judged = verdict;
+    result.shown = VerdictForDisplay(ends.at(judged->end), judged->check);
+    const QString end = ToQString(LiftEndTitle(judged->end));
+    if (judged == &checks.front()) {
+        result.shown.line = QObject::tr("%1 governs: %2").arg(end, result.shown.line);
+    } else {
+        // Never within the limit while a finding of severity "limit" holds at an end.
+        result.shown.severity = FindingSeverity::Limit;
+        result.shown.line = QObject::tr("%1: %2").arg(end, result.shown.line);
+    }
+    return result;
+}
+
+QString EndsRuleSentence(const ComputedEnds& ends)
+{
+    if (!ends.destinationUsed())
+        return QObject::tr("The 1981 guideline does not use the destination: the origin's "
+                           "figures are the task's.");
+    if (ends.SignificantControl)
+        return QObject::tr("With significant control at the destination, the end with the "
+                           "greater LI governs: the %1.")
+            .arg(ToQString(LiftEndName(ends.Governing)));
+    return QObject::tr("Without significant control at the destination, the origin governs; "
+                       "the destination is shown for information.");
+}
+
+QString EndsFindingsSummary(const std::vector<EndCheck>& checks, FindingSeverity* mostSeverity)
+{
+    int count = 0;
+    const TaskFinding* most = nullptr;
+    LiftEnd mostEnd = LiftEnd::Origin;
+    for (const EndCheck& c : checks) {
+        for (const TaskFinding& f : c.check.findings) {
+            // The travel between the ends is one finding, listed with each end.
+            if (f.code == "D_ENDS_MISMATCH" && &c != &checks.front())
+                continue;
+            ++count;
+            if (!most || f.severity > most->severity) {
+                most = &f;
+                mostEnd = c.end;
+            }
+        }
+    }
+    if (mostSeverity)
+        *mostSeverity = most ? most->severity : FindingSeverity::Info;
+    if (!most)
+        return QObject::tr("No findings at either end");
+    const QString where = most->code == "D_ENDS_MISMATCH"
+        ? QObject::tr("between the ends")
+        : QObject::tr("at the %1").arg(ToQString(LiftEndName(mostEnd)));
+    const QString severity = ToQString(SeverityName(most->severity));
+    const QString sentence = QString::fromStdString(most->message);
+    if (count == 1)
+        return QObject::tr("1 finding (%1) %2: %3").arg(severity, where, sentence);
+    return QObject::tr("%1 findings at the two ends, most severe (%2) %3: %4")
+        .arg(QString::number(count), severity, where, sentence);
+}
+
+void TaskStatusBar::showEnds(const TLiftTask& task)
+{
+    const uint64_t style = DisplayNumberStyle();
+    const qint64 colours = palette().cacheKey();
+    const TaskEnds ends = m_document->ends();
+    if (m_endsShown && std::memcmp(m_shownTask.data(), &task, sizeof task) == 0
+        && ends == m_shownEnds && m_document->viewsShow() == m_shownView && style == m_shownStyle
+        && colours == m_shownPalette)
+        return;
+    const ComputedEnds both = EndsWithRecord(*m_document, task);
+    const std::vector<EndCheck> checks = CheckEndsForDisplay(both);
+    const EndCheck& governing = checks.front();
+    showCheck(governing.check);
+    if (both.destinationUsed()) {
+        Limiting->setFullText(QObject::tr("Limiting at the %1: %2")
+                                  .arg(ToQString(LiftEndName(governing.end)),
+                                      LimitingText(governing.check)));
+        FindingSeverity most = FindingSeverity::Info;
+        Findings->setFullText(EndsFindingsSummary(checks, &most));
+        QPalette findingsPalette = Findings->palette();
+        findingsPalette.setColor(QPalette::WindowText, SeverityColor(most, this->palette()));
+        Findings->setPalette(findingsPalette);
+        const DisplayedEndsVerdict verdict = EndsVerdictForDisplay(both, checks);
+        VerdictLabel->setFullText(verdict.shown.line);
+        QPalette verdictPalette = VerdictLabel->palette();
+        verdictPalette.setColor(
+            QPalette::WindowText, SeverityColor(verdict.shown.severity, this->palette()));
+        VerdictLabel->setPalette(verdictPalette);
+    } else {
+        showVerdict(both.Origin, governing.check);
+    }
+    std::memcpy(m_shownTask.data(), &task, sizeof task);
+    m_shownEnds = ends;
+    m_shownView = m_document->viewsShow();
+    m_shownStyle = style;
+    m_shownPalette = colours;
+    m_endsShown = true;
 }
