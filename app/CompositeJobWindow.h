@@ -7,6 +7,7 @@
 #include <functional>
 
 class AssessmentDocument;
+class CompositeEndsEditor;
 class CompositeTaskModel;
 class QComboBox;
 class QLabel;
@@ -37,6 +38,8 @@ public:
     QTableWidget* twSteps = nullptr;
     QLabel* lCli = nullptr;
     QLabel* lStatus = nullptr;
+    // The chosen task's destination and control switch, and the end that governs it.
+    CompositeEndsEditor* EndsEditor = nullptr;
     QPushButton* bAddCurrent = nullptr;
     QPushButton* bDuplicate = nullptr;
     QPushButton* bRemove = nullptr;
