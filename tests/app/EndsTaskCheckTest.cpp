@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "app/OriginDestinationWindow.h"
+#include "app/QuickGuide.h"
 #include "app/Sdimain.h"
 #include "app/TaskCheckWindow.h"
 #include "app/TaskStatus.h"
@@ -196,6 +197,21 @@ TEST(EndsTaskCheck, TheViewsShowingEitherEndChangeNothing)
                   sizeof(LiftDestination)),
         0);
     EXPECT_EQ(CheckText(*form), check);
+}
+
+TEST(EndsTaskCheck, TheQuickGuideExplainsBothEndsAndTheRule)
+{
+    auto form = StartMainWindow();
+    form->findChild<QAction*>(QStringLiteral("QuickGuide1"))->trigger();
+    auto* guide = form->findChild<TQuickGuide*>();
+    ASSERT_NE(guide, nullptr);
+    const QString text = guide->Text->toPlainText().simplified();
+    for (const char* term : { "Origin and destination", "significant control at the destination",
+             "With significant control, the end with the greater LI (the lower RWL) governs",
+             "Without it, the origin governs; the destination is computed and shown for "
+             "information",
+             "The 1981 guideline does not use the destination" })
+        EXPECT_TRUE(text.contains(QLatin1String(term))) << term;
 }
 
 } // namespace
