@@ -7,6 +7,7 @@
 #include "platform/Text.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,25 +15,32 @@
 
 CompositeEndsEditor::CompositeEndsEditor(
     CompositeTaskModel& model, CompositeJob& job, QTableView& tasks, QWidget* parent)
-    : QGroupBox(tr("Destination of the chosen task"), parent)
+    : QGroupBox(
+        QCoreApplication::translate("CompositeEndsEditor", "Destination of the chosen task"),
+        parent)
     , m_model(model)
     , m_job(job)
     , m_tasks(tasks)
 {
     setObjectName(QStringLiteral("gbTaskEnds"));
     auto* layout = new QHBoxLayout(this);
-    cbDestination = new QCheckBox(tr("Destination"), this);
+    cbDestination
+        = new QCheckBox(QCoreApplication::translate("CompositeEndsEditor", "Destination"), this);
     cbDestination->setObjectName(QStringLiteral("cbTaskDestination"));
-    cbDestination->setToolTip(tr("Where the load is set down: its own H, V and A; the load, "
-                                 "frequency, coupling and D are shared."));
+    cbDestination->setToolTip(QCoreApplication::translate("CompositeEndsEditor",
+        "Where the load is set down: its own H, V and A; the load, "
+        "frequency, coupling and D are shared."));
     layout->addWidget(cbDestination);
     static constexpr const char* Names[] = { "H", "V", "A" };
     for (int input = 0; input < 3; ++input) {
         auto* label = new QLabel(QLatin1String(Names[input]), this);
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QStringLiteral("eTaskDestination%1").arg(QLatin1String(Names[input])));
-        edit->setAccessibleName(tr("Destination %1").arg(QLatin1String(Names[input])));
-        edit->setPlaceholderText(input < 2 ? tr("cm") : tr("deg"));
+        edit->setAccessibleName(QCoreApplication::translate("CompositeEndsEditor", "Destination %1")
+                                    .arg(QLatin1String(Names[input])));
+        edit->setPlaceholderText(input < 2
+                ? QCoreApplication::translate("CompositeEndsEditor", "cm")
+                : QCoreApplication::translate("CompositeEndsEditor", "deg"));
         edit->setMaximumWidth(80);
         label->setBuddy(edit);
         layout->addWidget(label);
@@ -40,7 +48,9 @@ CompositeEndsEditor::CompositeEndsEditor(
         eInputs[size_t(input)] = edit;
         connect(edit, &QLineEdit::editingFinished, this, [this, input] { InputEdited(input); });
     }
-    cbControl = new QCheckBox(tr("Significant control at the destination"), this);
+    cbControl = new QCheckBox(QCoreApplication::translate(
+                                  "CompositeEndsEditor", "Significant control at the destination"),
+        this);
     cbControl->setObjectName(QStringLiteral("cbTaskControl"));
     layout->addWidget(cbControl);
     lGoverns = new QLabel(this);
@@ -87,15 +97,19 @@ void CompositeEndsEditor::refresh()
     }
     QString governs;
     if (!task)
-        governs = tr("No task chosen.");
+        governs = QCoreApplication::translate("CompositeEndsEditor", "No task chosen.");
     else if (!given)
-        governs = tr("No destination: the origin governs.");
+        governs = QCoreApplication::translate(
+            "CompositeEndsEditor", "No destination: the origin governs.");
     else if (size_t(r) < m_model.result().Tasks.size()) {
         const LiftEnd end = m_model.result().Tasks[size_t(r)].Governing;
         governs = task->SignificantControl
-            ? tr("%1 governs: the end with the lower STRWL.").arg(ToQString(LiftEndTitle(end)))
-            : tr("Origin governs: without significant control the destination is for "
-                 "information.");
+            ? QCoreApplication::translate(
+                "CompositeEndsEditor", "%1 governs: the end with the lower STRWL.")
+                  .arg(ToQString(LiftEndTitle(end)))
+            : QCoreApplication::translate("CompositeEndsEditor",
+                "Origin governs: without significant control the destination is for "
+                "information.");
     }
     lGoverns->setText(governs);
     m_refreshing = false;
@@ -142,7 +156,8 @@ bool CompositeEndsEditor::InputEdited(int input)
     // A value must also fit the main window's task, which holds floats.
     const std::optional<double> typed = ReadNumber(edit->text());
     if (!typed || !FiniteFloat(*typed)) {
-        edit->setToolTip(tr("Not a number: the value was not taken."));
+        edit->setToolTip(QCoreApplication::translate(
+            "CompositeEndsEditor", "Not a number: the value was not taken."));
         edit->selectAll();
         return false;
     }

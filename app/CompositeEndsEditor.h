@@ -17,8 +17,8 @@ class QTableView;
 // switch, and which end governs the task.
 class CompositeEndsEditor : public QGroupBox {
 public:
-    CompositeEndsEditor(CompositeTaskModel& model, CompositeJob& job, QTableView& tasks,
-        QWidget* parent);
+    CompositeEndsEditor(
+        CompositeTaskModel& model, CompositeJob& job, QTableView& tasks, QWidget* parent);
 
     // The chosen task as the job holds it now.
     void refresh();

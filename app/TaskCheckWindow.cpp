@@ -60,7 +60,7 @@ QString ReportHtml(const TaskCheck& check, const TLiftTask& task, const QPalette
     const DisplayedVerdict verdict = VerdictForDisplay(task, check);
     const TaskVerdict judged = JudgeTask(task, check);
     const std::string separator = QLocale().decimalPoint().toStdString();
-    html += Heading(QObject::tr("Verdict"));
+    html += Heading(QCoreApplication::translate("TaskCheckWindow", "Verdict"));
     html += QStringLiteral("<p style=\"color:%1\"><b>%2</b><br>%3</p>")
                 .arg(SeverityColor(verdict.severity, palette).name(), verdict.line.toHtmlEscaped(),
                     Escaped(VerdictSentence(judged, task, task.MetricUnits, separator) + " "
@@ -75,13 +75,13 @@ QString CheckHtml(const TaskCheck& check, const TLiftTask& task, const TaskVerdi
     const QColor text = palette.color(QPalette::Text);
     const QString limitName = task.Model1991 ? QStringLiteral("RWL") : QStringLiteral("AL");
     QString html;
-    html += Heading(QObject::tr("Findings (%1)").arg(check.findings.size()));
+    html += Heading(QCoreApplication::translate("TaskCheckWindow", "Findings (%1)").arg(check.findings.size()));
     if (check.findings.empty()) {
         html += QStringLiteral("<p>%1</p>")
-                    .arg(QObject::tr("None: every input lies within the range the %1 was made "
+                    .arg(QCoreApplication::translate("TaskCheckWindow", "None: every input lies within the range the %1 was made "
                                      "for, and the load is below the %2.")
-                             .arg(task.Model1991 ? QObject::tr("equation")
-                                                 : QObject::tr("guideline"),
+                             .arg(task.Model1991 ? QCoreApplication::translate("TaskCheckWindow", "equation")
+                                                 : QCoreApplication::translate("TaskCheckWindow", "guideline"),
                                  limitName));
     } else {
         QString rows;
@@ -92,22 +92,22 @@ QString CheckHtml(const TaskCheck& check, const TLiftTask& task, const TaskVerdi
         html += Table(rows);
     }
 
-    html += Heading(QObject::tr("Limiting factor"));
+    html += Heading(QCoreApplication::translate("TaskCheckWindow", "Limiting factor"));
     const QString limiting = check.limiting.value >= 1.0f
-        ? QObject::tr("Every multiplier is 1: no factor lowers the %1.").arg(limitName)
-        : QObject::tr("The smallest multiplier, the one that lowers the %1 most.").arg(limitName);
+        ? QCoreApplication::translate("TaskCheckWindow", "Every multiplier is 1: no factor lowers the %1.").arg(limitName)
+        : QCoreApplication::translate("TaskCheckWindow", "The smallest multiplier, the one that lowers the %1 most.").arg(limitName);
     html += Table(Row(Escaped(check.limiting.text), limiting, text));
 
-    html += Heading(QObject::tr("To reach the limit"));
+    html += Heading(QCoreApplication::translate("TaskCheckWindow", "To reach the limit"));
     if (!check.toReachLimit && judged.verdict == Verdict::NotAssessable) {
         html += QStringLiteral("<p>%1</p>")
-                    .arg(QObject::tr("The %1 does not assess this task: bring the inputs it "
+                    .arg(QCoreApplication::translate("TaskCheckWindow", "The %1 does not assess this task: bring the inputs it "
                                      "names within its ranges first.")
-                             .arg(task.Model1991 ? QObject::tr("equation")
-                                                 : QObject::tr("guideline")));
+                             .arg(task.Model1991 ? QCoreApplication::translate("TaskCheckWindow", "equation")
+                                                 : QCoreApplication::translate("TaskCheckWindow", "guideline")));
     } else if (!check.toReachLimit) {
         html += QStringLiteral("<p>%1</p>")
-                    .arg(QObject::tr("The load is below the %1: nothing needs to change.")
+                    .arg(QCoreApplication::translate("TaskCheckWindow", "The load is below the %1: nothing needs to change.")
                              .arg(limitName));
     } else {
         const ReachLimit& reach = *check.toReachLimit;
@@ -125,20 +125,22 @@ QString EndsReportHtml(const ComputedEnds& ends, const QPalette& palette)
     const DisplayedEndsVerdict verdict = EndsVerdictForDisplay(ends, checks);
     const TLiftTask& judged = ends.at(verdict.end);
     const std::string separator = QLocale().decimalPoint().toStdString();
-    QString html = Heading(QObject::tr("Verdict"));
+    QString html = Heading(QCoreApplication::translate("TaskCheckWindow", "Verdict"));
     html += QStringLiteral("<p style=\"color:%1\"><b>%2</b><br>%3</p>")
                 .arg(SeverityColor(verdict.shown.severity, palette).name(),
                     verdict.shown.line.toHtmlEscaped(),
                     (EndsRuleSentence(ends) + QLatin1Char(' ')).toHtmlEscaped()
-                        + Escaped(VerdictSentence(verdict.judged, judged, judged.MetricUnits,
-                                      separator)
+                        + Escaped(
+                            VerdictSentence(verdict.judged, judged, judged.MetricUnits, separator)
                             + " " + CutOffsSentence(judged)));
     for (const EndCheck& c : checks) {
-        const QString part = c.end == ends.Governing ? QObject::tr("governs")
-            : ends.SignificantControl                ? QObject::tr("the lower LI, does not govern")
-                                                     : QObject::tr("for information");
+        const QString part = c.end == ends.Governing
+            ? QCoreApplication::translate("TaskCheckWindow", "governs")
+            : ends.SignificantControl
+            ? QCoreApplication::translate("TaskCheckWindow", "the lower LI, does not govern")
+            : QCoreApplication::translate("TaskCheckWindow", "for information");
         html += QStringLiteral("<h2 style=\"margin-top:14px; margin-bottom:2px\">%1</h2>")
-                    .arg(QObject::tr("%1 (%2)")
+                    .arg(QCoreApplication::translate("TaskCheckWindow", "%1 (%2)")
                              .arg(ToQString(LiftEndTitle(c.end)), part)
                              .toHtmlEscaped());
         const TLiftTask& end = ends.at(c.end);
@@ -146,8 +148,9 @@ QString EndsReportHtml(const ComputedEnds& ends, const QPalette& palette)
     }
     if (!ends.destinationUsed())
         html += QStringLiteral("<h2 style=\"margin-top:14px; margin-bottom:2px\">%1</h2><p>%2</p>")
-                    .arg(QObject::tr("Destination (not used)"),
-                        QObject::tr("The 1981 guideline does not use the destination.")
+                    .arg(QCoreApplication::translate("TaskCheckWindow", "Destination (not used)"),
+                        QCoreApplication::translate(
+                            "TaskCheckWindow", "The 1981 guideline does not use the destination.")
                             .toHtmlEscaped());
     return html;
 }

@@ -57,7 +57,7 @@ QColor SeverityColor(FindingSeverity severity, const QPalette& palette)
 QString LimitingText(const TaskCheck& check)
 {
     if (check.limiting.value >= 1.0f)
-        return QObject::tr("No multiplier lowers the limit: each is 1");
+        return QCoreApplication::translate("TaskStatusBar", "No multiplier lowers the limit: each is 1");
     return ToQString(check.limiting.text);
 }
 
@@ -65,12 +65,12 @@ QString FindingsSummary(const TaskCheck& check)
 {
     const TaskFinding* most = check.mostSevere();
     if (!most)
-        return QObject::tr("No findings");
+        return QCoreApplication::translate("TaskStatusBar", "No findings");
     const QString severity = ToQString(SeverityName(most->severity));
     const QString sentence = QString::fromStdString(most->message);
     if (check.findings.size() == 1)
-        return QObject::tr("1 finding (%1): %2").arg(severity, sentence);
-    return QObject::tr("%1 findings, most severe (%2): %3")
+        return QCoreApplication::translate("TaskStatusBar", "1 finding (%1): %2").arg(severity, sentence);
+    return QCoreApplication::translate("TaskStatusBar", "%1 findings, most severe (%2): %3")
         .arg(QString::number(check.findings.size()), severity, sentence);
 }
 
@@ -175,7 +175,7 @@ void TaskStatusBar::showCheck(const TaskCheck& check)
 {
     m_shown = false; // what showTask() showed last is no longer shown
     m_endsShown = false;
-    Limiting->setFullText(QObject::tr("Limiting: %1").arg(LimitingText(check)));
+    Limiting->setFullText(QCoreApplication::translate("TaskStatusBar", "Limiting: %1").arg(LimitingText(check)));
     Findings->setFullText(FindingsSummary(check));
     const TaskFinding* most = check.mostSevere();
     QPalette palette = Findings->palette();
@@ -225,11 +225,13 @@ DisplayedEndsVerdict EndsVerdictForDisplay(
     result.shown = VerdictForDisplay(ends.at(judged->end), judged->check);
     const QString end = ToQString(LiftEndTitle(judged->end));
     if (judged == &checks.front()) {
-        result.shown.line = QObject::tr("%1 governs: %2").arg(end, result.shown.line);
+        result.shown.line = QCoreApplication::translate("TaskStatusBar", "%1 governs: %2")
+                                .arg(end, result.shown.line);
     } else {
         // Never within the limit while a finding of severity "limit" holds at an end.
         result.shown.severity = FindingSeverity::Limit;
-        result.shown.line = QObject::tr("%1: %2").arg(end, result.shown.line);
+        result.shown.line
+            = QCoreApplication::translate("TaskStatusBar", "%1: %2").arg(end, result.shown.line);
     }
     return result;
 }
@@ -237,14 +239,17 @@ DisplayedEndsVerdict EndsVerdictForDisplay(
 QString EndsRuleSentence(const ComputedEnds& ends)
 {
     if (!ends.destinationUsed())
-        return QObject::tr("The 1981 guideline does not use the destination: the origin's "
-                           "figures are the task's.");
+        return QCoreApplication::translate("TaskStatusBar",
+            "The 1981 guideline does not use the destination: the origin's "
+            "figures are the task's.");
     if (ends.SignificantControl)
-        return QObject::tr("With significant control at the destination, the end with the "
-                           "greater LI governs: the %1.")
+        return QCoreApplication::translate("TaskStatusBar",
+            "With significant control at the destination, the end with the "
+            "greater LI governs: the %1.")
             .arg(ToQString(LiftEndName(ends.Governing)));
-    return QObject::tr("Without significant control at the destination, the origin governs; "
-                       "the destination is shown for information.");
+    return QCoreApplication::translate("TaskStatusBar",
+        "Without significant control at the destination, the origin governs; "
+        "the destination is shown for information.");
 }
 
 QString EndsFindingsSummary(const std::vector<EndCheck>& checks, FindingSeverity* mostSeverity)
@@ -267,15 +272,18 @@ QString EndsFindingsSummary(const std::vector<EndCheck>& checks, FindingSeverity
     if (mostSeverity)
         *mostSeverity = most ? most->severity : FindingSeverity::Info;
     if (!most)
-        return QObject::tr("No findings at either end");
+        return QCoreApplication::translate("TaskStatusBar", "No findings at either end");
     const QString where = most->code == "D_ENDS_MISMATCH"
-        ? QObject::tr("between the ends")
-        : QObject::tr("at the %1").arg(ToQString(LiftEndName(mostEnd)));
+        ? QCoreApplication::translate("TaskStatusBar", "between the ends")
+        : QCoreApplication::translate("TaskStatusBar", "at the %1")
+              .arg(ToQString(LiftEndName(mostEnd)));
     const QString severity = ToQString(SeverityName(most->severity));
     const QString sentence = QString::fromStdString(most->message);
     if (count == 1)
-        return QObject::tr("1 finding (%1) %2: %3").arg(severity, where, sentence);
-    return QObject::tr("%1 findings at the two ends, most severe (%2) %3: %4")
+        return QCoreApplication::translate("TaskStatusBar", "1 finding (%1) %2: %3")
+            .arg(severity, where, sentence);
+    return QCoreApplication::translate(
+        "TaskStatusBar", "%1 findings at the two ends, most severe (%2) %3: %4")
         .arg(QString::number(count), severity, where, sentence);
 }
 
@@ -293,9 +301,9 @@ void TaskStatusBar::showEnds(const TLiftTask& task)
     const EndCheck& governing = checks.front();
     showCheck(governing.check);
     if (both.destinationUsed()) {
-        Limiting->setFullText(QObject::tr("Limiting at the %1: %2")
-                                  .arg(ToQString(LiftEndName(governing.end)),
-                                      LimitingText(governing.check)));
+        Limiting->setFullText(
+            QCoreApplication::translate("TaskStatusBar", "Limiting at the %1: %2")
+                .arg(ToQString(LiftEndName(governing.end)), LimitingText(governing.check)));
         FindingSeverity most = FindingSeverity::Info;
         Findings->setFullText(EndsFindingsSummary(checks, &most));
         QPalette findingsPalette = Findings->palette();

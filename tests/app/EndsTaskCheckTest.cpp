@@ -21,9 +21,19 @@
 namespace {
 
 // The worked cases (2/min is 3, 3/min 4, 5/min 6 in the frequency list; <= 8 h is 0, <= 1 h 2).
-AssessmentTask O1() { return { 9.0909f, 50.8f, 111.76f, 93.98f, 30, 6, 2, 0, { LiftDestination { 50.8f, 17.78f, 30 }, true } }; }
-AssessmentTask O2() { return { 9, 30, 80, 70, 0, 4, 2, 1, { LiftDestination { 45, 150, 90 }, true } }; }
-AssessmentTask O3() { return { 11, 45, 15, 125, 0, 3, 0, 1, { LiftDestination { 30, 140, 60 }, true } }; }
+AssessmentTask O1()
+{
+    return { 9.0909f, 50.8f, 111.76f, 93.98f, 30, 6, 2, 0,
+        { LiftDestination { 50.8f, 17.78f, 30 }, true } };
+}
+AssessmentTask O2()
+{
+    return { 9, 30, 80, 70, 0, 4, 2, 1, { LiftDestination { 45, 150, 90 }, true } };
+}
+AssessmentTask O3()
+{
+    return { 11, 45, 15, 125, 0, 3, 0, 1, { LiftDestination { 30, 140, 60 }, true } };
+}
 
 Assessment WithTask(AssessmentTask task, bool control)
 {
@@ -193,9 +203,8 @@ TEST(EndsTaskCheck, TheViewsShowingEitherEndChangeNothing)
     EXPECT_EQ(std::memcmp(&record, &form->Document.LiftTask, sizeof record), 0);
     EXPECT_TRUE(form->Document.assessment() == saved);
     const TaskEnds ends = form->Document.ends();
-    EXPECT_EQ(std::memcmp(&*ends.Destination, &*saved.task.ends.Destination,
-                  sizeof(LiftDestination)),
-        0);
+    EXPECT_EQ(
+        std::memcmp(&*ends.Destination, &*saved.task.ends.Destination, sizeof(LiftDestination)), 0);
     EXPECT_EQ(CheckText(*form), check);
 }
 
