@@ -31,8 +31,6 @@ void TForm1::showEndsStatus()
     EndsStatus->setText(text);
     EndsStatus->setAccessibleName(text);
     EndsStatus->setVisible(!text.isEmpty());
-    // The destination and the switch change outside the record too.
-    TaskStatus->showTask(LiftTask);
 }
 
 OriginDestinationWindow& TForm1::EndsWindow()

@@ -40,6 +40,23 @@ DisplayedVerdict VerdictForDisplay(const TLiftTask& task, const TaskCheck& check
     return shown;
 }
 
+DisplayedVerdict VerdictForDisplay(const ComputedEnds& ends)
+{
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    const bool metric = ends.Origin.MetricUnits;
+    const std::vector<EndCheck> checks = CheckEnds(ends, metric, separator);
+    const TaskVerdict verdict = JudgeEnds(ends, checks);
+    const LiftEnd end = verdict.end.value_or(ends.Governing);
+    DisplayedVerdict shown = VerdictForDisplay(ends.at(end), checks.front().check);
+    for (const EndCheck& c : checks)
+        if (c.end == end)
+            shown = VerdictForDisplay(ends.at(end), c.check);
+    if (verdict.end)
+        shown.line = QString::fromStdString(std::string(LiftEndTitle(*verdict.end)) + ": ")
+            + shown.line;
+    return shown;
+}
+
 QColor SeverityColor(FindingSeverity severity, const QPalette& palette)
 {
     // Amber and red dark enough to read on a light window, light enough on a dark one.
@@ -162,6 +179,18 @@ void TaskStatusBar::showTask(const TLiftTask& task)
     m_shown = true;
 }
 
+void TaskStatusBar::showEndsVerdict(const ComputedEnds& ends)
+{
+    if (!ends.destinationUsed())
+        return;
+    const DisplayedVerdict verdict = VerdictForDisplay(ends);
+    VerdictLabel->setFullText(verdict.line);
+    QPalette palette = VerdictLabel->palette();
+    palette.setColor(QPalette::WindowText, SeverityColor(verdict.severity, this->palette()));
+    VerdictLabel->setPalette(palette);
+    m_shown = false; // the record's own verdict is no longer shown
+}
+
 void TaskStatusBar::showVerdict(const TLiftTask& task, const TaskCheck& check)
 {
     const DisplayedVerdict verdict = VerdictForDisplay(task, check);
@@ -207,32 +236,11 @@ std::vector<EndCheck> CheckEndsForDisplay(const ComputedEnds& ends)
 DisplayedEndsVerdict EndsVerdictForDisplay(
     const ComputedEnds& ends, const std::vector<EndCheck>& checks)
 {
-    const EndCheck* judged = &checks.front(); // the governing end
-    TaskVerdict verdict = JudgeTask(ends.at(judged->end), judged->check);
-    if (verdict.withinLimit()) {
-        for (const EndCheck& c : checks) {
-            const TaskFinding* most = c.check.mostSevere();
-            if (&c != judged && most && most->severity == FindingSeverity::Limit) {
-                judged = &c;
-                verdict = JudgeTask(ends.at(c.end), c.check);
-                break;
-            }
-        }
-    }
+    // The one rule of JudgeEnds, in the status bar's words.
     DisplayedEndsVerdict result;
-    result.end = judged->end;
-    result.judged = verdict;
-    result.shown = VerdictForDisplay(ends.at(judged->end), judged->check);
-    const QString end = ToQString(LiftEndTitle(judged->end));
-    if (judged == &checks.front()) {
-        result.shown.line = QCoreApplication::translate("TaskStatusBar", "%1 governs: %2")
-                                .arg(end, result.shown.line);
-    } else {
-        // Never within the limit while a finding of severity "limit" holds at an end.
-        result.shown.severity = FindingSeverity::Limit;
-        result.shown.line
-            = QCoreApplication::translate("TaskStatusBar", "%1: %2").arg(end, result.shown.line);
-    }
+    result.judged = JudgeEnds(ends, checks);
+    result.end = result.judged.end.value_or(ends.Governing);
+    result.shown = VerdictForDisplay(ends);
     return result;
 }
 
@@ -309,12 +317,7 @@ void TaskStatusBar::showEnds(const TLiftTask& task)
         QPalette findingsPalette = Findings->palette();
         findingsPalette.setColor(QPalette::WindowText, SeverityColor(most, this->palette()));
         Findings->setPalette(findingsPalette);
-        const DisplayedEndsVerdict verdict = EndsVerdictForDisplay(both, checks);
-        VerdictLabel->setFullText(verdict.shown.line);
-        QPalette verdictPalette = VerdictLabel->palette();
-        verdictPalette.setColor(
-            QPalette::WindowText, SeverityColor(verdict.shown.severity, this->palette()));
-        VerdictLabel->setPalette(verdictPalette);
+        showEndsVerdict(both);
     } else {
         showVerdict(both.Origin, governing.check);
     }

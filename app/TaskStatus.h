@@ -25,6 +25,8 @@ struct DisplayedVerdict {
     FindingSeverity severity = FindingSeverity::Info;
 };
 DisplayedVerdict VerdictForDisplay(const TLiftTask& task, const TaskCheck& check);
+// The same for a task with both ends, by the one rule of JudgeEnds.
+DisplayedVerdict VerdictForDisplay(const ComputedEnds& ends);
 
 // The text colour of a severity: the palette's own for information, amber and red beyond.
 QColor SeverityColor(FindingSeverity severity, const QPalette& palette);
@@ -42,9 +44,8 @@ ComputedEnds EndsWithRecord(const AssessmentDocument& document, const TLiftTask&
 // The check of each used end in the user's units and separator, the governing end first.
 std::vector<EndCheck> CheckEndsForDisplay(const ComputedEnds& ends);
 
-// The verdict of a task with both ends: the governing end's, unless it would call the task
-// within the limit while a finding of severity "limit" holds at the other end, whose verdict
-// is then the task's. The line names its end: "Destination governs: RWL 5.88 kg, LI 1.54: ...".
+// The verdict of a task with both ends (JudgeEnds), the end it speaks for and its line, which
+// names that end: "Destination: RWL 5.88 kg, LI 1.54: ...".
 struct DisplayedEndsVerdict {
     DisplayedVerdict shown;
     LiftEnd end = LiftEnd::Origin;
@@ -93,6 +94,9 @@ public:
     // The check of the record for display. Every repaint shows it again: a record the bar
     // showed last, in the same decimal separator and palette, is not checked again.
     void showTask(const TLiftTask& task);
+    // With a destination the equation uses, the verdict of both ends (JudgeEnds) in place of the
+    // shown record's; nothing otherwise.
+    void showEndsVerdict(const ComputedEnds& ends);
 
     ElidedLabel* Limiting = nullptr;
     ElidedLabel* Findings = nullptr;

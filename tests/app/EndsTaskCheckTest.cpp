@@ -85,31 +85,31 @@ struct EndsCase {
 
 const EndsCase Cases[] = {
     { "O1", O1(), true, "Origin LI 1.44 · Destination LI 1.54 (governs) · views: Origin",
-        "Destination governs: RWL 5.88 kg, LI 1.54: LI 1 or more", FindingSeverity::Warning,
+        "Destination: RWL 5.88 kg, LI 1.54: LI 1 or more", FindingSeverity::Warning,
         "2 findings at the two ends, most severe (warning) at the destination: LI = 1.54",
         "Destination (governs)", "Origin (the lower LI, does not govern)" },
     { "O1 without control", O1(), false,
         "Origin LI 1.44 (governs) · Destination LI 1.54 · views: Origin",
-        "Origin governs: RWL 6.32 kg, LI 1.44: LI 1 or more", FindingSeverity::Warning,
+        "Origin: RWL 6.32 kg, LI 1.44: LI 1 or more", FindingSeverity::Warning,
         "2 findings at the two ends, most severe (warning) at the origin: LI = 1.44",
         "Origin (governs)", "Destination (for information)" },
     { "O2", O2(), true, "Origin LI 0.61 · Destination LI 1.64 (governs) · views: Origin",
-        "Destination governs: RWL 5.49 kg, LI 1.64: LI 1 or more", FindingSeverity::Warning,
+        "Destination: RWL 5.49 kg, LI 1.64: LI 1 or more", FindingSeverity::Warning,
         "1 finding (warning) at the destination: LI = 1.64", "Destination (governs)",
         "Origin (the lower LI, does not govern)" },
     // The origin governs and is nominal; the destination's LI is a finding, not the verdict.
     { "O2 without control", O2(), false,
         "Origin LI 0.61 (governs) · Destination LI 1.64 · views: Origin",
-        "Origin governs: RWL 14.69 kg, LI 0.61: nominal (LI below 1)", FindingSeverity::Info,
+        "Origin: RWL 14.69 kg, LI 0.61: nominal (LI below 1)", FindingSeverity::Info,
         "1 finding (warning) at the destination: LI = 1.64", "Origin (governs)",
         "Destination (for information)" },
     { "O3", O3(), true, "Origin LI 1.99 (governs) · Destination LI 1.59 · views: Origin",
-        "Origin governs: RWL 5.54 kg, LI 1.99: LI 1 or more", FindingSeverity::Warning,
+        "Origin: RWL 5.54 kg, LI 1.99: LI 1 or more", FindingSeverity::Warning,
         "2 findings at the two ends, most severe (warning) at the origin: LI = 1.99",
         "Origin (governs)", "Destination (the lower LI, does not govern)" },
     { "O3 without control", O3(), false,
         "Origin LI 1.99 (governs) · Destination LI 1.59 · views: Origin",
-        "Origin governs: RWL 5.54 kg, LI 1.99: LI 1 or more", FindingSeverity::Warning,
+        "Origin: RWL 5.54 kg, LI 1.99: LI 1 or more", FindingSeverity::Warning,
         "2 findings at the two ends, most severe (warning) at the origin: LI = 1.99",
         "Origin (governs)", "Destination (for information)" },
     // A finding of severity "limit" at the end for information keeps the task from being
@@ -157,7 +157,7 @@ TEST(EndsTaskCheck, TheStatusBarAndTheTaskCheckFollowTheDestinationAndTheSwitch)
     OriginDestinationWindow* ends = form->EndsWin;
 
     ends->cbControl->click(); // off: the record is untouched, the origin governs
-    EXPECT_TRUE(Status(*form, &TaskStatusBar::VerdictLabel).startsWith("Origin governs"));
+    EXPECT_TRUE(Status(*form, &TaskStatusBar::VerdictLabel).startsWith("Origin: RWL 14.69 kg"));
     EXPECT_TRUE(CheckText(*form).contains(QStringLiteral("Destination (for information)")));
 
     ends->cbDestination->click(); // cleared: one task again, as without ends
