@@ -208,6 +208,32 @@ TEST(EndsTaskCheck, TheViewsShowingEitherEndChangeNothing)
     EXPECT_EQ(CheckText(*form), check);
 }
 
+// A drag or typing while the views show the destination previews the destination: the Task
+// Check reads as it will once the change is applied, and nothing is changed before.
+TEST(EndsTaskCheck, APreviewOfTheDestinationInTheViewsIsTheDestinationsCheck)
+{
+    AssessmentTask moved = O2();
+    moved.ends.Destination->H = 30;
+    auto expected = StartMainWindow();
+    expected->ApplyAssessment(WithTask(moved, true));
+    const QString wanted = CheckText(*expected);
+
+    auto form = StartMainWindow();
+    form->ApplyAssessment(WithTask(O2(), true));
+    const QString before = CheckText(*form);
+    form->findChild<QAction*>(QStringLiteral("OriginDestination1"))->trigger();
+    form->EndsWin->rbShowDestination->click();
+    const TLiftTask record = form->Document.LiftTask;
+    TLiftTask previewed = record;
+    previewed.H = 30;
+    form->TaskCheckWin->showPreview(previewed, QStringLiteral("While dragging"));
+    EXPECT_EQ(form->TaskCheckWin->Report->toPlainText(), wanted);
+    EXPECT_NE(wanted, before);
+    EXPECT_EQ(std::memcmp(&record, &form->Document.LiftTask, sizeof record), 0);
+    form->TaskCheckWin->showComputed();
+    EXPECT_EQ(form->TaskCheckWin->Report->toPlainText(), before);
+}
+
 TEST(EndsTaskCheck, TheQuickGuideExplainsBothEndsAndTheRule)
 {
     auto form = StartMainWindow();
