@@ -73,7 +73,7 @@ QString CheckHtml(const TaskCheck& check, const TLiftTask& task, const TaskVerdi
     const QPalette& palette)
 {
     const QColor text = palette.color(QPalette::Text);
-    const QString limitName = task.Model1991 ? QStringLiteral("RWL") : QStringLiteral("AL");
+    const QString limitName = task.Model1991 ? QCoreApplication::translate("TaskCheck", "RWL") : QCoreApplication::translate("TaskCheck", "AL");
     QString html;
     html += Heading(QCoreApplication::translate("TaskCheckWindow", "Findings (%1)").arg(check.findings.size()));
     if (check.findings.empty()) {
