@@ -46,6 +46,12 @@ void TForm1::TaskCheck1Click()
         TaskCheckWin->watchDrags({ HorizontalView->ViewTab, VerticalView->ViewTab,
             DistanceView->ViewTab, AsymmetryView->ViewTab });
         TaskCheckWin->watchTyping(*DataDlg);
+        TaskCheckWin->followEnds(Document);
+        // The destination and the switch change outside the record too.
+        Document.Changed.connect([this] {
+            if (TaskCheckWin->isVisible())
+                TaskCheckWin->showComputed();
+        });
         // F9 closes it again, Ctrl+Q quits from it as from the main window.
         TaskCheckWin->addAction(TaskCheck1);
         TaskCheckWin->addAction(Exit1);
