@@ -351,7 +351,7 @@ Try &quot;%1 --help&quot; for more information.
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
 </context>
 <context>
@@ -1123,7 +1123,7 @@ Begrenzender Faktor: </translation>
     </message>
     <message>
         <source>Frequency (lifts /min)</source>
-        <translation>Frequenz (Hebungen/min)</translation>
+        <translation>Frequenz (Heb./min)</translation>
     </message>
     <message>
         <source>Duration (hr)</source>
