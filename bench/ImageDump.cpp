@@ -41,9 +41,13 @@
 #if __has_include("document/AssessmentDocument.h")
 TLiftTask& TaskOf(TForm1& form) { return form.LiftTask; }
 struct TaskDialogs : ProgramDialogs {
+    // Made at once, in the program's order, so that the dump reaches them through the globals.
     explicit TaskDialogs(TLiftTask& task)
         : ProgramDialogs(task)
     {
+        freqDlg();
+        loadDlg();
+        cfDlg();
     }
 };
 #else
