@@ -95,6 +95,8 @@ CompositeJobWindow::CompositeJobWindow(
     setObjectName(QStringLiteral("CompositeJobWindow"));
     setWindowTitle(QStringLiteral("Composite Job - ARVEN"));
     m_model = new CompositeTaskModel(m_document.Job, this);
+    m_model->cutOffs = [this] { return m_document.LiftTask.CutOffs; };
+    m_model->reload();
     m_model->onRefused = [this](const QString& message) {
         // The cell's editor is closing while the model refuses; a modal box now would take
         // the focus from it and commit it once more.

@@ -113,6 +113,8 @@ QVariant CompositeTaskModel::data(const QModelIndex& index, int role) const
             return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
         return {};
     case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole:
+        // Screen readers get in words what the icon and the colour show.
         if (marked && (column == TaskName || column == TaskFILI || column == TaskSTLI))
             return QStringLiteral("An index of this task alone exceeds 1");
         return {};
@@ -185,9 +187,14 @@ bool CompositeTaskModel::setData(const QModelIndex& index, const QVariant& value
     return true;
 }
 
+CompositeResult CompositeTaskModel::computed() const
+{
+    return ComputeComposite(m_job, cutOffs && cutOffs());
+}
+
 void CompositeTaskModel::recompute()
 {
-    m_result = ComputeComposite(m_job);
+    m_result = computed();
     if (rowCount() > 0)
         emit dataChanged(this->index(0, 0), this->index(rowCount() - 1, columnCount() - 1));
     if (onResultChanged)
@@ -207,7 +214,7 @@ void CompositeTaskModel::insertTask(int row, const CompositeTask& task)
     row = std::clamp(row, 0, rowCount());
     beginInsertRows({}, row, row);
     m_job.Tasks.insert(m_job.Tasks.begin() + row, task);
-    m_result = ComputeComposite(m_job);
+    m_result = computed();
     endInsertRows();
     recompute();
 }
@@ -218,7 +225,7 @@ void CompositeTaskModel::removeTask(int row)
         return;
     beginRemoveRows({}, row, row);
     m_job.Tasks.erase(m_job.Tasks.begin() + row);
-    m_result = ComputeComposite(m_job);
+    m_result = computed();
     endRemoveRows();
     recompute();
 }
@@ -232,7 +239,7 @@ void CompositeTaskModel::moveTask(int from, int to)
     const CompositeTask task = m_job.Tasks[std::size_t(from)];
     m_job.Tasks.erase(m_job.Tasks.begin() + from);
     m_job.Tasks.insert(m_job.Tasks.begin() + to, task);
-    m_result = ComputeComposite(m_job);
+    m_result = computed();
     endMoveRows();
     recompute();
 }
@@ -248,7 +255,7 @@ void CompositeTaskModel::replaceTask(int row, const CompositeTask& task)
 void CompositeTaskModel::reload()
 {
     beginResetModel();
-    m_result = ComputeComposite(m_job);
+    m_result = computed();
     endResetModel();
     recompute();
 }

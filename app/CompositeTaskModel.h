@@ -35,9 +35,12 @@ public:
     std::function<void(const QString& message)> onRefused;
     // After every recomputation.
     std::function<void()> onResultChanged;
+    // Whether the equation's cut-offs are applied, as the assessment says.
+    std::function<bool()> cutOffs;
 
 private:
     void recompute();
+    CompositeResult computed() const;
     QString taskTitle(int row) const;
 
     CompositeJob& m_job;

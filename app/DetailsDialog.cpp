@@ -13,6 +13,32 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+namespace {
+
+// The date changes only by its own keys (the arrows step the section the cursor is in) or the
+// calendar: typed text would change a section without a word, and Tab leaves the field at once
+// instead of walking its sections.
+class DateField : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool typed = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            && !event->text().isEmpty() && event->text().at(0).isPrint();
+        if (typed || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
+            event->accept();
+            return;
+        }
+        QDateEdit::keyPressEvent(event);
+    }
+};
+
+} // namespace
+
 DetailsDialog::DetailsDialog(const AssessmentDetails& details, QWidget* parent)
     : QDialog(parent)
 {
@@ -23,7 +49,7 @@ DetailsDialog::DetailsDialog(const AssessmentDetails& details, QWidget* parent)
     eTitle->setObjectName(QStringLiteral("eTitle"));
     eAnalyst = new QLineEdit(details.analyst, this);
     eAnalyst->setObjectName(QStringLiteral("eAnalyst"));
-    eDate = new QDateEdit(this);
+    eDate = new DateField(this);
     eDate->setObjectName(QStringLiteral("eDate"));
     eDate->setCalendarPopup(true);
     eDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
@@ -37,8 +63,13 @@ DetailsDialog::DetailsDialog(const AssessmentDetails& details, QWidget* parent)
     auto* form = new QFormLayout;
     form->addRow(tr("&Title:"), eTitle);
     form->addRow(tr("&Analyst:"), eAnalyst);
-    form->addRow(tr("&Date:"), eDate);
+    // The notes before the date, so that Tab from the analyst reaches them first, in reading
+    // order.
     form->addRow(tr("&Notes:"), eNotes);
+    form->addRow(tr("&Date:"), eDate);
+
+    setTabOrder(eAnalyst, eNotes);
+    setTabOrder(eNotes, eDate);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -14,6 +14,7 @@ TQuickGuide::TQuickGuide(QWidget* parent)
     Text = new QTextBrowser(this);
     Text->setObjectName(QStringLiteral("QuickGuideText"));
     Text->setOpenExternalLinks(false);
+    Text->setAccessibleName(tr("Quick Guide"));
     Text->setSource(QUrl(QStringLiteral("qrc:/quickguide.html")));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

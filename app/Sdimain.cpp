@@ -1,6 +1,7 @@
 #include "Sdimain.h"
 
 #include "CompositeJobWindow.h"
+#include "CutOffsSetting.h"
 #include "HelpMenu.h"
 #include "ReportCommands.h"
 #include "SdimainFile.h"
@@ -158,6 +159,8 @@ void TForm1::createActions()
     CompositeJob1
         = action("CompositeJob1", tr("&Composite Job..."), QKeySequence(Qt::CTRL | Qt::Key_J));
     connect(CompositeJob1, &QAction::triggered, this, &TForm1::CompositeJob1Click);
+
+    CutOffs = new CutOffsSetting(*this);
 }
 
 void TForm1::createMenus()
@@ -189,7 +192,10 @@ void TForm1::createMenus()
     edit->addActions({ Files->History->Undo1, Files->History->Redo1 });
     edit->addSeparator();
     edit->addAction(reports->CopyResults1);
-    menu(tr("&View"), "ViewMenu")->addAction(TaskCheck1);
+    QMenu* view = menu(tr("&View"), "ViewMenu");
+    view->addAction(TaskCheck1);
+    view->addSeparator();
+    view->addAction(CutOffs->ApplyCutOffs1);
     menu(tr("&Tools"), "ToolsMenu")->addActions({ CompositeJob1, OriginDestination1 });
 
     const HelpActions help = CreateHelpActions(*this);

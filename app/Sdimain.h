@@ -13,6 +13,7 @@
 class AssessmentFileCommands;
 class Canvas;
 class CompositeJobWindow;
+class CutOffsSetting;
 class OriginDestinationWindow;
 class Panel;
 class PaintBox;
@@ -139,6 +140,8 @@ public:
     void ShowTask();
     // The File menu's assessment commands, the title and the modified mark.
     AssessmentFileCommands* Files = nullptr;
+    // View > Apply the Equation's Cut-offs.
+    CutOffsSetting* CutOffs = nullptr;
     // Tools > Composite Job...: the window, made on first use, beside the main window.
     CompositeJobWindow* CompositeJobWin = nullptr;
     CompositeJobWindow& JobWindow();

@@ -123,10 +123,15 @@ void TForm1::createAccess()
     const auto tabShortcut = [this](const QList<QKeySequence>& keys, int step) {
         auto* shortcut = new QShortcut(this);
         shortcut->setKeys(keys);
-        connect(shortcut, &QShortcut::activated, this, [this, step] {
+        const auto go = [this, step] {
             const int count = TC->count();
             TC->setCurrentIndex((TC->currentIndex() + step + count) % count);
-        });
+        };
+        // A real Ctrl+Shift+Tab matches two of the sequences at once (X reports it as
+        // Backtab, with and without Shift), which the shortcut map calls ambiguous; the
+        // sequences are all this shortcut's, so either way it is this step.
+        connect(shortcut, &QShortcut::activated, this, go);
+        connect(shortcut, &QShortcut::activatedAmbiguously, this, go);
     };
     tabShortcut(
         { QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown) }, 1);

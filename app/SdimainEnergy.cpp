@@ -50,6 +50,8 @@ QGroupBox* CreateGroupBox(QWidget* parent, const char* name, const QString& capt
 {
     auto* box = new QGroupBox(caption, parent);
     box->setObjectName(QLatin1String(name));
+    // Named by its own caption: a group inside another is otherwise read by the outer one's.
+    box->setAccessibleName(caption);
     UseClassicGroupFrame(box);
     box->setGeometry(left, top, width, height);
     return box;
@@ -60,6 +62,7 @@ RadioGroup* CreateRadioGroup(QWidget* parent, const char* name, const QString& c
 {
     auto* group = new RadioGroup(caption, items, columns, parent);
     group->setObjectName(QLatin1String(name));
+    group->setAccessibleName(caption);
     group->setFont(font);
     group->setGeometry(place);
     return group;
@@ -126,6 +129,7 @@ void TForm1::createEnergyPanel()
     e.LiftPosture->addButton(e.RadioButton1, 0);
     e.LiftPosture->addButton(e.RadioButton2, 1);
     e.RadioButton1->setChecked(true);
+    TabLandsOnCheckedButton(e.LiftPosture);
 
     e.GroupBox4
         = CreateGroupBox(params, "GroupBox4", QStringLiteral("Push/Pull"), 12, 148, 385, 81);

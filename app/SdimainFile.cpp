@@ -4,6 +4,7 @@
 
 #include "Autosave.h"
 #include "CompositeJobWindow.h"
+#include "CutOffsSetting.h"
 #include "DetailsDialog.h"
 #include "OutsideChanges.h"
 #include "UndoCommands.h"
@@ -61,6 +62,7 @@ void TForm1::ApplyAssessment(const Assessment& a) { Document.setAssessment(a); }
 
 void TForm1::showDocument()
 {
+    CutOffs->showAssessment();
     // A form not made yet is filled from the document when it is.
     if (Energy.rgType) {
         ShowEnergyInputs();
@@ -289,7 +291,9 @@ bool AssessmentFileCommands::newAssessment()
 {
     if (!maybeSave())
         return false;
-    m_form.ApplyAssessment(NewAssessment());
+    Assessment fresh = NewAssessment();
+    fresh.cutOffs = DefaultCutOffs();
+    m_form.ApplyAssessment(fresh);
     setFile(QString());
     Outside->track({}, {});
     History->restart();
@@ -334,8 +338,8 @@ bool AssessmentFileCommands::readFile(const QString& path)
 
 bool AssessmentFileCommands::carryTypedValues()
 {
-    // Only text typed since the form was filled is read: reading rewrites every field's value
-    // at the form's precision.
+    // Only text typed since the form was filled is read; the form leaves the fields it wrote
+    // unread in any case.
     if (!m_typed || m_form.TC->currentIndex() != 0)
         return true;
     if (!m_form.PrepareFactorSheet())

@@ -4,6 +4,7 @@
 #include "forms/Indlg.h"
 #include "graphics/Viewer.h"
 #include "model/FloatConv.h"
+#include "model/Verdict.h"
 #include "platform/Numbers.h"
 #include "platform/RadioGroup.h"
 #include "platform/Text.h"
@@ -14,6 +15,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -24,10 +26,12 @@ namespace {
 
 QString Escaped(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
 
+// Rows are paragraphs, not table cells: a table reaches screen readers with its cells joined
+// by the document's frame marks (U+FDD0, U+FDD1).
 QString Row(const QString& left, const QString& right, const QColor& color)
 {
-    return QStringLiteral("<tr><td style=\"color:%1; padding-right:12px\"><b>%2</b></td>"
-                          "<td style=\"color:%1\">%3</td></tr>")
+    return QStringLiteral("<p style=\"color:%1; margin-top:2px; margin-bottom:2px\"><b>%2</b>"
+                          " %3</p>")
         .arg(color.name(), left, right);
 }
 
@@ -36,10 +40,7 @@ QString Heading(const QString& text)
     return QStringLiteral("<h3 style=\"margin-top:10px; margin-bottom:4px\">%1</h3>").arg(text);
 }
 
-QString Table(const QString& rows)
-{
-    return QStringLiteral("<table cellspacing=\"2\">%1</table>").arg(rows);
-}
+QString Table(const QString& rows) { return QStringLiteral("<div>%1</div>").arg(rows); }
 
 QString ReachRow(const char* input, const ReachValue& reach, const QColor& color)
 {
@@ -54,20 +55,27 @@ QString ReportHtml(const TaskCheck& check, const TLiftTask& task, const QPalette
     const QColor text = palette.color(QPalette::Text);
     const QString limitName = task.Model1991 ? QStringLiteral("RWL") : QStringLiteral("AL");
     QString html;
-
+    const DisplayedVerdict verdict = VerdictForDisplay(task, check);
+    const TaskVerdict judged = JudgeTask(task, check);
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    html += Heading(QObject::tr("Verdict"));
+    html += QStringLiteral("<p style=\"color:%1\"><b>%2</b><br>%3</p>")
+                .arg(SeverityColor(verdict.severity, palette).name(), verdict.line.toHtmlEscaped(),
+                    Escaped(VerdictSentence(judged, task, task.MetricUnits, separator) + " "
+                        + CutOffsSentence(task)));
     html += Heading(QObject::tr("Findings (%1)").arg(check.findings.size()));
     if (check.findings.empty()) {
         html += QStringLiteral("<p>%1</p>")
                     .arg(QObject::tr("None: every input lies within the range the %1 was made "
-                                     "for, and the load is within the %2.")
+                                     "for, and the load is below the %2.")
                              .arg(task.Model1991 ? QObject::tr("equation")
                                                  : QObject::tr("guideline"),
                                  limitName));
     } else {
         QString rows;
         for (const TaskFinding& finding : check.findings)
-            rows += Row(QStringLiteral("%1 %2").arg(
-                            ToQString(SeverityName(finding.severity)), ToQString(finding.code)),
+            // The sentence says what the code means; the code stays for --compute's readers.
+            rows += Row(ToQString(SeverityName(finding.severity)) + QLatin1Char(':'),
                 Escaped(finding.message), SeverityColor(finding.severity, palette));
         html += Table(rows);
     }
@@ -79,9 +87,15 @@ QString ReportHtml(const TaskCheck& check, const TLiftTask& task, const QPalette
     html += Table(Row(Escaped(check.limiting.text), limiting, text));
 
     html += Heading(QObject::tr("To reach the limit"));
-    if (!check.toReachLimit) {
+    if (!check.toReachLimit && judged.verdict == Verdict::NotAssessable) {
         html += QStringLiteral("<p>%1</p>")
-                    .arg(QObject::tr("The load is within the %1: nothing needs to change.")
+                    .arg(QObject::tr("The %1 does not assess this task: bring the inputs it "
+                                     "names within its ranges first.")
+                             .arg(task.Model1991 ? QObject::tr("equation")
+                                                 : QObject::tr("guideline")));
+    } else if (!check.toReachLimit) {
+        html += QStringLiteral("<p>%1</p>")
+                    .arg(QObject::tr("The load is below the %1: nothing needs to change.")
                              .arg(limitName));
     } else {
         const ReachLimit& reach = *check.toReachLimit;
@@ -120,6 +134,7 @@ TaskCheckWindow::TaskCheckWindow(const TLiftTask& task, QWidget* parent)
     Report = new QTextBrowser(this);
     Report->setObjectName(QStringLiteral("TaskCheckReport"));
     Report->setOpenLinks(false);
+    Report->setAccessibleName(tr("Task Check"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -145,10 +160,11 @@ void TaskCheckWindow::showPreview(const TLiftTask& task, const QString& source)
 
 void TaskCheckWindow::showCheck(const TLiftTask& task)
 {
-    const TaskCheck check = CheckForDisplay(task);
+    const TLiftTask computed = ComputedCopy(task);
+    const TaskCheck check = CheckForDisplay(computed);
     // Rewriting the text would jump back to the top; a live view keeps its place.
     const int scrolled = Report->verticalScrollBar()->value();
-    Report->setHtml(ReportHtml(check, task, Report->palette()));
+    Report->setHtml(ReportHtml(check, computed, Report->palette()));
     Report->verticalScrollBar()->setValue(scrolled);
 }
 

@@ -1,5 +1,6 @@
 #include "TaskStatus.h"
 
+#include "model/Verdict.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 
@@ -14,6 +15,28 @@ TaskCheck CheckForDisplay(const TLiftTask& task)
 {
     const std::string separator = QLocale().decimalPoint().toStdString();
     return CheckTask(task, task.MetricUnits, separator);
+}
+
+DisplayedVerdict VerdictForDisplay(const TLiftTask& task, const TaskCheck& check)
+{
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    const TaskVerdict verdict = JudgeTask(task, check);
+    DisplayedVerdict shown;
+    shown.line = QString::fromStdString(VerdictLine(verdict, task, task.MetricUnits, separator));
+    switch (verdict.verdict) {
+    case Verdict::Nominal:
+    case Verdict::BelowAl:
+        shown.severity = FindingSeverity::Info;
+        break;
+    case Verdict::Above1:
+    case Verdict::AlToMpl:
+        shown.severity = FindingSeverity::Warning;
+        break;
+    default:
+        shown.severity = FindingSeverity::Limit;
+        break;
+    }
+    return shown;
 }
 
 QColor SeverityColor(FindingSeverity severity, const QPalette& palette)
@@ -102,6 +125,13 @@ TaskStatusBar::TaskStatusBar(QWidget* parent)
     auto* separator = new QFrame(this);
     separator->setFrameShape(QFrame::VLine);
     separator->setFrameShadow(QFrame::Sunken);
+    VerdictLabel = new ElidedLabel(this);
+    VerdictLabel->setObjectName(QStringLiteral("TaskStatusVerdict"));
+    auto* verdictSeparator = new QFrame(this);
+    verdictSeparator->setFrameShape(QFrame::VLine);
+    verdictSeparator->setFrameShadow(QFrame::Sunken);
+    addWidget(VerdictLabel);
+    addWidget(verdictSeparator);
     addWidget(Limiting);
     addWidget(separator);
     addWidget(Findings, 1);
@@ -117,11 +147,23 @@ void TaskStatusBar::showTask(const TLiftTask& task)
     if (m_shown && std::memcmp(m_shownTask.data(), &task, sizeof task) == 0
         && style == m_shownStyle && colours == m_shownPalette)
         return;
-    showCheck(CheckForDisplay(task));
+    const TLiftTask computed = ComputedCopy(task);
+    const TaskCheck check = CheckForDisplay(computed);
+    showCheck(check);
+    showVerdict(computed, check);
     std::memcpy(m_shownTask.data(), &task, sizeof task);
     m_shownStyle = style;
     m_shownPalette = colours;
     m_shown = true;
+}
+
+void TaskStatusBar::showVerdict(const TLiftTask& task, const TaskCheck& check)
+{
+    const DisplayedVerdict verdict = VerdictForDisplay(task, check);
+    VerdictLabel->setFullText(verdict.line);
+    QPalette palette = VerdictLabel->palette();
+    palette.setColor(QPalette::WindowText, SeverityColor(verdict.severity, this->palette()));
+    VerdictLabel->setPalette(palette);
 }
 
 void TaskStatusBar::showCheck(const TaskCheck& check)

@@ -12,6 +12,15 @@
 // The task check of a record in the user's units and the user's decimal separator.
 TaskCheck CheckForDisplay(const TLiftTask& task);
 
+// The verdict of a record for display: the line the status bar shows, its severity (info while
+// within the limit, warning at the first limit, limit beyond it or where the task is not
+// assessable; never a colour of its own that says "within").
+struct DisplayedVerdict {
+    QString line;
+    FindingSeverity severity = FindingSeverity::Info;
+};
+DisplayedVerdict VerdictForDisplay(const TLiftTask& task, const TaskCheck& check);
+
 // The text colour of a severity: the palette's own for information, amber and red beyond.
 QColor SeverityColor(FindingSeverity severity, const QPalette& palette);
 
@@ -52,8 +61,12 @@ public:
 
     ElidedLabel* Limiting = nullptr;
     ElidedLabel* Findings = nullptr;
+    // The verdict, first: what the task's result means.
+    ElidedLabel* VerdictLabel = nullptr;
 
 private:
+    void showVerdict(const TLiftTask& task, const TaskCheck& check);
+
     bool m_shown = false;
     std::array<std::byte, sizeof(TLiftTask)> m_shownTask {};
     uint64_t m_shownStyle = 0;

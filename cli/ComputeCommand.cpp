@@ -9,6 +9,7 @@
 #include "document/TaskCheckJson.h"
 #include "document/TaskResult.h"
 #include "document/TaskTable.h"
+#include "document/VerdictJson.h"
 #include "model/FloatConv.h"
 
 #include <QFile>
@@ -25,6 +26,9 @@ void WriteFloatOrNull(JsonWriter& w, std::string_view key, std::optional<double>
     else
         w.null();
 }
+
+// Said on every line, so that a script sees which multipliers it was given.
+void WriteCutOffs(JsonWriter& w, bool cutOffs) { w.member("cutoffs", cutOffs); }
 
 void AppendFloatCell(std::string& out, float value)
 {
@@ -118,10 +122,14 @@ bool ComputeAssessmentFile(const QString& file, FILE* out, FILE* err)
 
 } // namespace
 
-void WriteTaskResults(
-    JsonWriter& w, const AssessmentTask& task, bool model1991, bool metricUnits)
+void WriteTaskResults(JsonWriter& w, const AssessmentTask& task, bool model1991,
+    bool metricUnits, bool cutOffs)
 {
-    const TLiftTask computed = ComputedLiftTask(task, model1991);
+    TLiftTask computed = ComputedLiftTask(task, model1991);
+    if (cutOffs) {
+        computed.CutOffs = true;
+        ComputeLimit(computed);
+    }
     w.member("guideline", GuidelineName(model1991));
     w.key("task");
     w.beginObject();
@@ -140,6 +148,7 @@ void WriteTaskResults(
     WriteFloatOrNull(w, "lifting_index", LiftingIndex(computed));
     if (!model1991)
         WriteFloatOrNull(w, "mpl_kg", 3.0 * double(computed.Limit));
+    WriteVerdict(w, computed);
     WriteTaskEndsResults(w, computed, task.ends, metricUnits);
 }
 
@@ -148,9 +157,11 @@ std::string AssessmentResultLine(const QString& file, const Assessment& assessme
     JsonWriter w(JsonWriter::Style::Compact);
     w.beginObject();
     w.member("file", file);
-    WriteTaskResults(w, assessment.task, assessment.model1991, assessment.metricUnits);
+    WriteTaskResults(w, assessment.task, assessment.model1991, assessment.metricUnits,
+        assessment.cutOffs);
+    WriteCutOffs(w, assessment.cutOffs);
     if (assessment.job)
-        WriteJobResults(w, *assessment.job);
+        WriteJobResults(w, *assessment.job, assessment.cutOffs);
     w.endObject();
     return w.text();
 }
@@ -187,6 +198,7 @@ bool ComputeTaskTable(
     const bool destinations = HasDestinationColumns(*columns);
     if (destinations)
         line += ",dest_limit_kg,dest_lifting_index,governing";
+    line += VerdictColumns;
     line += '\n';
     out(line);
 
@@ -218,6 +230,7 @@ bool ComputeTaskTable(
             AppendFloatCell(line, RoundToFloat(*index));
         if (destinations)
             AppendEndsCells(line, *row);
+        AppendVerdictCells(line, computed);
         line += '\n';
         out(line);
     }

@@ -21,8 +21,8 @@ int RunCompute(const QStringList& files, FILE* out, FILE* err);
 // The results of one task as members of the object being written: the guideline, the task as
 // in the file, the multipliers, the limit, the lifting index, under 1981 the MPL, and the task
 // check (findings, limiting factor, what reaches the limit) told in the units given.
-void WriteTaskResults(
-    JsonWriter& writer, const AssessmentTask& task, bool model1991, bool metricUnits = true);
+void WriteTaskResults(JsonWriter& writer, const AssessmentTask& task, bool model1991,
+    bool metricUnits = true, bool cutOffs = false);
 
 // One assessment's result line, without the line break.
 std::string AssessmentResultLine(const QString& file, const Assessment& assessment);

@@ -68,6 +68,9 @@ struct Assessment {
     AssessmentDetails details;
     bool model1991 = true;
     bool metricUnits = true;
+    // The 1991 equation's cut-offs applied (HM, VM, DM, AM 0 beyond its ranges); "cutoffs" in
+    // the file, absent meaning false.
+    bool cutOffs = false;
     AssessmentTask task;
     AssessmentEnergy energy;
     // A job of several tasks judged by the composite lifting index; optional in the file.

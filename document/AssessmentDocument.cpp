@@ -71,6 +71,7 @@ Assessment AssessmentDocument::assessment() const
     a.details = Details;
     a.model1991 = LiftTask.Model1991;
     a.metricUnits = LiftTask.MetricUnits;
+    a.cutOffs = LiftTask.CutOffs;
     a.task = TaskFromLiftTask(originTask());
     a.task.ends = ends();
     a.energy = Energy;
@@ -87,6 +88,7 @@ void AssessmentDocument::setAssessment(const Assessment& a)
     Ends = a.task.ends;
     LiftTask.Model1991 = a.model1991;
     LiftTask.MetricUnits = a.metricUnits;
+    LiftTask.CutOffs = a.cutOffs;
     ComputeLimit(LiftTask);
     Energy = a.energy;
     Job = a.job.value_or(CompositeJob {});

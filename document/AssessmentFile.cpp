@@ -165,6 +165,9 @@ QByteArray AssessmentToJson(const Assessment& a)
     WriteDetails(w, a.details);
     w.member("guideline", GuidelineName(a.model1991));
     w.member("units", UnitNames[a.metricUnits ? 0 : 1]);
+    // Written only where it is on, so that a file without the setting reads as it always did.
+    if (a.cutOffs)
+        w.member("cutoffs", true);
     w.key("task");
     w.beginObject();
     WriteTaskMembers(w, a.task);
@@ -214,6 +217,7 @@ AssessmentRead AssessmentFromJson(const QByteArray& data, const QString& fileNam
     a.details = ReadDetails(root.object("details"));
     a.model1991 = root.choice("guideline", GuidelineNames) == 1;
     a.metricUnits = root.choice("units", UnitNames) == 0;
+    a.cutOffs = root.optionalFlag("cutoffs", false);
     a.task = ReadTaskMembers(root.object("task"));
     a.energy = ReadEnergy(root.object("energy"));
     if (root.has("job"))

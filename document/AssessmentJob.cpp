@@ -119,9 +119,9 @@ CompositeJob ReadJob(const JsonFieldReader& r)
     return job;
 }
 
-void WriteJobResults(JsonWriter& w, const CompositeJob& job)
+void WriteJobResults(JsonWriter& w, const CompositeJob& job, bool cutOffs)
 {
-    const CompositeResult result = ComputeComposite(job);
+    const CompositeResult result = ComputeComposite(job, cutOffs);
     w.key("job");
     w.beginObject();
     w.member("duration", DurationName(job.DurationIndex));

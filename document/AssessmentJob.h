@@ -13,4 +13,4 @@ CompositeJob ReadJob(const JsonFieldReader& reader);
 // The "job" member of a --compute line: each task's limits, indices and rank, the steps of the
 // composite lifting index and the index itself. An index that does not exist is null, and the
 // object holding it says "not_sustainable": true when it is infinite (false when undefined).
-void WriteJobResults(JsonWriter& writer, const CompositeJob& job);
+void WriteJobResults(JsonWriter& writer, const CompositeJob& job, bool cutOffs = false);

@@ -125,6 +125,18 @@ float JsonFieldReader::number(std::string_view key) const
     return *stored;
 }
 
+bool JsonFieldReader::optionalFlag(std::string_view key, bool absent) const
+{
+    if (failed() || !has(key))
+        return absent;
+    const QJsonValue value = m_object.value(Utf8(key));
+    if (!value.isBool()) {
+        fail(key, QStringLiteral("must be true or false"));
+        return absent;
+    }
+    return value.toBool();
+}
+
 double JsonFieldReader::real(std::string_view key) const
 {
     static_cast<void>(number(key));

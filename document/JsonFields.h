@@ -29,6 +29,8 @@ public:
     double real(std::string_view key) const;
     int integer(std::string_view key) const;
     bool boolean(std::string_view key) const;
+    // true or false; a member that is absent gives `absent`.
+    bool optionalFlag(std::string_view key, bool absent) const;
     // The elements of an array of objects, each read as "key[i]".
     std::vector<JsonFieldReader> objects(std::string_view key) const;
     // The index of the text among the choices.

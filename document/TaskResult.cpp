@@ -14,6 +14,18 @@ TLiftTask ComputedLiftTask(const AssessmentTask& task, bool model1991)
     return computed;
 }
 
+TLiftTask ComputedLiftTask(const Assessment& a)
+{
+    TLiftTask computed {};
+    InitLiftTask(computed);
+    PutTaskInto(a.task, computed);
+    computed.Model1991 = a.model1991;
+    computed.MetricUnits = a.metricUnits;
+    computed.CutOffs = a.cutOffs;
+    ComputeLimit(computed);
+    return computed;
+}
+
 ComputedEnds ComputedTaskEnds(const AssessmentTask& task, bool model1991)
 {
     return ComputeEnds(ComputedLiftTask(task, model1991), task.ends);

@@ -39,7 +39,8 @@ TCFDlg::TCFDlg(TLiftTask& task, QWidget* owner)
 
     setTabOrder(OKBtn, CancelBtn);
     setTabOrder(CancelBtn, lbCF);
-    setFirstFocus(OKBtn);
+    // The arrow keys pick a coupling at once and Enter takes it.
+    setFirstFocus(lbCF);
 }
 
 TCFDlg::~TCFDlg()

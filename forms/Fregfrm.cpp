@@ -69,7 +69,9 @@ TFreqDlg::TFreqDlg(TLiftTask& task, QWidget* owner)
     setTabOrder(OKBtn, CancelBtn);
     setTabOrder(CancelBtn, lbDur);
     setTabOrder(lbDur, cbFreq);
-    setFirstFocus(OKBtn);
+    // The keys work the lists at once: the duration first, as the caption and the tab order
+    // name it, then Tab to the frequency and on to OK.
+    setFirstFocus(lbDur);
 }
 
 TFreqDlg::~TFreqDlg()

@@ -334,11 +334,11 @@ void TDataDlg::ShowValues()
     ShowItem(cbCF, LiftTask.CouplingIndex);
 
     const bool metric = LiftTask.MetricUnits;
-    eH->setText(FieldText(metric ? double(LiftTask.H) : LiftTask.H / CmPerInch));
-    eV->setText(FieldText(metric ? double(LiftTask.V) : LiftTask.V / CmPerInch));
-    eD->setText(FieldText(metric ? double(LiftTask.D) : LiftTask.D / CmPerInch));
-    eA->setText(FieldText(LiftTask.A));
-    eL->setText(FieldText(metric ? double(LiftTask.LoadKg) : LiftTask.LoadKg * LbPerKg));
+    writeField(eH, FieldText(metric ? double(LiftTask.H) : LiftTask.H / CmPerInch));
+    writeField(eV, FieldText(metric ? double(LiftTask.V) : LiftTask.V / CmPerInch));
+    writeField(eD, FieldText(metric ? double(LiftTask.D) : LiftTask.D / CmPerInch));
+    writeField(eA, FieldText(LiftTask.A));
+    writeField(eL, FieldText(metric ? double(LiftTask.LoadKg) : LiftTask.LoadKg * LbPerKg));
 
     // The guideline may have been switched elsewhere (the summary panel, start-up); the form
     // must not show one that is not in force.
@@ -347,6 +347,18 @@ void TDataDlg::ShowValues()
     // Likewise the units, which an opened assessment brings.
     rgUnits->setItemIndex(LiftTask.MetricUnits ? 0 : 1);
     setUnitCaptions();
+}
+
+void TDataDlg::writeField(QLineEdit* edit, const QString& text)
+{
+    edit->setText(text);
+    m_written.insert(edit, text);
+}
+
+bool TDataDlg::showsWrittenText(const QLineEdit* edit) const
+{
+    const auto written = m_written.constFind(edit);
+    return written != m_written.cend() && *written == edit->text();
 }
 
 bool TDataDlg::ReadValues()
@@ -389,6 +401,8 @@ bool TDataDlg::readFields(TLiftTask& task, const std::function<bool(const char*)
     };
     bool all = true;
     for (const auto& field : fields) {
+        if (showsWrittenText(field.edit))
+            continue;
         const std::optional<float> value = FieldValue(field.edit, field.multiplier, field.divisor);
         if (value) {
             field.target = *value;

@@ -3,6 +3,8 @@
 #include "model/LiftTask.h"
 #include "model/Signal.h"
 
+#include <QHash>
+#include <QString>
 #include <QStringList>
 #include <QWidget>
 
@@ -53,7 +55,8 @@ public:
     // Fills the lists and edit boxes from LiftTask, and shows the guideline and units in force.
     void ShowValues();
     // Reads the lists and the edit boxes into LiftTask; stops at the first unreadable field
-    // with its message and returns false.
+    // with its message and returns false. A field still showing the text ShowValues wrote is
+    // not read: its text is the stored value rounded, and reading it back would change the task.
     bool ReadValues();
     // LiftTask with every field that can be read applied, as ReadValues reads it, and the
     // others left as stored; shows nothing and changes nothing. The names of the fields that
@@ -104,6 +107,11 @@ private:
     // field was read.
     bool readFields(TLiftTask& task, const std::function<bool(const char* field)>& failed) const;
 
+    // Sets the field's text as the form's own, which a read leaves unread while it stands.
+    void writeField(QLineEdit* edit, const QString& text);
+    bool showsWrittenText(const QLineEdit* edit) const;
+
     std::vector<std::pair<QObject*, void (TDataDlg::*)()>> m_enterHandlers;
+    QHash<const QLineEdit*, QString> m_written;
     bool m_activated = false;
 };

@@ -41,7 +41,8 @@ TLoadDlg::TLoadDlg(TLiftTask& task, QWidget* owner)
 
     setTabOrder(OKBtn, CancelBtn);
     setTabOrder(CancelBtn, eLoad);
-    setFirstFocus(OKBtn);
+    // Digits typed at once replace the load; the tab order above stays the form's.
+    setFirstFocus(eLoad);
 }
 
 TLoadDlg::~TLoadDlg()
@@ -60,6 +61,7 @@ void TLoadDlg::FormActivate()
         prompt->setText(QStringLiteral("Load (lb):"));
         eLoad->setText(FieldNumber(double(LiftTask.LoadKg) * LbPerKg, 5, 2));
     }
+    eLoad->selectAll();
     // The label sizes itself to its caption, as the form's labels do.
     prompt->adjustSize();
 }

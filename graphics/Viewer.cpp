@@ -15,6 +15,7 @@
 #include <QFont>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -108,6 +109,8 @@ TPlotGeometry DrawFactorCurve(Canvas& canvas, int32_t originX, int32_t originY, 
 
     canvas.setPenColor(clBlack);
     const TLiftTask& c = task;
+    // With the equation's cut-offs the curve drops to 0 where its range ends.
+    const bool cutOffs = c.Model1991 && c.CutOffs;
     switch (kind) {
     case LiftFactor::H:
     case LiftFactor::D: {
@@ -115,11 +118,21 @@ TPlotGeometry DrawFactorCurve(Canvas& canvas, int32_t originX, int32_t originY, 
         const int flatEnd = horizontal ? xOf(c.HConst) : xOf(25.0);
         penColor(clYellow);
         line(left, top, flatEnd, top);
+        const long long cutX = cutOffs
+            ? xOf(horizontal ? Range1991.hMax : Range1991.dMax)
+            : std::numeric_limits<long long>::max();
         // One pixel per column; the first column is past the axis, so no division by zero.
         for (long long x = std::max<long long>((long long)flatEnd + 1, left + 1); x <= right; ++x) {
-            const double m = horizontal ? double(c.HConst) * scale / double(x - left)
-                                       : double(c.DConst) + double(c.DCoef) * scale / double(x - left);
+            const double m = x > cutX ? 0.0
+                : horizontal          ? double(c.HConst) * scale / double(x - left)
+                                      : double(c.DConst) + double(c.DCoef) * scale / double(x - left);
             canvas.setPixel(ox(x), oy(yOf(m)), curveColor);
+        }
+        if (cutX <= right) {
+            penColor(curveColor);
+            const double atCut = horizontal ? double(c.HConst) / Range1991.hMax
+                                            : double(c.DConst) + double(c.DCoef) / Range1991.dMax;
+            line(int(cutX), yOf(atCut), int(cutX), bottom);
         }
         break;
     }
@@ -128,7 +141,14 @@ TPlotGeometry DrawFactorCurve(Canvas& canvas, int32_t originX, int32_t originY, 
         penColor(clGreen);
         canvas.moveTo(ox(left), oy(yOf(c.VPlotLow)));
         canvas.lineTo(ox(peakX), oy(top));
-        canvas.lineTo(ox(right), oy(yOf(c.VPlotHigh)));
+        if (cutOffs) {
+            const int cutX = xOf(Range1991.vMax);
+            canvas.lineTo(ox(cutX), oy(yOf(VerticalMultiplier(Constants1991, Range1991.vMax))));
+            canvas.lineTo(ox(cutX), oy(bottom));
+            canvas.lineTo(ox(right), oy(bottom));
+        } else {
+            canvas.lineTo(ox(right), oy(yOf(c.VPlotHigh)));
+        }
         break;
     }
     case LiftFactor::A:

@@ -94,7 +94,8 @@ JobIndex JobIndex::Ratio(double load, double limit)
 
 bool JobIndex::exceedsOne() const
 {
-    return kind == Kind::NotSustainable || (kind == Kind::Number && value > 1);
+    // As a single task's index: 1 itself is at the limit.
+    return kind == Kind::NotSustainable || (kind == Kind::Number && value >= 1);
 }
 
 std::string FormatJobIndex(const JobIndex& index, int decimals, std::string_view decimalSeparator)
@@ -252,13 +253,17 @@ namespace {
 // The task's figures at one end, with that end's H, V and A and the shared D, load, frequency
 // and coupling type.
 CompositeTaskResult EndResult(
-    const CompositeTask& task, double h, double v, double a, int durationIndex)
+    const CompositeTask& task, double h, double v, double a, int durationIndex, bool cutOffs)
 {
     const TModelConstants& c = Constants1991;
     CompositeTaskResult r;
     r.FIRWL = double(c.LoadConstant) * HorizontalMultiplier(c, h) * VerticalMultiplier(c, v)
         * DistanceMultiplier(c, task.D) * AsymmetryMultiplier1991(a)
         * CouplingMultiplier1991(task.CouplingIndex, v);
+    if (cutOffs
+        && (BeyondCutOff(LiftFactor::H, h) || BeyondCutOff(LiftFactor::V, v)
+            || BeyondCutOff(LiftFactor::D, task.D) || BeyondCutOff(LiftFactor::A, a)))
+        r.FIRWL = 0;
     r.FM = InterpolatedFrequencyMultiplier(
         task.Frequency, durationIndex, AtOrAboveReferenceHeight(v));
     r.STRWL = r.FIRWL * r.FM;
@@ -267,13 +272,14 @@ CompositeTaskResult EndResult(
     return r;
 }
 
-CompositeTaskResult GoverningResult(const CompositeTask& task, int durationIndex)
+CompositeTaskResult GoverningResult(const CompositeTask& task, int durationIndex, bool cutOffs)
 {
-    const CompositeTaskResult origin = EndResult(task, task.H, task.V, task.A, durationIndex);
+    const CompositeTaskResult origin
+        = EndResult(task, task.H, task.V, task.A, durationIndex, cutOffs);
     if (!task.Destination || !task.SignificantControl)
         return origin;
     const CompositeDestination& d = *task.Destination;
-    CompositeTaskResult destination = EndResult(task, d.H, d.V, d.A, durationIndex);
+    CompositeTaskResult destination = EndResult(task, d.H, d.V, d.A, durationIndex, cutOffs);
     if (!(destination.STRWL < origin.STRWL))
         return origin;
     destination.Governing = LiftEnd::Destination;
@@ -288,12 +294,12 @@ double GoverningV(const CompositeTask& task, const CompositeTaskResult& r)
 
 } // namespace
 
-CompositeResult ComputeComposite(const CompositeJob& job)
+CompositeResult ComputeComposite(const CompositeJob& job, bool cutOffs)
 {
     CompositeResult result;
     result.Tasks.reserve(job.Tasks.size());
     for (const CompositeTask& task : job.Tasks)
-        result.Tasks.push_back(GoverningResult(task, job.DurationIndex));
+        result.Tasks.push_back(GoverningResult(task, job.DurationIndex, cutOffs));
 
     std::vector<std::size_t> order(job.Tasks.size());
     std::iota(order.begin(), order.end(), std::size_t { 0 });

@@ -58,7 +58,7 @@ struct JobIndex {
     static JobIndex Ratio(double load, double limit);
 
     bool isNumber() const { return kind == Kind::Number; }
-    // Above 1, or not sustainable: the task or job exceeds the limit.
+    // 1 or more, or not sustainable: the task or job is at or above the limit.
     bool exceedsOne() const;
 };
 
@@ -94,7 +94,9 @@ struct CompositeResult {
     JobIndex CLI; // undefined for a job without tasks
 };
 
-CompositeResult ComputeComposite(const CompositeJob& job);
+// With `cutOffs`, HM, VM, DM and AM are 0 beyond the equation's ranges, as ComputeLimit() makes
+// them for a record with CutOffs.
+CompositeResult ComputeComposite(const CompositeJob& job, bool cutOffs = false);
 
 // The 1991 frequency multiplier of any frequency >= 0: at a row of the table, that row; up to
 // 0.2 lifts/min, the 0.2 row; between two rows, linear between them in the same column; above

@@ -60,6 +60,7 @@ void InitLiftTask(TLiftTask& task)
     task.LoadKg = 0;
     task.MetricUnits = true;
     task.Model1991 = true;
+    task.CutOffs = false;
 }
 
 TLiftTask DefaultLiftTask()
@@ -146,12 +147,55 @@ void Compute1991(TLiftTask& t) { Compute<Constants1991, true>(t); }
 
 } // namespace
 
+namespace {
+
+// Beyond its ranges the equation allows no load: each multiplier there is 0, and so the limit.
+[[gnu::noinline]] void ApplyCutOffs1991(TLiftTask& t)
+{
+    bool cut = false;
+    const auto apply = [&](LiftFactor factor, float& multiplier) {
+        if (BeyondCutOff(factor, t.*InputField(factor))) {
+            multiplier = 0.0f;
+            cut = true;
+        }
+    };
+    apply(LiftFactor::H, t.HM);
+    apply(LiftFactor::V, t.VM);
+    apply(LiftFactor::D, t.DM);
+    apply(LiftFactor::A, t.AM);
+    if (cut) {
+        t.Limit = 0.0f;
+        t.LoadMargin = 0.0f;
+    }
+}
+
+} // namespace
+
+bool BeyondCutOff(LiftFactor factor, double value)
+{
+    switch (factor) {
+    case LiftFactor::H:
+        return value > Range1991.hMax;
+    case LiftFactor::V:
+        return value > Range1991.vMax;
+    case LiftFactor::D:
+        return value > Range1991.dMax;
+    case LiftFactor::A:
+        return value > Range1991.aMax;
+    default:
+        return false;
+    }
+}
+
 void ComputeLimit(TLiftTask& task)
 {
-    if (task.Model1991)
+    if (task.Model1991) {
         Compute1991(task);
-    else
+        if (task.CutOffs) [[unlikely]]
+            ApplyCutOffs1991(task);
+    } else {
         Compute<Constants1981, false>(task);
+    }
 }
 
 std::optional<double> LiftingIndex(double load, double limit)

@@ -26,6 +26,9 @@ struct TLiftTask {
     float LoadMargin; // derived: 1 - LoadKg / Limit, or 0 when Limit is 0
     bool MetricUnits;
     bool Model1991;
+    // The 1991 equation's cut-offs applied: HM, VM, DM and AM are 0 beyond its ranges (H 63 cm,
+    // V 175 cm, D 175 cm, A 135 degrees) instead of the formulas as written there.
+    bool CutOffs;
     float HConst; // model constants, rewritten by every ComputeLimit()
     float DConst;
     float DCoef;
@@ -58,6 +61,10 @@ TLiftTask DefaultLiftTask();
 
 // Recomputes every derived field and model constant of the record from its inputs.
 void ComputeLimit(TLiftTask& task);
+
+// True where the 1991 equation sets the multiplier of this input value to 0 (H, V, D, A; false
+// for F and C).
+bool BeyondCutOff(LiftFactor factor, double value);
 
 // The lifting index load / limit, or nothing where it is undefined: a limit that is zero or not
 // finite, or a quotient beyond the double range.

@@ -18,6 +18,13 @@ inline constexpr TModelConstants Constants1991 { 25.0f, 0.82f, 4.5f, 0.003f, 0.7
     23.0f };
 inline constexpr TModelConstants Constants1981 { 15.0f, 0.7f, 7.5f, 0.004f, 0.7f, 0.5f, 40.0f };
 
+// The ranges the 1991 equation covers (cm, degrees): beyond each maximum the equation sets its
+// multiplier to 0, while the formulas as written go on.
+struct EquationRange1991 {
+    double hMin, hMax, vMax, dMin, dMax, aMax;
+};
+inline constexpr EquationRange1991 Range1991 { 25, 63, 175, 25, 175, 135 };
+
 // The reference height of the vertical multiplier, the frequency column and the Fair coupling.
 inline constexpr double ReferenceHeight = 75.0; // cm
 inline constexpr double AsymmetrySlope = 0.0032; // per degree

@@ -4,6 +4,7 @@
 #include "FloatConv.h"
 #include "Multipliers.h"
 #include "Units.h"
+#include "Verdict.h"
 
 #include <algorithm>
 #include <array>
@@ -15,10 +16,7 @@ namespace {
 
 // The ranges each guideline was made for (cm, degrees). The 1981 guideline bounds the travel by
 // 200 cm - V instead of a constant.
-struct GuidelineRange {
-    double hMin, hMax, vMax, dMin, dMax, aMax;
-};
-constexpr GuidelineRange Range1991 { 25, 63, 175, 25, 175, 135 };
+using GuidelineRange = EquationRange1991;
 constexpr GuidelineRange Range1981 { 15, 80, 175, 25, 0, 0 };
 constexpr double TopOfLift1981 = 200; // cm
 
@@ -90,15 +88,16 @@ public:
     double loadInUnits(double kg) const { return m_metric ? kg : kg * LbPerKg; }
     std::string loadUnit() const { return m_metric ? " kg" : " lb"; }
 
-    std::string load(double kg) const
+    std::string load(double kg) const { return LoadText(kg, m_metric, m_separator); }
+    std::string limitLoad(double kg) const { return LimitText(kg, m_metric, m_separator); }
+    // One decimal, below the value: a load this heavy is within the limit.
+    std::string loadBelow(double kg) const
     {
-        return FormatFixed(loadInUnits(kg), 0, 1, m_separator) + loadUnit();
-    }
-    // One decimal, rounded down: a load this heavy is still within the limit.
-    std::string loadAtMost(double kg) const
-    {
-        return FormatFixed(std::floor(loadInUnits(kg) * 10.0) / 10.0, 0, 1, m_separator)
-            + loadUnit();
+        const double inUnits = loadInUnits(kg);
+        double tenths = std::floor(inUnits * 10.0);
+        if (tenths / 10.0 >= inUnits)
+            tenths -= 1.0;
+        return FormatFixed(tenths / 10.0, 0, 1, m_separator) + loadUnit();
     }
     std::string angle(double degrees, double reference) const
     {
@@ -128,7 +127,11 @@ public:
         const std::string label = Label(FrequencyLabels, m_task.FrequencyIndex);
         return label + (label == "1" ? " lift/min" : " lifts/min");
     }
-    std::string duration() const { return Label(DurationLabels, m_task.DurationIndex) + " hours"; }
+    std::string duration() const
+    {
+        const std::string label = Label(DurationLabels, m_task.DurationIndex);
+        return label + (label.ends_with(" 1") ? " hour" : " hours");
+    }
 
 private:
     const TLiftTask& m_task;
@@ -152,11 +155,17 @@ std::string Beyond(
 
 std::string ForReference(const Words& w, std::string_view multiplier, double value)
 {
+    if (w.task().CutOffs && w.revised())
+        return "the cut-offs are applied; the formula as written would give " + std::string(multiplier)
+            + " = " + w.multiplier(value) + ", for reference only.";
     return "the computed " + std::string(multiplier) + " (" + w.multiplier(value)
         + ") is shown for reference only.";
 }
 
-void CheckLocation(TaskCheck& check, const Words& w, const GuidelineRange& r)
+// `written` is the task computed by the formulas as written, which the texts give for reference
+// where the cut-offs make a multiplier 0.
+void CheckLocation(
+    TaskCheck& check, const Words& w, const GuidelineRange& r, const TLiftTask& written)
 {
     const TLiftTask& t = w.task();
     const bool revised = w.revised();
@@ -169,11 +178,15 @@ void CheckLocation(TaskCheck& check, const Words& w, const GuidelineRange& r)
     else if (t.H > r.hMax)
         Add(check, "H_ABOVE_MAX", FindingSeverity::Limit,
             Beyond(w, "H", t.H, r.hMax)
-                + (revised ? " the equation sets HM to 0: the object is too far to lift safely "
-                             "at all; the curve's "
+                + (revised && !t.CutOffs
+                        ? " the equation sets HM to 0: the object is too far to lift safely "
+                          "at all; the curve's "
                             + w.number(w.inUnits(t.HConst), 2) + "/H value (" + w.multiplier(t.HM)
                             + ") is shown for reference only."
-                           : outside + ForReference(w, "HM", t.HM)));
+                        : revised ? " the equation sets HM to 0: the object is too far to lift "
+                                    "safely at all; "
+                                + ForReference(w, "HM", written.HM)
+                                  : outside + ForReference(w, "HM", t.HM)));
 
     if (t.V < 0)
         Add(check, "V_BELOW_FLOOR", FindingSeverity::Warning,
@@ -182,17 +195,20 @@ void CheckLocation(TaskCheck& check, const Words& w, const GuidelineRange& r)
     else if (t.V > r.vMax)
         Add(check, "V_ABOVE_MAX", FindingSeverity::Limit,
             Beyond(w, "V", t.V, r.vMax) + (revised ? " the equation sets VM to 0; " : outside)
-                + ForReference(w, "VM", t.VM));
+                + ForReference(w, "VM", written.VM));
 
     const double dMax = revised ? r.dMax : TopOfLift1981 - double(t.V);
-    if (t.D < r.dMin)
+    const bool shortTravel = t.D < r.dMin;
+    if (shortTravel)
         Add(check, "D_BELOW_MIN", FindingSeverity::Info,
             "Travel under " + w.length(r.dMin) + " (D = " + w.length(t.D, r.dMin) + ") is taken as "
                 + w.length(r.dMin) + ": DM stays 1.");
-    else if (double(t.D) > dMax)
+    // Under 1981 the top of the lift bounds the travel whatever its length: above V = 175 cm
+    // even a short one ends beyond it.
+    if ((!shortTravel || !revised) && double(t.D) > dMax)
         Add(check, "D_ABOVE_MAX", FindingSeverity::Limit,
             revised ? Beyond(w, "D", t.D, dMax) + " the equation sets DM to 0; "
-                    + ForReference(w, "DM", t.DM)
+                    + ForReference(w, "DM", written.DM)
                     : "D = " + w.length(t.D, dMax) + " is beyond " + w.length(TopOfLift1981)
                     + " - V = " + w.length(dMax) + ": the lift would end above "
                     + w.length(TopOfLift1981) + " and" + outside + ForReference(w, "DM", t.DM));
@@ -206,7 +222,7 @@ void CheckLocation(TaskCheck& check, const Words& w, const GuidelineRange& r)
     else if (t.A > r.aMax)
         Add(check, "A_ABOVE_MAX", FindingSeverity::Limit,
             Beyond(w, "A", t.A, r.aMax, true) + " the equation sets AM to 0; "
-                + ForReference(w, "AM", t.AM));
+                + ForReference(w, "AM", written.AM));
 }
 
 void CheckFrequency(TaskCheck& check, const Words& w)
@@ -241,34 +257,33 @@ void CheckLoad(TaskCheck& check, const Words& w)
             "A negative load (" + w.load(t.LoadKg) + ") has no meaning.");
     if (!(t.Limit > 0)) {
         Add(check, "LIMIT_ZERO", FindingSeverity::Limit,
-            w.limitName() + " = " + w.load(t.Limit)
+            w.limitName() + " = " + w.limitLoad(t.Limit)
                 + ": no load may be lifted under these conditions.");
         return;
     }
     const double load = t.LoadKg;
     const double limit = t.Limit;
     if (w.revised()) {
+        // The boundaries of the verdict: a load equal to the limit is at it, not below.
         const double li = load / limit;
-        if (li > 3)
+        if (li >= 3)
             Add(check, "LI_ABOVE_3", FindingSeverity::Limit,
-                "LI = " + w.index(li, 3)
-                    + ": the lifting index exceeds 3: high risk for most "
-                      "workers.");
-        else if (li > 1)
+                "LI = " + w.index(li, 3) + ", 3 or more: high risk for most workers.");
+        else if (!BelowLimit(load, limit))
             Add(check, "LI_ABOVE_1", FindingSeverity::Warning,
-                "LI = " + w.index(li, 1) + ": the load (" + w.load(load)
-                    + ") exceeds the recommended weight limit (" + w.load(limit)
+                "LI = " + w.index(li, 1) + ", 1 or more: the load (" + w.load(load)
+                    + ") is at or above the recommended weight limit (" + w.limitLoad(limit)
                     + "): increased risk for some workers.");
         return;
     }
     const double mpl = 3.0 * limit;
-    if (load > mpl)
+    if (!BelowLimit(load, mpl))
         Add(check, "LOAD_ABOVE_MPL", FindingSeverity::Limit,
-            "The load (" + w.load(load) + ") exceeds the MPL (" + w.load(mpl)
+            "The load (" + w.load(load) + ") is at or above the MPL (" + w.limitLoad(mpl)
                 + " = 3 AL): unacceptable; engineering controls are called for.");
-    else if (load > limit)
+    else if (!BelowLimit(load, limit))
         Add(check, "LOAD_ABOVE_AL", FindingSeverity::Warning,
-            "The load (" + w.load(load) + ") exceeds the AL (" + w.load(limit)
+            "The load (" + w.load(load) + ") is at or above the AL (" + w.limitLoad(limit)
                 + "): administrative controls are called for.");
 }
 
@@ -360,7 +375,7 @@ double OthersProduct(const TLiftTask& t, LiftFactor skip)
     return product;
 }
 
-bool WithinLimit(const TLiftTask& t) { return double(t.LoadKg) <= double(t.Limit); }
+bool WithinLimit(const TLiftTask& t) { return BelowLimit(t.LoadKg, t.Limit); }
 
 TLiftTask WithInput(const TLiftTask& t, LiftFactor factor, float value)
 {
@@ -481,10 +496,11 @@ public:
             reach.explanation = "The " + m_w.limitName() + " is 0 or less: no load is within it.";
             return reach;
         }
-        reach.value = m_t.Limit;
-        reach.text = "load = " + m_w.loadAtMost(m_t.Limit);
-        reach.explanation = "A load of " + m_w.loadAtMost(m_t.Limit) + ", the " + m_w.limitName()
-            + " itself, would " + (m_w.revised() ? "bring LI to 1." : "meet the AL.");
+        // The heaviest load below the limit: a load equal to it is at the limit.
+        reach.value = std::nextafter(m_t.Limit, 0.0f);
+        reach.text = "load = " + m_w.loadBelow(m_t.Limit);
+        reach.explanation = "A load of " + m_w.loadBelow(m_t.Limit) + ", below the "
+            + m_w.limitName() + " (" + m_w.limitLoad(m_t.Limit) + "), would " + goal() + ".";
         return reach;
     }
 
@@ -500,14 +516,14 @@ private:
     std::string guideline() const { return m_w.revised() ? "equation" : "guideline"; }
     std::string goal() const
     {
-        return m_w.revised() ? "bring LI to 1" : "raise the AL to the load";
+        return m_w.revised() ? "bring LI below 1" : "raise the AL above the load";
     }
     std::string outcome(const TLiftTask& t) const
     {
         if (!(t.Limit > 0))
-            return m_w.limitName() + " = " + m_w.load(t.Limit);
+            return m_w.limitName() + " = " + m_w.limitLoad(t.Limit);
         return m_w.revised() ? "LI = " + m_w.index(double(t.LoadKg) / double(t.Limit), 1)
-                             : "AL = " + m_w.load(t.Limit);
+                             : "AL = " + m_w.limitLoad(t.Limit);
     }
 
     // Rounded at one decimal toward the ideal input, so that the value read is on the safe side.
@@ -604,7 +620,12 @@ TaskCheck CheckTask(const TLiftTask& task, bool metricUnits, std::string_view de
     const TLiftTask t = ComputedCopy(task);
     const Words w(t, metricUnits, decimalSeparator);
     TaskCheck check;
-    CheckLocation(check, w, t.Model1991 ? Range1991 : Range1981);
+    TLiftTask written = t;
+    if (t.CutOffs) {
+        written.CutOffs = false;
+        ComputeLimit(written);
+    }
+    CheckLocation(check, w, t.Model1991 ? Range1991 : Range1981, written);
     CheckFrequency(check, w);
     CheckLoad(check, w);
     check.limiting = FindLimiting(w);

@@ -51,7 +51,7 @@ struct ReachLimit {
 struct TaskCheck {
     std::vector<TaskFinding> findings; // in a fixed order: H, V, D, A, F, load, limit
     LimitingFactor limiting;
-    // Only while the load is above the limit (LI > 1, or the load above the AL).
+    // Only while the load is not below the limit (LI of 1 or more, or the load at or above the AL).
     std::optional<ReachLimit> toReachLimit;
 
     // The first finding of the highest severity, or null when there is none.

@@ -2,8 +2,11 @@
 
 #include "Panel.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QHash>
+#include <QLineEdit>
 #include <QPointer>
 
 #include <vector>
@@ -105,10 +108,70 @@ private:
     const Described* described() const { return FindDescribed(object()); }
 };
 
+// A combo box reads as its label (or its own accessible name), its value as the text it shows.
+// Qt's own interface on Linux names a combo box by its current text, so a field would be
+// renamed "<= 2" the moment it shows a value. An unnamed combo box keeps that behaviour.
+class ComboInterface : public QAccessibleWidget {
+public:
+    explicit ComboInterface(QComboBox* combo)
+        : QAccessibleWidget(combo, QAccessible::ComboBox)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString shown = combo()->isEditable() ? combo()->lineEdit()->text() : combo()->currentText();
+        if (t == QAccessible::Value)
+            return shown;
+        const QString own = QAccessibleWidget::text(t);
+        return t == QAccessible::Name && own.isEmpty() ? shown : own;
+    }
+
+    // The list of items, and the field where one can be typed, as Qt's own interface has them.
+    int childCount() const override { return combo()->isEditable() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(combo()->view());
+        if (index == 1 && combo()->isEditable())
+            return QAccessible::queryAccessibleInterface(combo()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (child && child->object() == combo()->view())
+            return 0;
+        if (child && combo()->isEditable() && child->object() == combo()->lineEdit())
+            return 1;
+        return -1;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList { showMenuAction() } + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction())
+            combo()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+};
+
 QAccessibleInterface* ProgramInterfaces(const QString&, QObject* object)
 {
     if (auto* panel = dynamic_cast<Panel*>(object))
         return new PanelInterface(panel);
+    if (auto* combo = qobject_cast<QComboBox*>(object))
+        return new ComboInterface(combo);
+    // A tool window made of a plain widget is a window, not a filler inside one.
+    if (object && object->metaObject() == &QWidget::staticMetaObject
+        && static_cast<QWidget*>(object)->isWindow())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     return nullptr;
 }
 

@@ -9,6 +9,19 @@
 
 #include <algorithm>
 
+void TabLandsOnCheckedButton(QButtonGroup* group)
+{
+    // Only the checked button takes the focus by Tab; the arrow keys still move through all of
+    // them, as they do in an exclusive group whatever the focus policy.
+    const auto update = [group] {
+        QAbstractButton* checked = group->checkedButton();
+        for (QAbstractButton* button : group->buttons())
+            button->setFocusPolicy(!checked || button == checked ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    QObject::connect(group, &QButtonGroup::buttonToggled, group, update);
+    update();
+}
+
 RadioGroup::RadioGroup(
     const QString& caption, const QStringList& items, int columns, QWidget* parent)
     : QGroupBox(caption, parent)
@@ -23,6 +36,7 @@ RadioGroup::RadioGroup(
         // Mouse, Space and the arrow keys all press before they click.
         connect(button, &QAbstractButton::pressed, this, [this] { m_indexAtPress = itemIndex(); });
     }
+    TabLandsOnCheckedButton(m_group);
     connect(m_group, &QButtonGroup::idClicked, this, [this](int id) {
         // A click on the item already selected changes nothing and raises no click event.
         if (id != m_indexAtPress && onClick)

@@ -9,6 +9,11 @@
 class QButtonGroup;
 class QRadioButton;
 
+// Tab and Shift+Tab into the group's buttons land on the checked one (Qt lands on whichever
+// comes first in the focus chain, where Space would then change the selection); with none
+// checked, on the one reached.
+void TabLandsOnCheckedButton(QButtonGroup* group);
+
 // A radio group as the form library has it: a captioned box (classic frame) whose items are
 // laid out in columns, a selected item index (-1 for none) and a click event raised by the user
 // only (mouse or keys) when the selection changes: never by setItemIndex, nor by a click on the

@@ -9,6 +9,7 @@
 #include "model/LiftEnds.h"
 #include "model/LiftTask.h"
 #include "model/TaskCheck.h"
+#include "model/Verdict.h"
 #include "model/Units.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -36,10 +37,14 @@ QString Mass(double kg, bool metric)
                   : Number(kg * LbPerKg, 1) + QStringLiteral(" lb");
 }
 
-QString BothMasses(double kg)
+// A result in both units, the assessment's first: "14.25 kg (31.35 lb)", "31.35 lb (14.25 kg)";
+// a limit reads the same as in the task check.
+QString BothMasses(double kg, bool metric)
 {
     if (!std::isfinite(kg))
         return ToQString(UndefinedNumberText);
+    if (!metric)
+        return QString::fromStdString(LimitText(kg, false, Separator()));
     return Number(kg, 2) + QStringLiteral(" kg (") + Number(kg * LbPerKg, 1)
         + QStringLiteral(" lb)");
 }
@@ -48,6 +53,13 @@ template <std::size_t N> QString Label(const std::array<std::string_view, N>& la
 {
     return index >= 0 && std::size_t(index) < N ? ToQString(labels[std::size_t(index)]).trimmed()
                                                 : ToQString(UndefinedNumberText);
+}
+
+// "<= 8 hours", "<= 2 hours", "<= 1 hour".
+QString DurationText(int index)
+{
+    const QString label = Label(DurationLabels, index);
+    return label + (label.endsWith(QLatin1String(" 1")) ? QStringLiteral(" hour") : QStringLiteral(" hours"));
 }
 
 ReportBlock Paragraph(const QString& text) { return { ReportBlock::Kind::Paragraph, text, {} }; }
@@ -68,6 +80,10 @@ ReportSection DetailsSection(const Assessment& a, const QString& sourceName)
         a.model1991 ? QStringLiteral("1991 revised lifting equation (RWL, LI)")
                     : QStringLiteral("1981 lifting guideline (AL, MPL)"));
     row("Units entered", a.metricUnits ? QStringLiteral("metric") : QStringLiteral("imperial"));
+    if (a.model1991)
+        row("Equation's cut-offs",
+            a.cutOffs ? QStringLiteral("applied: HM, VM, DM and AM are 0 beyond the ranges")
+                      : QStringLiteral("not applied: the formulas as written"));
     if (!sourceName.isEmpty())
         row("File", sourceName);
     return { QStringLiteral("Assessment"), { Table(std::move(table)) } };
@@ -92,7 +108,7 @@ ReportSection InputsSection(const Assessment& a)
     sameRow("Asymmetry angle A",
         Number(t.aDeg, 1) + QStringLiteral(" degrees") + (a.model1991 ? QString() : unused));
     sameRow("Frequency", Label(FrequencyLabels, t.frequency) + QStringLiteral(" lifts/min"));
-    sameRow("Duration", Label(DurationLabels, t.duration) + QStringLiteral(" hours"));
+    sameRow("Duration", DurationText(t.duration));
     sameRow(
         "Coupling", Label(CouplingDisplayNames, t.coupling) + (a.model1991 ? QString() : unused));
     table.rows.push_back({ QStringLiteral("Load"), Mass(t.loadKg, true), Mass(t.loadKg, false) });
@@ -112,72 +128,60 @@ ReportSection ResultSection(const TLiftTask& c)
 
     static constexpr const char* Names1991[]
         = { "Horizontal multiplier HM", "Vertical multiplier VM", "Distance multiplier DM",
-              "Frequency multiplier FM", "Coupling multiplier CM", "Asymmetric multiplier AM" };
+              "Frequency multiplier FM", "Coupling multiplier CM", "Asymmetry multiplier AM" };
     static constexpr const char* Names1981[] = { "Horizontal factor HF", "Vertical factor VF",
         "Distance factor DF", "Frequency factor FF" };
     const float values[] = { c.HM, c.VM, c.DM, c.FM, c.CM, c.AM };
+    // The rows in the order of the formula line below (the summary panel has AM last).
+    static constexpr std::size_t Order1991[] = { 0, 1, 2, 5, 3, 4 };
 
     ReportTable table {
         { QStringLiteral("Multiplier"), QStringLiteral("Formula"), QStringLiteral("Value") }, {}
     };
-    for (std::size_t k = 0; k < rows.size(); ++k)
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::size_t k = c.Model1991 && rows.size() == std::size(Order1991) ? Order1991[i] : i;
         table.rows.push_back({ QString::fromLatin1(c.Model1991 ? Names1991[k] : Names1981[k]),
             rows[k].formula, Number(values[k], 2) });
+    }
 
     ReportSection section { QStringLiteral("Multipliers and result"), { Table(std::move(table)) } };
+    section.blocks.push_back(Paragraph(QStringLiteral("FM: ")
+        + QString::fromStdString(FrequencyRule(c, c.MetricUnits, Separator())) + '.'));
     const QString constant = Number(c.LoadConstant, 0) + QStringLiteral(" kg");
-    const QString load = BothMasses(c.LoadKg);
+    // A load with the decimal it is entered with, as the inputs and the task check give it.
+    const QString load = c.MetricUnits
+        ? Number(c.LoadKg, 1) + QStringLiteral(" kg (") + Number(c.LoadKg * LbPerKg, 1)
+            + QStringLiteral(" lb)")
+        : QString::fromStdString(LoadText(c.LoadKg, false, Separator()));
     if (c.Model1991) {
         section.blocks.push_back(
             Paragraph(QStringLiteral("Recommended weight limit RWL = ") + constant
-                + QStringLiteral(" x HM x VM x DM x AM x FM x CM = ") + BothMasses(c.Limit)));
+                + QStringLiteral(" x HM x VM x DM x AM x FM x CM = ") + BothMasses(c.Limit, c.MetricUnits)));
         section.blocks.push_back(Paragraph(QStringLiteral("Lifting index LI = load / RWL = ") + load
-            + QStringLiteral(" / ") + BothMasses(c.Limit) + QStringLiteral(" = ") + IndexText(c)));
+            + QStringLiteral(" / ") + BothMasses(c.Limit, c.MetricUnits) + QStringLiteral(" = ") + IndexText(c)));
     } else {
         section.blocks.push_back(Paragraph(QStringLiteral("Action limit AL = ") + constant
-            + QStringLiteral(" x HF x VF x DF x FF = ") + BothMasses(c.Limit)));
+            + QStringLiteral(" x HF x VF x DF x FF = ") + BothMasses(c.Limit, c.MetricUnits)));
         section.blocks.push_back(
             Paragraph(QStringLiteral("Maximum permissible limit MPL = 3 x AL = ")
-                + BothMasses(3.0 * double(c.Limit))));
+                + BothMasses(3.0 * double(c.Limit), c.MetricUnits)));
         section.blocks.push_back(Paragraph(
             QStringLiteral("Load = ") + load + QStringLiteral("; load / AL = ") + IndexText(c)));
     }
     return section;
 }
 
-QString Interpretation(const TLiftTask& c)
+// The verdict every surface gives, in the report's decimal separator, and whether the cut-offs
+// are applied.
+QString Interpretation(const TLiftTask& c, bool metric)
 {
-    const double load = c.LoadKg;
-    const double limit = c.Limit;
-    if (c.Model1991) {
-        const std::optional<double> index = LiftingIndex(c);
-        if (!index)
-            return QStringLiteral("The recommended weight limit is zero: no load may be lifted "
-                                  "under these conditions, and the lifting index is undefined.");
-        const QString li = QStringLiteral("LI = ") + Number(*index, 2) + QStringLiteral(": ");
-        if (*index <= 1.0)
-            return li
-                + QStringLiteral("at or below 1, nominal. The load is within the recommended "
-                                 "weight limit for nearly all healthy workers.");
-        if (*index <= 3.0)
-            return li
-                + QStringLiteral("above 1 and up to 3, increased risk for some workers. Redesign "
-                                 "of the task is advised.");
-        return li
-            + QStringLiteral("above 3, high risk for most workers. The task should be "
-                             "redesigned.");
-    }
-    if (!(limit > 0.0) && load > 0.0)
-        return QStringLiteral("The action limit is zero at this frequency: any load is above the "
-                              "maximum permissible limit (engineering controls).");
-    if (load <= limit)
-        return QStringLiteral("The load is at or below the action limit (AL): acceptable for "
-                              "most workers.");
-    if (load <= 3.0 * limit)
-        return QStringLiteral("The load is between the action limit (AL) and the maximum "
-                              "permissible limit (MPL): administrative controls are required.");
-    return QStringLiteral("The load is above the maximum permissible limit (MPL): unacceptable, "
-                          "engineering controls are required.");
+    const std::string separator = Separator();
+    const TaskVerdict verdict = JudgeTask(c, CheckTask(c, metric, separator));
+    QString text = QString::fromStdString(VerdictSentence(verdict, c, metric, separator));
+    const std::string cutOffs = CutOffsSentence(c);
+    if (!cutOffs.empty())
+        text += QLatin1Char(' ') + QString::fromStdString(cutOffs);
+    return text;
 }
 
 QString SeverityLabel(FindingSeverity severity)
@@ -261,17 +265,41 @@ void DropColumnsAfter(ReportTable& table, int count)
             row.removeLast();
 }
 
-ReportSection JobSection(const CompositeJob& job)
+// The findings of each task of the job, as a single task gets them; the names of the tasks with
+// a finding of severity "limit" go to `limited`.
+ReportTable JobFindingsTable(const CompositeJob& job, bool cutOffs, bool metric, QStringList& limited)
+{
+    ReportTable table { { QStringLiteral("Task"), QStringLiteral("Severity"), QStringLiteral("Finding") }, {} };
+    table.compact = true;
+    for (const CompositeTask& task : job.Tasks) {
+        const TaskCheck check = CheckJobTask(task, job.DurationIndex, cutOffs, metric, Separator());
+        const QString name = QString::fromStdString(task.Name);
+        bool limit = false;
+        for (const TaskFinding& finding : check.findings) {
+            table.rows.push_back({ name,
+                SeverityLabel(finding.severity) + QStringLiteral(" ") + ToQString(finding.code),
+                QString::fromStdString(finding.message) });
+            limit = limit || finding.severity == FindingSeverity::Limit;
+        }
+        if (check.findings.empty())
+            table.rows.push_back({ name, QString(), QStringLiteral("No findings.") });
+        if (limit)
+            limited.append(name);
+    }
+    return table;
+}
+
+ReportSection JobSection(const CompositeJob& job, bool cutOffs, bool metric)
 {
     const std::string separator = Separator();
-    const CompositeResult result = ComputeComposite(job);
+    const CompositeResult result = ComputeComposite(job, cutOffs);
     ReportSection section { QStringLiteral("Composite job"), {} };
-    section.blocks.push_back(Paragraph(QStringLiteral("%1 tasks; duration of the job %2 hours. "
+    section.blocks.push_back(Paragraph(QStringLiteral("%1 tasks; duration of the job %2. "
                                                       "Computed by the 1991 revised lifting "
                                                       "equation; the tasks are ranked by "
                                                       "decreasing STLI.")
                                            .arg(job.Tasks.size())
-                                           .arg(Label(DurationLabels, job.DurationIndex))));
+                                           .arg(DurationText(job.DurationIndex))));
 
     section.blocks.push_back(Paragraph(QStringLiteral(
         "The tasks, with their frequency-independent (FI) and single-task (ST) limits and "
@@ -291,12 +319,23 @@ ReportSection JobSection(const CompositeJob& job)
             return CompositeStepCell(job, result, k, column, separator);
         })));
 
+    section.blocks.push_back(Paragraph(QStringLiteral(
+        "The findings of each task, as the task check gives them for a single task:")));
+    QStringList limited;
+    section.blocks.push_back(Table(JobFindingsTable(job, cutOffs, metric, limited)));
+
+    // The same boundary as a single task's: 1 itself is at the limit; and a task the equation
+    // does not cover keeps the job from being called below the limit.
     QString cli = QStringLiteral("Composite lifting index CLI = ")
         + QString::fromStdString(FormatJobIndex(result.CLI, 2, separator));
     if (result.CLI.exceedsOne())
-        cli += QStringLiteral(": above 1, the job exceeds the limit.");
+        cli += QStringLiteral(": 1 or more, the job is at or above the limit.");
+    else if (!limited.isEmpty())
+        cli += QStringLiteral(": not assessable as below the limit, for a finding of severity "
+                              "\"limit\" holds for %1.")
+                   .arg(limited.join(QStringLiteral(", ")));
     else if (result.CLI.isNumber())
-        cli += QStringLiteral(": at or below 1, the job is within the limit.");
+        cli += QStringLiteral(": below 1, the job is below the limit.");
     section.blocks.push_back(Paragraph(cli));
     return section;
 }
@@ -367,7 +406,7 @@ ReportSection EndsSection(const Assessment& a, const TLiftTask& origin)
     multiplier("FM", &TLiftTask::FM);
     if (o.Model1991)
         multiplier("CM", &TLiftTask::CM);
-    row(o.Model1991 ? "RWL" : "AL", BothMasses(o.Limit), BothMasses(d.Limit));
+    row(o.Model1991 ? "RWL" : "AL", BothMasses(o.Limit, a.metricUnits), BothMasses(d.Limit, a.metricUnits));
     row(o.Model1991 ? "LI" : "Load / AL", IndexText(o), IndexText(d));
     row("Significant control at the destination",
         a.task.ends.SignificantControl ? QStringLiteral("yes") : QStringLiteral("no"), QString());
@@ -404,7 +443,7 @@ ReportSection EndsSection(const Assessment& a, const TLiftTask& origin)
 QString TaskInterpretation(const Assessment& a, const TLiftTask& origin)
 {
     if (!a.task.ends.Destination || !origin.Model1991)
-        return Interpretation(origin);
+        return Interpretation(origin, a.metricUnits);
     const ComputedEnds ends = ComputeEnds(origin, a.task.ends);
     return EndsVerdict(ends, HoldsLimitFinding(CheckEnds(ends, a.metricUnits, Separator())));
 }
@@ -423,8 +462,7 @@ bool IsDrawing(const ReportSection& section)
 
 ReportContent BuildReport(const Assessment& a, const QString& sourceName)
 {
-    TLiftTask computed = ComputedLiftTask(a.task, a.model1991);
-    computed.MetricUnits = a.metricUnits;
+    const TLiftTask computed = ComputedLiftTask(a);
 
     ReportContent content;
     content.title
@@ -440,7 +478,7 @@ ReportContent BuildReport(const Assessment& a, const QString& sourceName)
     content.sections.push_back(
         { QStringLiteral("Factor sheet"), { { ReportBlock::Kind::FactorSheet, {}, {} } } });
     if (a.job && !a.job->Tasks.empty())
-        content.sections.push_back(JobSection(*a.job));
+        content.sections.push_back(JobSection(*a.job, a.cutOffs, a.metricUnits));
     return content;
 }
 

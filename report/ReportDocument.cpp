@@ -89,8 +89,7 @@ void DrawSheet(
     if (sheet.width() <= 0 || sheet.height() <= 0)
         return;
     const double scale = std::min(area.width() / sheet.width(), area.height() / sheet.height());
-    TLiftTask computed = ComputedLiftTask(assessment.task, assessment.model1991);
-    computed.MetricUnits = assessment.metricUnits;
+    const TLiftTask computed = ComputedLiftTask(assessment);
 
     painter.save();
     painter.translate(area.topLeft());

@@ -97,6 +97,12 @@ TEST(Access, EntryFormFieldsAreNamedByTheirLabelsInTheUnitsInForce)
     EXPECT_EQ(LabelOf(d->cbFreq), "Frequency (lifts /min)");
     EXPECT_EQ(LabelOf(d->cbDur), "Duration (hr)");
     EXPECT_EQ(LabelOf(d->cbCF), "Coupling Factor");
+    // Showing values (the tab switch above did) leaves each list named by its label; the
+    // value is what it shows.
+    ExpectNames({ { d->cbFreq, "Frequency (lifts /min)" }, { d->cbDur, "Duration (hr)" },
+        { d->cbCF, "Coupling Factor" } });
+    EXPECT_EQ(AccessibleText(d->cbDur, QAccessible::Value), "<= 2");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(d->cbDur)->childCount(), 2);
     ExpectNames({ { d->eH, "Horizontal (cm)" }, { d->eV, "Vertical (cm)" },
         { d->eD, "Distance (cm)" }, { d->eA, "Asymmetry (deg)" }, { d->eL, "Load (kg)" },
         { d->Descr, "Help" }, { d->rgYear, "Guideline" }, { d->rgUnits->button(1), "empirial" },
@@ -135,7 +141,10 @@ TEST(Access, EnergyFieldsAreNamedByTheirOwnLabels)
         { e.eHl, "Lift Height (m): Lower" }, { e.eHh, "Upper" },
         { e.eHorMov, "Horizontal movement (m)" }, { e.eHorforce, "Force Applied(Kg)" },
         { e.eSpeed, "speed (m/s)" }, { e.eGrade, "Grade (%)" }, { e.eT, "time. min" },
-        { e.rgType->button(4), "Walking" }, { e.RadioButton2, "Stoop" } });
+        { e.rgType->button(4), "Walking" }, { e.RadioButton2, "Stoop" },
+        // Each group by its own caption, not by the group around it.
+        { e.GroupBox1, "Parameters" }, { e.rgSex, "Gender" }, { e.GroupBox3, "Lift" },
+        { e.GroupBox4, "Push/Pull" }, { e.GroupBox2, "Walking" }, { e.rgType, "Activity" } });
 }
 
 TEST(Access, DialogFieldsAreNamed)

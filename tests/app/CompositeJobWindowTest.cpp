@@ -12,6 +12,7 @@
 #include "model/LiftTask.h"
 #include "platform/Colors.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -120,6 +121,7 @@ TEST_F(CompositeJobWindowTest, OpensFromTheToolsMenuBesideTheMainWindow)
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isModal());
     EXPECT_TRUE(window->isWindow());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Window);
     EXPECT_EQ(&form->JobWindow(), window); // one window, opened again
     EXPECT_EQ(window->lCli->text(), QStringLiteral("CLI = n/a"));
 }
@@ -150,6 +152,10 @@ TEST_F(CompositeJobWindowTest, WorkedExampleTypedIntoTheCells)
     // Each STLI exceeds 1 (C's is 1.003), no FILI does: every task is marked, at its STLI.
     for (int row = 0; row < 3; ++row) {
         EXPECT_FALSE(model->index(row, TaskName).data(Qt::DecorationRole).isNull()) << row;
+        // ... and a screen reader hears it in words.
+        EXPECT_EQ(model->index(row, TaskName).data(Qt::AccessibleDescriptionRole).toString(),
+            "An index of this task alone exceeds 1")
+            << row;
         EXPECT_TRUE(
             SameRgb(model->index(row, TaskSTLI).data(Qt::ForegroundRole).value<QColor>(), clRed));
         EXPECT_FALSE(model->index(row, TaskFILI).data(Qt::ForegroundRole).isValid());

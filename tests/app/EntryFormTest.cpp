@@ -159,14 +159,13 @@ TEST(EntryForm, ImperialRoundTrip)
     dlg.eL->setText(QStringLiteral("100"));
     Pick(dlg.rgUnits, 0);
     EXPECT_TRUE(form.task.MetricUnits);
-    // The typed inches become floats first; the product is rounded once, when stored.
-    EXPECT_EQ(form.task.H, float(double(9.8f) * 2.54));
-    EXPECT_EQ(form.task.V, float(double(29.5f) * 2.54));
-    EXPECT_FLOAT_EQ(form.task.H, 24.892f);
-    EXPECT_FLOAT_EQ(form.task.V, 74.93f);
+    // The fields the form wrote are not read back: their inches are the centimetres rounded.
+    EXPECT_EQ(form.task.H, 25.0f);
+    EXPECT_EQ(form.task.V, 75.0f);
+    // The typed pounds become a float first; the quotient is rounded once, when stored.
     EXPECT_EQ(form.task.LoadKg, float(100.0 / 2.2));
-    EXPECT_EQ(dlg.eH->text(), "24.9");
-    EXPECT_EQ(dlg.eV->text(), "74.9");
+    EXPECT_EQ(dlg.eH->text(), "25.0");
+    EXPECT_EQ(dlg.eV->text(), "75.0");
     EXPECT_EQ(dlg.eL->text(), "45.5");
     EXPECT_EQ(dlg.lHor->text(), "Horizontal (cm)");
     EXPECT_EQ(dlg.lLoad->text(), "Load (kg)");

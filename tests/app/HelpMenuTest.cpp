@@ -8,6 +8,7 @@
 
 #include "ArvenVersion.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
@@ -59,6 +60,7 @@ TEST(HelpMenu, F1OpensOneQuickGuideBesideTheWindow)
 
     // The guide comes from the program's resources and explains every input and result.
     const QString text = guide->Text->toPlainText();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(guide->Text)->text(QAccessible::Name), "Quick Guide");
     for (const char* term : { "Horizontal", "Vertical", "Distance", "Asymmetry", "Frequency",
              "Duration", "Coupling", "Lifting Index", "Action Limit", "Maximum Permissible Limit",
              "Model - 1991", "25 to 63 cm", "0 to 135 degrees" })

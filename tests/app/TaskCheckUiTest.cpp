@@ -8,6 +8,7 @@
 #include "model/LiftTask.h"
 #include "platform/Colors.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -138,10 +139,21 @@ TEST(TaskCheckWindowTest, F9OpensANonModalWindowListingEveryFinding)
     EXPECT_FALSE(window->isModal());
     const QString text = ReportText(*window);
     EXPECT_TRUE(text.contains("Findings (1)"));
-    EXPECT_TRUE(text.contains("limit H_ABOVE_MAX"));
-    EXPECT_TRUE(text.contains("Beyond 63 cm (H = 70 cm) the equation sets HM to 0"));
+    // A sentence, not the finding's code; what a screen reader gets holds no frame marks.
+    EXPECT_TRUE(text.contains("limit: Beyond 63 cm (H = 70 cm) the equation sets HM to 0"));
+    EXPECT_FALSE(text.contains("H_ABOVE_MAX"));
+    QAccessibleInterface* report = QAccessible::queryAccessibleInterface(window->Report);
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->text(QAccessible::Name), "Task Check");
+    ASSERT_NE(report->textInterface(), nullptr);
+    const QString read = report->textInterface()->text(0, report->textInterface()->characterCount());
+    EXPECT_TRUE(read.contains("HM = 0.36 at H = 70 cm"));
+    EXPECT_FALSE(read.contains(QChar(0xFDD0)) || read.contains(QChar(0xFDD1)));
     EXPECT_TRUE(text.contains("HM = 0.36 at H = 70 cm"));
-    EXPECT_TRUE(text.contains("The load is within the RWL: nothing needs to change."));
+    // Beyond the equation's range no verdict says the load is within the limit.
+    EXPECT_FALSE(text.contains("nothing needs to change"));
+    EXPECT_TRUE(text.contains("Not assessable by the equation: H beyond 63 cm, where it gives RWL 0"));
+    EXPECT_TRUE(text.contains("The equation does not assess this task"));
 
     // With the window open, the next computation shows at once.
     form->LiftTask.H = 50;
@@ -149,7 +161,7 @@ TEST(TaskCheckWindowTest, F9OpensANonModalWindowListingEveryFinding)
     form->FormPaint();
     const QString over = ReportText(*window);
     EXPECT_TRUE(over.contains("Findings (1)"));
-    EXPECT_TRUE(over.contains("H = 33.7 cm would bring LI to 1 with everything else unchanged."));
+    EXPECT_TRUE(over.contains("H = 33.7 cm would bring LI below 1 with everything else unchanged."));
     EXPECT_TRUE(over.contains("V: not reachable by this factor alone"));
     EXPECT_TRUE(over.contains("load = 10.1 kg"));
 
@@ -213,14 +225,14 @@ TEST(TaskCheckWindowTest, FollowsACursorWhileItIsDragged)
     QTest::mouseMove(handle, at(target));
     QCoreApplication::processEvents();
     EXPECT_TRUE(window->Source->text().startsWith("While dragging: H = "));
-    EXPECT_TRUE(ReportText(*window).contains("H_ABOVE_MAX"));
+    EXPECT_TRUE(ReportText(*window).contains("the equation sets HM to 0"));
     EXPECT_EQ(form->LiftTask.H, 25.0f);
 
     QTest::mouseRelease(handle, Qt::LeftButton, {}, at(target));
     held = false;
     EXPECT_GT(form->LiftTask.H, 63.0f);
     EXPECT_EQ(window->Source->text(), "The task as last computed.");
-    EXPECT_TRUE(ReportText(*window).contains("H_ABOVE_MAX"));
+    EXPECT_TRUE(ReportText(*window).contains("the equation sets HM to 0"));
     EXPECT_TRUE(StatusFindings(*form).contains("the equation sets HM to 0"));
 }
 

@@ -1,5 +1,10 @@
 #include "ArvenVersion.h"
 #include "document/AssessmentFile.h"
+#include "document/TaskResult.h"
+
+#include <cmath>
+#include <iterator>
+#include <string>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -289,7 +294,9 @@ TEST_F(ComputeCommand, AddsTheFindingsTheLimitingFactorAndWhatReachesTheLimit)
     const QJsonObject reach = f[QStringLiteral("to_reach_limit")].toObject();
     for (const char* key : { "h_cm", "v_cm", "d_cm", "a_deg" })
         EXPECT_TRUE(reach[QLatin1String(key)].isNull()) << key;
-    EXPECT_EQ(reach[QStringLiteral("load_kg")].toDouble(), f[QStringLiteral("limit_kg")].toDouble());
+    EXPECT_LT(reach[QStringLiteral("load_kg")].toDouble(), f[QStringLiteral("limit_kg")].toDouble());
+    EXPECT_NEAR(reach[QStringLiteral("load_kg")].toDouble(), f[QStringLiteral("limit_kg")].toDouble(),
+        1e-5);
 
     // The messages follow the assessment's units; the values stay metric.
     const QJsonObject c = Line(lines[1]);
@@ -309,6 +316,72 @@ TEST_F(ComputeCommand, AddsTheFindingsTheLimitingFactorAndWhatReachesTheLimit)
     EXPECT_TRUE(w[QStringLiteral("to_reach_limit")].isNull());
 }
 
+// The verdict at and beside each boundary: a load equal to the limit is at it; a task outside
+// the equation's ranges or with no limit above 0 is not assessable, whatever its index.
+TEST_F(ComputeCommand, GivesAVerdictAtEachBoundary)
+{
+    const auto with = [](bool model1991, auto change) {
+        Assessment a;
+        a.model1991 = model1991;
+        change(a.task);
+        return a;
+    };
+    const auto limitOf = [](const Assessment& a) {
+        return ComputedLiftTask(a.task, a.model1991).Limit;
+    };
+    Assessment atLimit = with(true, [](AssessmentTask&) {});
+    atLimit.task.loadKg = limitOf(atLimit);
+    Assessment belowLimit = atLimit;
+    belowLimit.task.loadKg = std::nextafter(atLimit.task.loadKg, 0.0f);
+    Assessment atAl = with(false, [](AssessmentTask&) {});
+    atAl.task.loadKg = limitOf(atAl);
+    Assessment atMpl = atAl;
+    atMpl.task.loadKg = float(3.0 * double(atAl.task.loadKg));
+    const struct {
+        const char* name;
+        Assessment assessment;
+        const char* verdict;
+        bool notSustainable;
+    } cases[] = {
+        { "nominal", with(true, [](AssessmentTask& t) { t.loadKg = 10; }), "nominal", false },
+        { "just below the RWL", belowLimit, "nominal", false },
+        { "at the RWL", atLimit, "above_1", false },
+        { "LI 3.5", with(true, [](AssessmentTask& t) { t.loadKg = 70; }), "above_3", false },
+        { "H 70 cm, 3 kg", with(true, [](AssessmentTask& t) { t.hCm = 70, t.loadKg = 3; }),
+            "not_assessable", false },
+        { "1981, D 20 cm at V 185 cm",
+            with(false, [](AssessmentTask& t) { t.vCm = 185, t.dCm = 20, t.loadKg = 1; }),
+            "not_assessable", false },
+        { "FM 0 under a load", with(true, [](AssessmentTask& t) { t.frequency = 17, t.loadKg = 5; }),
+            "not_assessable", true },
+        { "FM 0, no load", with(true, [](AssessmentTask& t) { t.frequency = 17; }),
+            "not_assessable", false },
+        { "1981 below the AL", with(false, [](AssessmentTask& t) { t.loadKg = 10; }), "below_al",
+            false },
+        { "1981 at the AL", atAl, "al_to_mpl", false },
+        { "1981 at the MPL", atMpl, "above_mpl", false },
+        { "1981 AL 0 under a load",
+            with(false, [](AssessmentTask& t) { t.frequency = 17, t.duration = 0, t.loadKg = 5; }),
+            "not_assessable", true },
+    };
+    QStringList files;
+    int n = 0;
+    for (const auto& c : cases)
+        files.append(save(("case" + std::to_string(n++) + ".arven").c_str(), c.assessment));
+    const Outcome run = RunArven(QStringList { QStringLiteral("--compute") } + files);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), qsizetype(std::size(cases)));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const QJsonObject line = Line(lines[qsizetype(i)]);
+        EXPECT_EQ(line[QStringLiteral("verdict")].toString(), QString::fromLatin1(cases[i].verdict))
+            << cases[i].name;
+        EXPECT_EQ(line[QStringLiteral("not_sustainable")].toBool(!cases[i].notSustainable),
+            cases[i].notSustainable)
+            << cases[i].name;
+    }
+}
+
 TEST_F(ComputeCommand, ComputesACsvTableAndReportsBadRowsByLineAndColumn)
 {
     const QString table = write("tasks.csv",
@@ -322,9 +395,10 @@ TEST_F(ComputeCommand, ComputesACsvTableAndReportsBadRowsByLineAndColumn)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out,
         QStringLiteral(
-            "name,guideline,h_cm,load_kg,frequency,HM,VM,DM,AM,FM,CM,limit_kg,lifting_index\n"
-            "\"box, small\",1991,50,23,1,0.5,1,1,1,0.88,1,10.12,2.2727273\n"
-            "floor,1981,25,10,1,0.6,1,1,1,1,1,24,0.41666666\n"));
+            "name,guideline,h_cm,load_kg,frequency,HM,VM,DM,AM,FM,CM,limit_kg,lifting_index,"
+            "verdict,findings\n"
+            "\"box, small\",1991,50,23,1,0.5,1,1,1,0.88,1,10.12,2.2727273,above_1,LI_ABOVE_1\n"
+            "floor,1981,25,10,1,0.6,1,1,1,1,1,24,0.41666666,below_al,\n"));
     EXPECT_EQ(run.err,
         table + QStringLiteral(": line 3, column 3 (h_cm): \"abc\" is not a number\n") + table
             + QStringLiteral(": line 6, 2 fields where the header has 5\n"));
@@ -344,7 +418,8 @@ TEST_F(ComputeCommand, TreatsAnEmptyTableAsAFaultAndAHeaderAloneAsNoRows)
     const Outcome headerRun = RunArven({ QStringLiteral("--compute"), header });
     EXPECT_EQ(headerRun.exitCode, 0) << headerRun.err.toStdString();
     EXPECT_EQ(
-        headerRun.out, QStringLiteral("h_cm,v_cm,HM,VM,DM,AM,FM,CM,limit_kg,lifting_index\n"));
+        headerRun.out,
+        QStringLiteral("h_cm,v_cm,HM,VM,DM,AM,FM,CM,limit_kg,lifting_index,verdict,findings\n"));
 
     const Outcome unknownRun = RunArven({ QStringLiteral("--compute"), unknown });
     EXPECT_EQ(unknownRun.exitCode, 1);
@@ -410,9 +485,9 @@ TEST_F(ComputeCommand, RefusesALineLongerThan64KiBAndGoesOn)
         { zeros, QString(),
             zeros + QStringLiteral(": line 1, longer than 64 KiB (65536 bytes), not read\n") },
         { table,
-            QStringLiteral("name,h_cm,HM,VM,DM,AM,FM,CM,limit_kg,lifting_index\n"
-                           "short,50,0.5,1,1,1,0.88,1,10.12,0\n"
-                           "last,25,1,1,1,1,0.88,1,20.24,0\n"),
+            QStringLiteral("name,h_cm,HM,VM,DM,AM,FM,CM,limit_kg,lifting_index,verdict,findings\n"
+                           "short,50,0.5,1,1,1,0.88,1,10.12,0,nominal,\n"
+                           "last,25,1,1,1,1,0.88,1,20.24,0,nominal,\n"),
             table + QStringLiteral(": line 2, longer than 64 KiB (65536 bytes), not read\n") + table
                 + QStringLiteral(": line 4, longer than 64 KiB (65536 bytes), not read\n") },
     };

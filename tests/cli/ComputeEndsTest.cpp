@@ -125,26 +125,26 @@ TEST(ComputeEnds, TheTableTakesTheDestinationColumns)
     }();
     ASSERT_EQ(lines.size(), 5u) << out;
     EXPECT_TRUE(lines[0].ends_with(
-        ",limit_kg,lifting_index,dest_limit_kg,dest_lifting_index,governing"));
+        ",limit_kg,lifting_index,dest_limit_kg,dest_lifting_index,governing,verdict,findings"));
     // O1 with control: RWL 6.3209, LI 1.4382 at the origin; 5.8848, 1.5448 at the destination.
-    EXPECT_TRUE(lines[1].ends_with(",6.3208694,1.4382358,5.884805,1.5448091,destination"))
+    EXPECT_TRUE(lines[1].ends_with(",6.3208694,1.4382358,5.884805,1.5448091,destination,above_1,LI_ABOVE_1"))
         << lines[1];
-    EXPECT_TRUE(lines[2].ends_with(",6.3208694,1.4382358,5.884805,1.5448091,origin")) << lines[2];
+    EXPECT_TRUE(lines[2].ends_with(",6.3208694,1.4382358,5.884805,1.5448091,origin,above_1,LI_ABOVE_1")) << lines[2];
     EXPECT_EQ(lines[3].substr(lines[3].find(",yes,") + 5),
         lines[1].substr(lines[1].find(",yes,") + 5))
         << "the destination's H and A are the origin's where their cells are empty";
-    EXPECT_TRUE(lines[4].ends_with(",,,origin")) << lines[4];
+    EXPECT_TRUE(lines[4].ends_with(",,,origin,above_1,LI_ABOVE_1")) << lines[4];
     EXPECT_EQ(err,
         "t.csv: line 6, column 11 (v_dest_cm): \"x\" is not a number\n"
         "t.csv: line 7, column 13 (significant_control): \"true\" is not one of no, yes\n");
 
-    // A table without those columns gives what it always gave.
+    // A table without those columns gives what it always gave, and the verdict.
     std::string plain, none;
     ASSERT_TRUE(ComputeTaskTable(
         QStringLiteral("p.csv"), "h_cm,significant_control\n50,yes\n", plain, none));
     EXPECT_EQ(plain,
-        "h_cm,significant_control,HM,VM,DM,AM,FM,CM,limit_kg,lifting_index\n"
-        "50,yes,0.5,1,1,1,0.88,1,10.12,0\n");
+        "h_cm,significant_control,HM,VM,DM,AM,FM,CM,limit_kg,lifting_index,verdict,findings\n"
+        "50,yes,0.5,1,1,1,0.88,1,10.12,0,nominal,\n");
 }
 
 } // namespace

@@ -413,4 +413,29 @@ TEST_F(AssessmentFileOnDisk, ASaveNamesTheFolderThatCannotTakeIt)
     QFile::setPermissions(path("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// The cut-offs setting: absent reads as off, a file with it on keeps it, a wrong type is refused.
+TEST(AssessmentFileCutOffs, ReadsWritesAndRefuses)
+{
+    const QByteArray plain = AssessmentToJson(Assessment {});
+    EXPECT_FALSE(plain.contains("cutoffs")) << "a file without the setting reads as before";
+    const AssessmentRead absent = AssessmentFromJson(plain, QStringLiteral("a.arven"));
+    ASSERT_TRUE(absent.assessment);
+    EXPECT_FALSE(absent.assessment->cutOffs);
+
+    Assessment on;
+    on.cutOffs = true;
+    const QByteArray text = AssessmentToJson(on);
+    EXPECT_TRUE(text.contains("\"cutoffs\": true"));
+    const AssessmentRead read = AssessmentFromJson(text, QStringLiteral("b.arven"));
+    ASSERT_TRUE(read.assessment);
+    EXPECT_EQ(*read.assessment, on);
+
+    QByteArray wrong = plain;
+    wrong.replace("\"units\": \"metric\",", "\"units\": \"metric\", \"cutoffs\": \"yes\",");
+    const AssessmentRead refused = AssessmentFromJson(wrong, QStringLiteral("c.arven"));
+    EXPECT_FALSE(refused.assessment);
+    EXPECT_TRUE(refused.error.contains("\"cutoffs\" must be true or false"))
+        << refused.error.toStdString();
+}
+
 } // namespace

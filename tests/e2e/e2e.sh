@@ -2,7 +2,7 @@
 # End-to-end tests of the built program under a private X server, driven as a user drives it
 # (xdotool), read back from the screen (import) and from an exported PDF (pdftotext).
 #   e2e.sh CASE EXECUTABLE ARTIFACT_DIR
-# Cases: window, drag, dialog, load, export. Exits 77 (skipped) when Xvfb or a tool is missing,
+# Cases: window, drag, dialog, load, export, tabs. Exits 77 (skipped) when Xvfb or a tool is missing,
 # unless ARVEN_REQUIRE_X=1 (CI), where that is a failure. On failure the screenshots and the
 # program's log stay in ARTIFACT_DIR/CASE. ARVEN_E2E_DISPLAYS ("90-99" or "90,92") names the X
 # display numbers the servers may take; by default each takes any free one.
@@ -283,6 +283,29 @@ export)
         "Asymmetry Factor" "Load & Tabular Factors" "Model - 1991" "H = 1.00" "V = 1.00" \
         "D = 1.00" "F = 0.88" "C = 1.00" "A = 1.00" "RWL = 20.2" "LI = 0.00" "LOAD = 0.0 kg" \
         "lifts/minute = 1" "hours of work <= 2" "GOOD Coupling"
+    ;;
+tabs)
+    # Ctrl+Shift+Tab, pressed on a real keyboard, goes to the previous tab, one tab a press:
+    # the Dialog View's labels appear as they do after a click on its tab, and three more
+    # presses (round the end) come back to the Graphic View.
+    labels() { convert "$last_shot" -crop "90x130+20+$((cy + 81))" +repage "$artifacts/$1.png"; }
+    xdotool key ctrl+shift+Tab
+    sleep 0.5
+    shot keyed
+    labels keyed
+    click 145 $((cy + 13))
+    click 46 $((cy + 13))
+    sleep 0.3
+    shot clicked
+    labels clicked
+    same=$(compare -metric AE "$artifacts/keyed.png" "$artifacts/clicked.png" null: 2>&1)
+    [ "${same%% *}" = 0 ] || fail "Ctrl+Shift+Tab did not show the Dialog View ($same pixels differ)"
+    for _ in 1 2 3; do
+        xdotool key ctrl+shift+Tab
+        sleep 0.3
+    done
+    back() { shot back; [ -n "$(blue_column $((cy + 140)) 5 205)" ]; }
+    wait_for 5 back || fail "three more presses did not come back to the Graphic View"
     ;;
 *)
     fail "no such case"

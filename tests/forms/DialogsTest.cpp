@@ -168,21 +168,51 @@ TEST_F(Dialogs, ItemTexts)
             << item.toStdString();
 }
 
-TEST_F(Dialogs, TabOrderStartsAtOk)
+// Each dialog opens on its input; Tab then walks the form's own order (OK, Cancel, the inputs).
+TEST_F(Dialogs, FocusStartsAtTheInputAndTabKeepsTheOrder)
 {
     RunModal(loadDlg, [&] {
         EXPECT_EQ(TabWalk(loadDlg),
-            (std::vector<QWidget*> { loadDlg.OKBtn, loadDlg.CancelBtn, loadDlg.eLoad }));
+            (std::vector<QWidget*> { loadDlg.eLoad, loadDlg.OKBtn, loadDlg.CancelBtn }));
     });
     RunModal(freqDlg, [&] {
         EXPECT_EQ(TabWalk(freqDlg),
             (std::vector<QWidget*> {
-                freqDlg.OKBtn, freqDlg.CancelBtn, freqDlg.lbDur, freqDlg.cbFreq->edit() }));
+                freqDlg.lbDur, freqDlg.cbFreq->edit(), freqDlg.OKBtn, freqDlg.CancelBtn }));
     });
     RunModal(cfDlg, [&] {
         EXPECT_EQ(
-            TabWalk(cfDlg), (std::vector<QWidget*> { cfDlg.OKBtn, cfDlg.CancelBtn, cfDlg.lbCF }));
+            TabWalk(cfDlg), (std::vector<QWidget*> { cfDlg.lbCF, cfDlg.OKBtn, cfDlg.CancelBtn }));
     });
+}
+
+// Keys pressed as the dialog opens reach its input, and Enter takes them.
+TEST_F(Dialogs, KeysTypedAtOnceGoToTheInput)
+{
+    const auto typeIntoFocus = [](const QString& keys, const std::vector<Qt::Key>& presses) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        if (!keys.isEmpty())
+            QTest::keyClicks(focus, keys);
+        for (Qt::Key key : presses)
+            QTest::keyClick(QApplication::focusWidget(), key);
+    };
+    task.LoadKg = 3;
+    EXPECT_EQ(RunModal(loadDlg, [&] { typeIntoFocus(QStringLiteral("12"), { Qt::Key_Return }); }),
+        QDialog::Accepted);
+    EXPECT_FLOAT_EQ(task.LoadKg, 12);
+
+    task.CouplingIndex = 0;
+    EXPECT_EQ(RunModal(cfDlg, [&] { typeIntoFocus({}, { Qt::Key_Down, Qt::Key_Return }); }),
+        QDialog::Accepted);
+    EXPECT_EQ(task.CouplingIndex, 1);
+
+    task.DurationIndex = 0;
+    task.FrequencyIndex = 2;
+    EXPECT_EQ(RunModal(freqDlg, [&] { typeIntoFocus({}, { Qt::Key_Down, Qt::Key_Return }); }),
+        QDialog::Accepted);
+    EXPECT_EQ(task.DurationIndex, 1);
+    EXPECT_EQ(task.FrequencyIndex, 2);
 }
 
 TEST_F(Dialogs, LoadDialogShowsTheLoadInTheUnitsInForce)
@@ -207,7 +237,8 @@ TEST_F(Dialogs, LoadDialogShowsTheLoadInTheUnitsInForce)
         RunModal(loadDlg, [&] {
             EXPECT_EQ(loadDlg.prompt->text(), c.prompt);
             EXPECT_EQ(loadDlg.eLoad->text(), c.text);
-            EXPECT_EQ(QApplication::focusWidget(), loadDlg.OKBtn);
+            EXPECT_EQ(QApplication::focusWidget(), loadDlg.eLoad);
+            EXPECT_EQ(loadDlg.eLoad->selectedText(), c.text);
             // The label is wide enough for its whole caption and stays clear of the field.
             EXPECT_GE(loadDlg.prompt->width(),
                 QFontMetrics(loadDlg.prompt->font()).horizontalAdvance(loadDlg.prompt->text()));
@@ -314,7 +345,7 @@ TEST_F(Dialogs, FrequencyDialogFillsAndStoresBothLists)
         EXPECT_EQ(freqDlg.cbFreq->itemIndex(), 16);
         EXPECT_EQ(freqDlg.cbFreq->edit()->text(), "15");
         EXPECT_EQ(freqDlg.lbDur->itemIndex(), 2);
-        EXPECT_EQ(QApplication::focusWidget(), freqDlg.OKBtn);
+        EXPECT_EQ(QApplication::focusWidget(), freqDlg.lbDur);
         // Item 3 is scrolled into view when it is not already.
         freqDlg.cbFreq->list()->scrollToItem(freqDlg.cbFreq->list()->item(3));
         ClickItem(freqDlg.cbFreq->list(), 3);

@@ -4,6 +4,7 @@
 #include "model/LiftTask.h"
 #include "platform/RadioGroup.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest/QTest>
@@ -39,6 +40,41 @@ TEST(RadioGroupClick, OnlyAChangeOfSelectionRaisesIt)
     EXPECT_EQ(clicks, 2) << "Space on another item";
     QTest::mouseClick(group.button(0), Qt::LeftButton, {}, Centre(group.button(0)));
     EXPECT_EQ(clicks, 3);
+}
+
+// Tab and Shift+Tab stop once in the group, on its checked item, from either side; the arrow
+// keys still move through every item.
+TEST(RadioGroupFocus, TabLandsOnTheCheckedItem)
+{
+    QWidget form;
+    auto* before = new QLineEdit(&form);
+    auto* group = new RadioGroup("Guideline", { "1981", "1991", "other" }, 3, &form);
+    auto* after = new QLineEdit(&form);
+    group->setGeometry(0, 30, 240, 40);
+    after->move(0, 80);
+    group->setItemIndex(1);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 1000));
+    const auto press = [](Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        return QApplication::focusWidget();
+    };
+    before->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(press({}), group->button(1));
+    EXPECT_EQ(press({}), after);
+    EXPECT_EQ(press(Qt::ShiftModifier), group->button(1));
+    EXPECT_EQ(press(Qt::ShiftModifier), before);
+
+    // The arrow keys move the selection, and Tab follows it.
+    group->button(1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(group->button(1), Qt::Key_Right);
+    EXPECT_EQ(group->itemIndex(), 2);
+    before->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(press({}), group->button(2));
+    // With nothing selected Tab still stops in the group.
+    group->setItemIndex(-1);
+    before->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(group->isAncestorOf(press({})));
 }
 
 // Re-clicking "metric" neither reads the form (no message for a bad field) nor rewrites it.

@@ -90,9 +90,10 @@ const ThresholdCase ThresholdCases[] = {
     { "Freq13Dur1V75", { .v = 75, .frequency = 14, .duration = 2 }, {} },
     { "Load0", { .load = 0 }, {} },
     { "LoadNegative", { .load = -0.01f }, { "LOAD_NEGATIVE" } },
-    { "LIExactly1", WithLoad(Limit23, 23), {} },
+    { "LIExactly1", WithLoad(Limit23, 23), { "LI_ABOVE_1" } },
     { "LIJustAbove1", WithLoad(Limit23, 23.01f), { "LI_ABOVE_1" } },
-    { "LIExactly3", WithLoad(Limit23, 69), { "LI_ABOVE_1" } },
+    { "LIJustBelow3", WithLoad(Limit23, 68.99f), { "LI_ABOVE_1" } },
+    { "LIExactly3", WithLoad(Limit23, 69), { "LI_ABOVE_3" } },
     { "LIJustAbove3", WithLoad(Limit23, 69.01f), { "LI_ABOVE_3" } },
     { "NegativeLimitFromV", { .v = 500, .load = 10 }, { "V_ABOVE_MAX", "LIMIT_ZERO" } },
     { "Defaults1981", In1981({}), {} },
@@ -106,6 +107,9 @@ const ThresholdCase ThresholdCases[] = {
     { "D125AtV75_1981", In1981({ .v = 75, .d = 125 }), {} },
     { "D125_01AtV75_1981", In1981({ .v = 75, .d = 125.01f }), { "D_ABOVE_MAX" } },
     { "D150AtV50_1981", In1981({ .v = 50, .d = 150 }), {} },
+    // Above V = 175 cm even a short travel ends beyond 200 cm.
+    { "D20AtV185_1981", In1981({ .v = 185, .d = 20 }),
+        { "V_ABOVE_MAX", "D_BELOW_MIN", "D_ABOVE_MAX" } },
     // The 1981 guideline has no asymmetry factor; the angle is not checked there.
     { "AIgnored1981", In1981({ .a = -30 }), {} },
     { "AFarIgnored1981", In1981({ .a = 200 }), {} },
@@ -116,9 +120,11 @@ const ThresholdCase ThresholdCases[] = {
     { "FreqOver15Dur1V75_1981", In1981({ .v = 75, .frequency = 17, .duration = 2 }),
         { "F_AT_MAX", "LIMIT_ZERO" } },
     { "LoadNegative1981", In1981({ .load = -1 }), { "LOAD_NEGATIVE" } },
-    { "LoadAtAL1981", In1981({ .h = 15, .load = 40 }), {} },
+    { "LoadJustBelowAL1981", In1981({ .h = 15, .load = 39.99f }), {} },
+    { "LoadAtAL1981", In1981({ .h = 15, .load = 40 }), { "LOAD_ABOVE_AL" } },
     { "LoadJustAboveAL1981", In1981({ .h = 15, .load = 40.01f }), { "LOAD_ABOVE_AL" } },
-    { "LoadAtMPL1981", In1981({ .h = 15, .load = 120 }), { "LOAD_ABOVE_AL" } },
+    { "LoadJustBelowMPL1981", In1981({ .h = 15, .load = 119.99f }), { "LOAD_ABOVE_AL" } },
+    { "LoadAtMPL1981", In1981({ .h = 15, .load = 120 }), { "LOAD_ABOVE_MPL" } },
     { "LoadJustAboveMPL1981", In1981({ .h = 15, .load = 120.01f }), { "LOAD_ABOVE_MPL" } },
 };
 
@@ -196,8 +202,8 @@ TEST(TaskCheckTest, SentencesSpeakTheUsersUnitsAndSeparator)
     const TaskCheck heavy = CheckTask(Task({ .load = 30 }), false);
     ASSERT_EQ(heavy.findings.size(), 1u);
     EXPECT_EQ(heavy.findings[0].message,
-        "LI = 1.48: the load (66.0 lb) exceeds the recommended weight limit (44.5 lb): "
-        "increased risk for some workers.");
+        "LI = 1.48, 1 or more: the load (66.0 lb (30.0 kg)) is at or above the recommended "
+        "weight limit (44.53 lb (20.24 kg)): increased risk for some workers.");
 }
 
 TEST(TaskCheckTest, MostSevereIsTheFirstOfTheHighestSeverity)
@@ -287,14 +293,14 @@ TEST(TaskCheckTest, ReachTheLimitAnswersBringTheIndexToOne)
         ASSERT_TRUE(answer.value) << answer.explanation;
         EXPECT_NEAR(*answer.value, c.expected, 0.01);
         const double index = IndexWith(task, c.input, *answer.value);
-        EXPECT_LE(index, 1.0);
+        EXPECT_LT(index, 1.0) << "a load equal to the limit is at the limit";
         if (!c.atRangeEnd) {
             EXPECT_GT(index, 1.0 - 1e-5) << "not the value that brings the index to 1";
         }
         EXPECT_NE(answer.explanation.find(answer.text), std::string::npos);
 
         ASSERT_TRUE(check.toReachLimit->load.value);
-        EXPECT_EQ(*check.toReachLimit->load.value, ComputedCopy(task).Limit);
+        EXPECT_EQ(*check.toReachLimit->load.value, std::nextafter(ComputedCopy(task).Limit, 0.0f));
     }
 }
 
@@ -305,7 +311,7 @@ TEST(TaskCheckTest, ReachTheLimitTextIsRoundedTowardTheSafeSide)
     ASSERT_TRUE(h.toReachLimit);
     EXPECT_EQ(h.toReachLimit->h.text, "H = 33.7 cm");
     EXPECT_EQ(h.toReachLimit->h.explanation,
-        "H = 33.7 cm would bring LI to 1 with everything else unchanged.");
+        "H = 33.7 cm would bring LI below 1 with everything else unchanged.");
     EXPECT_EQ(h.toReachLimit->load.text, "load = 10.1 kg");
     const TaskCheck v = CheckTask(Task({ .v = 40, .load = 19 }), false);
     ASSERT_TRUE(v.toReachLimit);
@@ -321,16 +327,16 @@ TEST(TaskCheckTest, UnreachableByOneFactorAlone)
         const char* explanation;
     } cases[] = {
         { "VAlreadyOne", { .load = 30 }, &ReachLimit::v,
-            "VM is already 1: V alone cannot bring LI to 1." },
+            "VM is already 1: V alone cannot bring LI below 1." },
         { "AAlreadyOne", { .load = 30 }, &ReachLimit::a,
-            "AM is already 1: A alone cannot bring LI to 1." },
+            "AM is already 1: A alone cannot bring LI below 1." },
         { "HNotEnough", { .h = 50, .load = 30 }, &ReachLimit::h,
-            "Even at H = 25 cm, where HM is 1, LI = 1.48: H alone cannot bring LI to 1." },
+            "Even at H = 25 cm, where HM is 1, LI = 1.48: H alone cannot bring LI below 1." },
         // A negative angle makes AM more than 1; no angle of the right sign does better.
         { "ANegative", { .a = -30, .load = 30 }, &ReachLimit::a, nullptr },
         // Frequency ">15" has FM 0 at every height: nothing but the frequency helps.
         { "ZeroFrequencyCell", { .h = 50, .v = 100, .load = 5, .frequency = 17 }, &ReachLimit::h,
-            "The other multipliers leave no limit above 0: H alone cannot bring LI to 1." },
+            "The other multipliers leave no limit above 0: H alone cannot bring LI below 1." },
         { "ZeroFrequencyCellV", { .v = 100, .load = 5, .frequency = 17 }, &ReachLimit::v, nullptr },
         { "ZeroFrequencyCellLoad", { .v = 100, .load = 5, .frequency = 17 }, &ReachLimit::load,
             "The RWL is 0 or less: no load is within it." },
@@ -352,8 +358,8 @@ TEST(TaskCheckTest, UnreachableByOneFactorAlone)
 
 TEST(TaskCheckTest, NothingToReachWithinTheLimit)
 {
-    for (const Inputs& in : { Inputs {}, WithLoad(Limit23, 23), Inputs { .load = -5 },
-             Inputs { .frequency = 17 }, In1981({ .h = 15, .load = 40 }) })
+    for (const Inputs& in : { Inputs {}, WithLoad(Limit23, 22.99f), Inputs { .load = -5 },
+             Inputs { .frequency = 17 }, In1981({ .h = 15, .load = 39.99f }) })
         EXPECT_FALSE(CheckTask(Task(in), true).toReachLimit);
 }
 

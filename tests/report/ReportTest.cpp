@@ -98,6 +98,29 @@ TEST_F(Report, HoldsEveryInputMultiplierResultFindingAndTheJob)
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
 }
 
+// The words of the multiplier table: the formula line's order, the names in full, a duration
+// of one hour in the singular.
+TEST_F(Report, ListsTheMultipliersInTheFormulasOrderWithTheirNames)
+{
+    Assessment a = NewAssessment();
+    a.task.duration = 2;
+    a.job = WorkedJob();
+    a.job->DurationIndex = 2;
+    const QString text = PdfText(write(a));
+    EXPECT_TRUE(text.contains(QStringLiteral("<= 1 hour")));
+    EXPECT_FALSE(text.contains(QStringLiteral("<= 1 hours")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Asymmetric")));
+    const QString names[] = { "Horizontal multiplier HM", "Vertical multiplier VM",
+        "Distance multiplier DM", "Asymmetry multiplier AM", "Frequency multiplier FM",
+        "Coupling multiplier CM", "x HM x VM x DM x AM x FM x CM" };
+    qsizetype at = 0;
+    for (const QString& name : names) {
+        const qsizetype next = text.indexOf(name, at);
+        EXPECT_GE(next, at) << name.toStdString();
+        at = std::max(at, next);
+    }
+}
+
 TEST_F(Report, Of1981AssessmentGivesTheActionAndPermissibleLimits)
 {
     Assessment a = NewAssessment();
@@ -165,7 +188,7 @@ TEST(ReportText, PlainTextHasTheSectionsButNotTheDrawing)
     const QString text = ReportPlainText(content);
     for (const char* expected :
         { "1. Assessment", "2. Inputs", "3. Multipliers and result", "4. Interpretation",
-            "5. Task check", "Load\t25.0 kg\t55.0 lb", "above 1 and up to 3" })
+            "5. Task check", "Load\t25.0 kg\t55.0 lb", "1 or more and below 3" })
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
     EXPECT_FALSE(text.contains(QStringLiteral("Factor sheet")));
     EXPECT_FALSE(ReportHtml(content).contains(QStringLiteral("Factor sheet")));
