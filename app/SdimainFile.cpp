@@ -66,8 +66,7 @@ void TForm1::showDocument()
     // A form not made yet is filled from the document when it is.
     if (Energy.rgType) {
         ShowEnergyInputs();
-        // The estimate shown is the one the selected activity gives, as if it had just been
-        // picked.
+        // The estimate shown is the one the selected activity gives, as if it had just been picked.
         Energy.pResult->setCaption(QStringLiteral("0"));
         rgTypeClick();
     }
