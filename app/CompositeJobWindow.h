@@ -39,6 +39,10 @@ public:
     QTableView* tvTasks = nullptr;
     QTableWidget* twSteps = nullptr;
     QLabel* lCli = nullptr;
+    // The job's verdict in words, under the CLI.
+    QLabel* lJobVerdict = nullptr;
+    // Each task's findings as text, under the table: a screen reader reads them as they are.
+    QLabel* lTaskFindings = nullptr;
     QLabel* lStatus = nullptr;
     QPushButton* bAddCurrent = nullptr;
     QPushButton* bDuplicate = nullptr;
@@ -75,6 +79,7 @@ protected:
 private:
     void createControls();
     void showResult();
+    void showVerdict(const CompositeResult& result);
     void updateButtons();
     int currentRow() const;
     void selectRow(int row);

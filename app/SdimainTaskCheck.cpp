@@ -20,10 +20,17 @@ void TForm1::createTaskCheck()
 
     Document.ResultsChanged.connect([this] {
         TaskStatus->showTask(LiftTask);
+        TaskStatus->showEndsVerdict(Document.computedEnds());
         if (TaskCheckWin && TaskCheckWin->isVisible())
             TaskCheckWin->showComputed();
     });
     TaskStatus->showTask(LiftTask);
+    TaskStatus->showEndsVerdict(Document.computedEnds());
+    // The ends change without the task's results: their verdict follows them.
+    Document.Changed.connect([this] {
+        TaskStatus->showTask(LiftTask);
+        TaskStatus->showEndsVerdict(Document.computedEnds());
+    });
 }
 
 void TForm1::TaskCheck1Click()

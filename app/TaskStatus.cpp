@@ -39,6 +39,23 @@ DisplayedVerdict VerdictForDisplay(const TLiftTask& task, const TaskCheck& check
     return shown;
 }
 
+DisplayedVerdict VerdictForDisplay(const ComputedEnds& ends)
+{
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    const bool metric = ends.Origin.MetricUnits;
+    const std::vector<EndCheck> checks = CheckEnds(ends, metric, separator);
+    const TaskVerdict verdict = JudgeEnds(ends, checks);
+    const LiftEnd end = verdict.end.value_or(ends.Governing);
+    DisplayedVerdict shown = VerdictForDisplay(ends.at(end), checks.front().check);
+    for (const EndCheck& c : checks)
+        if (c.end == end)
+            shown = VerdictForDisplay(ends.at(end), c.check);
+    if (verdict.end)
+        shown.line = QString::fromStdString(std::string(LiftEndTitle(*verdict.end)) + ": ")
+            + shown.line;
+    return shown;
+}
+
 QColor SeverityColor(FindingSeverity severity, const QPalette& palette)
 {
     // Amber and red dark enough to read on a light window, light enough on a dark one.
@@ -155,6 +172,18 @@ void TaskStatusBar::showTask(const TLiftTask& task)
     m_shownStyle = style;
     m_shownPalette = colours;
     m_shown = true;
+}
+
+void TaskStatusBar::showEndsVerdict(const ComputedEnds& ends)
+{
+    if (!ends.destinationUsed())
+        return;
+    const DisplayedVerdict verdict = VerdictForDisplay(ends);
+    VerdictLabel->setFullText(verdict.line);
+    QPalette palette = VerdictLabel->palette();
+    palette.setColor(QPalette::WindowText, SeverityColor(verdict.severity, this->palette()));
+    VerdictLabel->setPalette(palette);
+    m_shown = false; // the record's own verdict is no longer shown
 }
 
 void TaskStatusBar::showVerdict(const TLiftTask& task, const TaskCheck& check)

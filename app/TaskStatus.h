@@ -21,6 +21,8 @@ struct DisplayedVerdict {
     FindingSeverity severity = FindingSeverity::Info;
 };
 DisplayedVerdict VerdictForDisplay(const TLiftTask& task, const TaskCheck& check);
+// The same for a task with both ends, by the one rule of JudgeEnds.
+DisplayedVerdict VerdictForDisplay(const ComputedEnds& ends);
 
 // The text colour of a severity: the palette's own for information, amber and red beyond.
 QColor SeverityColor(FindingSeverity severity, const QPalette& palette);
@@ -61,6 +63,9 @@ public:
     // The check of the record for display. Every repaint shows it again: a record the bar
     // showed last, in the same decimal separator and palette, is not checked again.
     void showTask(const TLiftTask& task);
+    // With a destination the equation uses, the verdict of both ends (JudgeEnds) in place of the
+    // shown record's; nothing otherwise.
+    void showEndsVerdict(const ComputedEnds& ends);
 
     ElidedLabel* Limiting = nullptr;
     ElidedLabel* Findings = nullptr;

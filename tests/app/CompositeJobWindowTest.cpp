@@ -367,3 +367,44 @@ TEST_F(CompositeJobWindowTest, JobGoesWithTheAssessmentFile)
 }
 
 } // namespace
+
+namespace {
+
+// Each task's findings stand as text under the table, and the CLI is green and called below the
+// limit only for a job within it: a task beyond H 63 cm keeps a CLI below 1 from being so.
+TEST_F(CompositeJobWindowTest, EachTaskSaysItsFindingsAndTheJobItsVerdict)
+{
+    const struct {
+        const char* name;
+        const char* farH;
+        bool green;
+        const char* says;
+    } cases[] = {
+        { "light", "40", true, "below 1, the job is below the limit." },
+        { "far beyond H 63 cm", "70", false,
+            "not assessable as below the limit, for a finding of severity \"limit\" holds for far." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        while (model->rowCount() > 0) {
+            window->tvTasks->setCurrentIndex(model->index(0, 0));
+            window->RemoveTask();
+        }
+        const TypedTask near { "near", "2", "25", "75", "25", "0", "1", 0 };
+        const TypedTask far { "far", "2", c.farH, "75", "25", "0", "1", 0 };
+        window->AddCurrentTask();
+        typeTask(0, near);
+        window->AddCurrentTask();
+        typeTask(1, far);
+        const QString findings = window->lTaskFindings->text();
+        EXPECT_TRUE(findings.contains(QStringLiteral("near: no findings."))) << findings.toStdString();
+        EXPECT_EQ(findings.contains(QStringLiteral("limit H_ABOVE_MAX: ")), !c.green)
+            << findings.toStdString();
+        EXPECT_TRUE(window->lJobVerdict->text().contains(QString::fromLatin1(c.says)))
+            << window->lJobVerdict->text().toStdString();
+        EXPECT_EQ(SameRgb(window->lCli->palette().color(QPalette::WindowText), clGreen), c.green);
+        EXPECT_EQ(window->lCli->accessibleDescription(), window->lJobVerdict->text());
+    }
+}
+
+} // namespace
