@@ -1,5 +1,6 @@
 #include "CompositeJobWindow.h"
 
+#include "CompositeEndsEditor.h"
 #include "CompositeTaskModel.h"
 #include "document/AssessmentDocument.h"
 #include "document/FileChecks.h"
@@ -173,6 +174,9 @@ void CompositeJobWindow::createControls()
     connect(bMoveDown, &QPushButton::clicked, this, [this] { MoveTaskDown(); });
     connect(bEditInMain, &QPushButton::clicked, this, [this] { EditInMainWindow(); });
     connect(bUpdateFromMain, &QPushButton::clicked, this, [this] { UpdateFromMainWindow(); });
+
+    EndsEditor = new CompositeEndsEditor(*m_model, m_document.Job, *tvTasks, this);
+    layout->addWidget(EndsEditor);
 
     lTaskFindings = new QLabel(this);
     lTaskFindings->setObjectName(QStringLiteral("lTaskFindings"));

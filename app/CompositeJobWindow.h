@@ -8,6 +8,7 @@
 #include <functional>
 
 class AssessmentDocument;
+class CompositeEndsEditor;
 class CompositeTaskModel;
 class QComboBox;
 class QLabel;
@@ -44,6 +45,8 @@ public:
     // Each task's findings as text, under the table: a screen reader reads them as they are.
     QLabel* lTaskFindings = nullptr;
     QLabel* lStatus = nullptr;
+    // The chosen task's destination and control switch, and the end that governs it.
+    CompositeEndsEditor* EndsEditor = nullptr;
     QPushButton* bAddCurrent = nullptr;
     QPushButton* bDuplicate = nullptr;
     QPushButton* bRemove = nullptr;

@@ -61,7 +61,9 @@ public:
     TFactorView* VerticalView = nullptr;
     TFactorView* DistanceView = nullptr;
     TFactorView* AsymmetryView = nullptr;
+    // The Dialog View's entry form, made on first use; EntryForm makes it.
     TDataDlg* DataDlg = nullptr;
+    TDataDlg& EntryForm();
 
     QAction* Print1 = nullptr;
     QAction* PrintPreview1 = nullptr;
@@ -106,7 +108,9 @@ public:
     TEnergyInputs ReadEnergyInputs() const;
     void rgTypeClick();
     void ShowEnergyInputs();
+    // Made on first use, by EnergyControls, and filled from the document then.
     TEnergyControls Energy;
+    TEnergyControls& EnergyControls();
 
     // The printed factor sheet. Print1Click prints through the print dialog; the preview and
     // the PDF export draw the same sheet through PrintFactorSheet, the one drawing routine.

@@ -212,7 +212,6 @@ AssessmentHistory::AssessmentHistory(TForm1& form)
     }
     m_form.Document.Changed.connect([this] { record(); });
     m_form.Document.ResultsChanged.connect([this] { record(); });
-    m_form.DataDlg->OnSwitched.connect([this] { record(); });
     // The stack's actions keep the prefix they were made with: the texts are set here, after
     // theirs, and again on a change of language.
     connect(Stack, &QUndoStack::undoTextChanged, this, [this] { retranslate(); });
@@ -234,6 +233,11 @@ bool AssessmentHistory::eventFilter(QObject* watched, QEvent* event)
     if (watched == &m_form && event->type() == QEvent::LanguageChange)
         retranslate();
     return QObject::eventFilter(watched, event);
+}
+
+void AssessmentHistory::watchEntryForm(TDataDlg& form)
+{
+    form.OnSwitched.connect([this] { record(); });
 }
 
 DocumentState AssessmentHistory::current() const

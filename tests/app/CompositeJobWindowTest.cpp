@@ -203,7 +203,7 @@ TEST_F(CompositeJobWindowTest, AddDuplicateRemoveAndReorder)
     form->LiftTask.H = 40.3f;
     form->LiftTask.FrequencyIndex = 4; // "3" lifts/min
     form->LiftTask.DurationIndex = 2;
-    form->DataDlg->ShowValues();
+    form->EntryForm().ShowValues();
     window->AddCurrentTask();
     ASSERT_EQ(model->rowCount(), 1);
     EXPECT_EQ(cell(0, TaskName), QStringLiteral("Task 1"));
@@ -246,12 +246,12 @@ TEST_F(CompositeJobWindowTest, AddDuplicateRemoveAndReorder)
 TEST_F(CompositeJobWindowTest, AddCurrentTaskReadsTheDialogView)
 {
     form->TC->setCurrentIndex(0);
-    form->DataDlg->eL->setText(QStringLiteral("22.5"));
+    form->EntryForm().eL->setText(QStringLiteral("22.5"));
     window->AddCurrentTask();
     ASSERT_EQ(model->rowCount(), 1);
     EXPECT_EQ(form->Document.Job.Tasks[0].LoadKg, 22.5);
 
-    form->DataDlg->eH->setText(QStringLiteral("wide"));
+    form->EntryForm().eH->setText(QStringLiteral("wide"));
     window->AddCurrentTask();
     EXPECT_EQ(ShownMessages(), QStringList { QStringLiteral("Horizontal not valid") });
     EXPECT_EQ(model->rowCount(), 1);
@@ -268,7 +268,7 @@ TEST_F(CompositeJobWindowTest, EditInMainWindowAndTakeItBack)
     EXPECT_EQ(form->LiftTask.DurationIndex, 0);
     EXPECT_EQ(form->LiftTask.CouplingIndex, 2);
     EXPECT_EQ(form->HorizontalView->GetValue(), 30.0f);
-    EXPECT_EQ(form->DataDlg->eA->text().trimmed(), QStringLiteral("45.0"));
+    EXPECT_EQ(form->EntryForm().eA->text().trimmed(), QStringLiteral("45.0"));
 
     // As a release of the horizontal cursor stores its value and repaints.
     form->LiftTask.H = 45;
