@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,32 +16,21 @@
 
 CompositeEndsEditor::CompositeEndsEditor(
     CompositeTaskModel& model, CompositeJob& job, QTableView& tasks, QWidget* parent)
-    : QGroupBox(
-        QCoreApplication::translate("CompositeEndsEditor", "Destination of the chosen task"),
-        parent)
+    : QGroupBox(parent)
     , m_model(model)
     , m_job(job)
     , m_tasks(tasks)
 {
     setObjectName(QStringLiteral("gbTaskEnds"));
     auto* layout = new QHBoxLayout(this);
-    cbDestination
-        = new QCheckBox(QCoreApplication::translate("CompositeEndsEditor", "Destination"), this);
+    cbDestination = new QCheckBox(this);
     cbDestination->setObjectName(QStringLiteral("cbTaskDestination"));
-    cbDestination->setToolTip(QCoreApplication::translate("CompositeEndsEditor",
-        "Where the load is set down: its own H, V and A; the load, "
-        "frequency, coupling and D are shared."));
     layout->addWidget(cbDestination);
     static constexpr const char* Names[] = { "H", "V", "A" };
     for (int input = 0; input < 3; ++input) {
         auto* label = new QLabel(QLatin1String(Names[input]), this);
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QStringLiteral("eTaskDestination%1").arg(QLatin1String(Names[input])));
-        edit->setAccessibleName(QCoreApplication::translate("CompositeEndsEditor", "Destination %1")
-                                    .arg(QLatin1String(Names[input])));
-        edit->setPlaceholderText(input < 2
-                ? QCoreApplication::translate("CompositeEndsEditor", "cm")
-                : QCoreApplication::translate("CompositeEndsEditor", "deg"));
         edit->setMaximumWidth(80);
         label->setBuddy(edit);
         layout->addWidget(label);
@@ -48,9 +38,7 @@ CompositeEndsEditor::CompositeEndsEditor(
         eInputs[size_t(input)] = edit;
         connect(edit, &QLineEdit::editingFinished, this, [this, input] { InputEdited(input); });
     }
-    cbControl = new QCheckBox(QCoreApplication::translate(
-                                  "CompositeEndsEditor", "Significant control at the destination"),
-        this);
+    cbControl = new QCheckBox(this);
     cbControl->setObjectName(QStringLiteral("cbTaskControl"));
     layout->addWidget(cbControl);
     lGoverns = new QLabel(this);
@@ -66,7 +54,7 @@ CompositeEndsEditor::CompositeEndsEditor(
     connect(&m_model, &QAbstractItemModel::dataChanged, this, [this] { refresh(); });
     connect(&m_model, &QAbstractItemModel::rowsRemoved, this, [this] { refresh(); });
     connect(&m_model, &QAbstractItemModel::rowsMoved, this, [this] { refresh(); });
-    refresh();
+    retranslate();
 }
 
 int CompositeEndsEditor::row() const
@@ -171,4 +159,32 @@ bool CompositeEndsEditor::InputEdited(int input)
     field = *typed;
     replace(task);
     return true;
+}
+
+void CompositeEndsEditor::retranslate()
+{
+    setTitle(QCoreApplication::translate("CompositeEndsEditor", "Destination of the chosen task"));
+    cbDestination->setText(QCoreApplication::translate("CompositeEndsEditor", "Destination"));
+    cbDestination->setToolTip(QCoreApplication::translate("CompositeEndsEditor",
+        "Where the load is set down: its own H, V and A; the load, "
+        "frequency, coupling and D are shared."));
+    static constexpr const char* Names[] = { "H", "V", "A" };
+    for (int input = 0; input < 3; ++input) {
+        QLineEdit* edit = eInputs[size_t(input)];
+        edit->setAccessibleName(QCoreApplication::translate("CompositeEndsEditor", "Destination %1")
+                                    .arg(QLatin1String(Names[input])));
+        edit->setPlaceholderText(input < 2
+                ? QCoreApplication::translate("CompositeEndsEditor", "cm")
+                : QCoreApplication::translate("CompositeEndsEditor", "deg"));
+    }
+    cbControl->setText(QCoreApplication::translate(
+        "CompositeEndsEditor", "Significant control at the destination"));
+    refresh();
+}
+
+void CompositeEndsEditor::changeEvent(QEvent* event)
+{
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }

@@ -33,6 +33,12 @@ public:
     // Reads one field into the task; false (the field marked) when it is not a number.
     bool InputEdited(int input);
 
+    // The fixed texts in the language in force, and the chosen task's anew.
+    void retranslate();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     int row() const;
     void replace(const CompositeTask& task);

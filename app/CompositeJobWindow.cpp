@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -34,7 +35,7 @@
 
 namespace {
 
-const QString HelpText = QStringLiteral(
+constexpr const char* HelpText = QT_TRANSLATE_NOOP("CompositeJobWindow",
     "Each task is a lift of its own: FIRWL is its limit at any frequency (FM = 1), STRWL its "
     "limit at its own frequency, FILI and STLI the load over each. The tasks are ranked by "
     "STLI, highest first (equal ones keep their order). The CLI starts from the STLI of rank 1; "
@@ -57,7 +58,7 @@ public:
             return QStyledItemDelegate::createEditor(parent, option, index);
         auto* list = new QComboBox(parent);
         for (const std::string_view name : CouplingDisplayNames)
-            list->addItem(ToQString(name));
+            list->addItem(QString::fromStdString(CompositeJobWord(name)));
         return list;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
@@ -77,9 +78,9 @@ public:
     }
 };
 
-QPushButton* CreateButton(QWidget* parent, const char* name, const QString& text)
+QPushButton* CreateButton(QWidget* parent, const char* name)
 {
-    auto* button = new QPushButton(text, parent);
+    auto* button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setAutoDefault(false);
     return button;
@@ -96,7 +97,6 @@ CompositeJobWindow::CompositeJobWindow(
     , m_main(std::move(main))
 {
     setObjectName(QStringLiteral("CompositeJobWindow"));
-    setWindowTitle(QStringLiteral("Composite Job - ARVEN"));
     m_model = new CompositeTaskModel(m_document.Job, this);
     m_model->cutOffs = [this] { return m_document.LiftTask.CutOffs; };
     m_model->reload();
@@ -108,6 +108,7 @@ CompositeJobWindow::CompositeJobWindow(
     };
     m_model->onResultChanged = [this] { showResult(); };
     createControls();
+    retranslate();
     showResult();
     selectRow(0);
     updateButtons();
@@ -119,7 +120,8 @@ void CompositeJobWindow::createControls()
     auto* layout = new QVBoxLayout(this);
 
     auto* durationRow = new QHBoxLayout;
-    auto* durationLabel = new QLabel(QStringLiteral("&Duration of the job (hours):"), this);
+    auto* durationLabel = new QLabel(this);
+    m_durationLabel = durationLabel;
     cbDuration = new QComboBox(this);
     cbDuration->setObjectName(QStringLiteral("cbDuration"));
     for (const std::string_view label : DurationLabels)
@@ -135,7 +137,6 @@ void CompositeJobWindow::createControls()
 
     tvTasks = new QTableView(this);
     tvTasks->setObjectName(QStringLiteral("tvTasks"));
-    tvTasks->setAccessibleName(QStringLiteral("Tasks"));
     tvTasks->setModel(m_model);
     tvTasks->setItemDelegate(new CouplingDelegate(tvTasks));
     tvTasks->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -153,14 +154,13 @@ void CompositeJobWindow::createControls()
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { updateButtons(); });
 
     auto* taskButtons = new QHBoxLayout;
-    bAddCurrent = CreateButton(this, "bAddCurrent", QStringLiteral("&Add Current Task"));
-    bDuplicate = CreateButton(this, "bDuplicate", QStringLiteral("Du&plicate"));
-    bRemove = CreateButton(this, "bRemove", QStringLiteral("&Remove"));
-    bMoveUp = CreateButton(this, "bMoveUp", QStringLiteral("Move &Up"));
-    bMoveDown = CreateButton(this, "bMoveDown", QStringLiteral("Move Do&wn"));
-    bEditInMain = CreateButton(this, "bEditInMain", QStringLiteral("&Edit in Main Window"));
-    bUpdateFromMain
-        = CreateButton(this, "bUpdateFromMain", QStringLiteral("Update &From Main Window"));
+    bAddCurrent = CreateButton(this, "bAddCurrent");
+    bDuplicate = CreateButton(this, "bDuplicate");
+    bRemove = CreateButton(this, "bRemove");
+    bMoveUp = CreateButton(this, "bMoveUp");
+    bMoveDown = CreateButton(this, "bMoveDown");
+    bEditInMain = CreateButton(this, "bEditInMain");
+    bUpdateFromMain = CreateButton(this, "bUpdateFromMain");
     for (QPushButton* b : { bAddCurrent, bDuplicate, bRemove, bMoveUp, bMoveDown })
         taskButtons->addWidget(b);
     taskButtons->addStretch(1);
@@ -183,7 +183,6 @@ void CompositeJobWindow::createControls()
     lTaskFindings->setTextFormat(Qt::PlainText);
     lTaskFindings->setWordWrap(true);
     lTaskFindings->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    lTaskFindings->setAccessibleName(tr("Findings of the tasks"));
     layout->addWidget(lTaskFindings);
 
     lStatus = new QLabel(this);
@@ -194,14 +193,9 @@ void CompositeJobWindow::createControls()
     auto* stepsRow = new QHBoxLayout;
     twSteps = new QTableWidget(0, CompositeStepColumnCount, this);
     twSteps->setObjectName(QStringLiteral("twSteps"));
-    twSteps->setAccessibleName(QStringLiteral("Steps of the composite lifting index"));
     twSteps->setEditTriggers(QAbstractItemView::NoEditTriggers);
     twSteps->verticalHeader()->hide();
     twSteps->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    QStringList stepHeaders;
-    for (const std::string_view header : CompositeStepHeaders)
-        stepHeaders << ToQString(header);
-    twSteps->setHorizontalHeaderLabels(stepHeaders);
     twSteps->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     twSteps->horizontalHeader()->setSectionResizeMode(StepTask, QHeaderView::Stretch);
     stepsRow->addWidget(twSteps, 3);
@@ -221,7 +215,8 @@ void CompositeJobWindow::createControls()
     lJobVerdict->setWordWrap(true);
     lJobVerdict->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     side->addWidget(lJobVerdict);
-    auto* help = new QLabel(HelpText, this);
+    auto* help = new QLabel(this);
+    m_help = help;
     help->setObjectName(QStringLiteral("lHelp"));
     help->setWordWrap(true);
     help->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -230,9 +225,10 @@ void CompositeJobWindow::createControls()
     layout->addLayout(stepsRow, 2);
 
     auto* bottom = new QHBoxLayout;
-    bCopy = CreateButton(this, "bCopy", QStringLiteral("&Copy as Text"));
-    bExportCsv = CreateButton(this, "bExportCsv", QStringLiteral("E&xport CSV..."));
-    auto* bClose = CreateButton(this, "bClose", QStringLiteral("Close"));
+    bCopy = CreateButton(this, "bCopy");
+    bExportCsv = CreateButton(this, "bExportCsv");
+    auto* bClose = CreateButton(this, "bClose");
+    m_close = bClose;
     bottom->addWidget(bCopy);
     bottom->addWidget(bExportCsv);
     bottom->addStretch(1);
@@ -244,6 +240,40 @@ void CompositeJobWindow::createControls()
 
     auto* close = new QShortcut(QKeySequence::Close, this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
+}
+
+void CompositeJobWindow::retranslate()
+{
+    setWindowTitle(tr("Composite Job - ARVEN"));
+    m_durationLabel->setText(tr("&Duration of the job (hours):"));
+    tvTasks->setAccessibleName(tr("Tasks"));
+    bAddCurrent->setText(tr("&Add Current Task"));
+    bDuplicate->setText(tr("Du&plicate"));
+    bRemove->setText(tr("&Remove"));
+    bMoveUp->setText(tr("Move &Up"));
+    bMoveDown->setText(tr("Move Do&wn"));
+    bEditInMain->setText(tr("&Edit in Main Window"));
+    bUpdateFromMain->setText(tr("Update &From Main Window"));
+    lTaskFindings->setAccessibleName(tr("Findings of the tasks"));
+    twSteps->setAccessibleName(tr("Steps of the composite lifting index"));
+    QStringList stepHeaders;
+    for (const std::string_view header : CompositeStepHeaders)
+        stepHeaders << QString::fromStdString(CompositeJobWord(header));
+    twSteps->setHorizontalHeaderLabels(stepHeaders);
+    m_help->setText(tr(HelpText));
+    bCopy->setText(tr("&Copy as Text"));
+    bExportCsv->setText(tr("E&xport CSV..."));
+    m_close->setText(tr("Close"));
+    // The cells' words and numbers, the steps, the CLI and the verdict follow the language.
+    m_model->retranslate();
+    showVerdict(m_model->result());
+}
+
+void CompositeJobWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void CompositeJobWindow::showResult()
@@ -288,7 +318,7 @@ void CompositeJobWindow::showVerdict(const CompositeResult& result)
         if (checks.back().findings.empty())
             line += tr("no findings.");
         for (const TaskFinding& f : checks.back().findings)
-            line += QStringLiteral("\n  ") + ToQString(SeverityName(f.severity)) + QLatin1Char(' ')
+            line += QStringLiteral("\n  ") + QString::fromStdString(SeverityTitle(f.severity)) + QLatin1Char(' ')
                 + ToQString(f.code) + QStringLiteral(": ") + QString::fromStdString(f.message);
         findings.append(line);
     }
@@ -301,7 +331,7 @@ void CompositeJobWindow::showVerdict(const CompositeResult& result)
     const JobVerdict verdict = JudgeJob(result, checks);
     const JobIndex& cli = result.CLI;
     lCli->setText(
-        QStringLiteral("CLI = %1").arg(QString::fromStdString(FormatJobIndex(cli, 2, separator))));
+        tr("CLI = %1").arg(QString::fromStdString(FormatJobIndex(cli, 2, separator))));
     const QString words = job.Tasks.empty()
         ? QString()
         : QString::fromStdString(JobVerdictSentence(verdict, job, separator));
@@ -363,9 +393,9 @@ void CompositeJobWindow::AddCurrentTask()
     const int row = m_model->rowCount();
     m_model->insertTask(
         row, TaskOfLiftTask(m_document.originTask(), m_document.ends(),
-                 QStringLiteral("Task %1").arg(row + 1).toStdString()));
+                 tr("Task %1").arg(row + 1).toStdString()));
     selectRow(row);
-    lStatus->setText(QStringLiteral("The main window's task was added as task %1.").arg(row + 1));
+    lStatus->setText(tr("The main window's task was added as task %1.").arg(row + 1));
 }
 
 void CompositeJobWindow::DuplicateTask()
@@ -374,7 +404,7 @@ void CompositeJobWindow::DuplicateTask()
     if (row < 0)
         return;
     CompositeTask copy = m_document.Job.Tasks[std::size_t(row)];
-    copy.Name += " (copy)";
+    copy.Name = tr("%1 (copy)").arg(QString::fromStdString(copy.Name)).toStdString();
     m_model->insertTask(row + 1, copy);
     selectRow(row + 1);
 }
@@ -414,12 +444,12 @@ void CompositeJobWindow::EditInMainWindow()
     PutTaskIntoLiftTask(task, m_document.Job.DurationIndex, LiftTask);
     m_document.Ends = EndsOfTask(task);
     m_main.showTask();
-    QString status = QStringLiteral("Task %1 is in the main window: change it there (drag its "
+    QString status = tr("Task %1 is in the main window: change it there (drag its "
                                     "cursors), then Update From Main Window.")
                          .arg(row + 1);
     const double listFrequency = FrequencyOfIndex(LiftTask.FrequencyIndex);
     if (listFrequency != task.Frequency)
-        status += QStringLiteral(" The main window shows its frequency as \"%1\" lifts/min.")
+        status += QLatin1Char(' ') + tr("The main window shows its frequency as \"%1\" lifts/min.")
                       .arg(ToQString(FrequencyLabels[LiftTask.FrequencyIndex]));
     lStatus->setText(status);
     if (m_main.window) {
@@ -437,7 +467,7 @@ void CompositeJobWindow::UpdateFromMainWindow()
     TakeTaskFromLiftTask(m_document.originTask(), task);
     PutEndsIntoTask(m_document.ends(), task);
     m_model->replaceTask(row, task);
-    lStatus->setText(QStringLiteral("Task %1 was updated from the main window.").arg(row + 1));
+    lStatus->setText(tr("Task %1 was updated from the main window.").arg(row + 1));
 }
 
 void CompositeJobWindow::CopyAsText()
@@ -445,7 +475,7 @@ void CompositeJobWindow::CopyAsText()
     const TextTable table
         = CompositeJobTables(m_document.Job, m_model->result(), DisplaySeparator().toStdString());
     QApplication::clipboard()->setText(QString::fromStdString(TabSeparatedText(table)));
-    lStatus->setText(QStringLiteral("The tables were copied as text."));
+    lStatus->setText(tr("The tables were copied as text."));
 }
 
 bool CompositeJobWindow::ExportCsv(const QString& fileName, QString& error)
@@ -475,7 +505,7 @@ void CompositeJobWindow::ExportCsvClick()
     if (folder.isEmpty())
         folder = QDir::homePath();
     QFileDialog dialog(
-        this, QStringLiteral("Export CSV"), folder, QStringLiteral("CSV files (*.csv)"));
+        this, tr("Export CSV"), folder, tr("CSV files (*.csv)"));
     dialog.setObjectName(QStringLiteral("ExportCsvDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
@@ -485,9 +515,9 @@ void CompositeJobWindow::ExportCsvClick()
     const QString fileName = dialog.selectedFiles().constFirst();
     QString error;
     if (ExportCsv(fileName, error))
-        lStatus->setText(QStringLiteral("Exported to %1.").arg(QDir::toNativeSeparators(fileName)));
+        lStatus->setText(tr("Exported to %1.").arg(QDir::toNativeSeparators(fileName)));
     else
-        ShowMessage(QStringLiteral("The composite job was not exported to %1. %2")
+        ShowMessage(tr("The composite job was not exported to %1. %2")
                         .arg(QDir::toNativeSeparators(fileName), error));
 }
 

@@ -76,8 +76,12 @@ public:
     // Shows the window beside the main window the first time, and raises it.
     void ShowBesideMainWindow();
 
+    // The fixed texts in the language in force, and the tables' and the verdict's anew.
+    void retranslate();
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createControls();
@@ -90,6 +94,9 @@ private:
     // The main window's record as it stands: from the Dialog View, its fields are read first.
     bool readMainWindowTask();
 
+    QLabel* m_durationLabel = nullptr;
+    QLabel* m_help = nullptr;
+    QPushButton* m_close = nullptr;
     AssessmentDocument& m_document;
     MainWindowLink m_main;
     CompositeTaskModel* m_model = nullptr;

@@ -51,7 +51,9 @@ std::optional<int> CouplingIndexOf(const QVariant& value)
     }
     const QString text = value.toString().trimmed();
     for (int i = 0; i < int(CouplingDisplayNames.size()); ++i) {
-        if (text.compare(ToQString(CouplingDisplayNames[i]), Qt::CaseInsensitive) == 0)
+        // The name shown in the language in force, or the English one.
+        if (text.compare(QString::fromStdString(CompositeJobWord(CouplingDisplayNames[i])), Qt::CaseInsensitive) == 0
+            || text.compare(ToQString(CouplingDisplayNames[i]), Qt::CaseInsensitive) == 0)
             return i;
     }
     return std::nullopt;
@@ -116,7 +118,7 @@ QVariant CompositeTaskModel::data(const QModelIndex& index, int role) const
     case Qt::AccessibleDescriptionRole:
         // Screen readers get in words what the icon and the colour show.
         if (marked && (column == TaskName || column == TaskFILI || column == TaskSTLI))
-            return QStringLiteral("An index of this task alone exceeds 1");
+            return tr("An index of this task alone exceeds 1");
         return {};
     default:
         return {};
@@ -130,7 +132,7 @@ QVariant CompositeTaskModel::headerData(int section, Qt::Orientation orientation
     if (orientation == Qt::Vertical)
         return section + 1;
     if (section >= 0 && section < CompositeTaskColumnCount)
-        return ToQString(CompositeTaskHeaders[section]);
+        return QString::fromStdString(CompositeJobWord(CompositeTaskHeaders[section]));
     return {};
 }
 
@@ -147,8 +149,8 @@ Qt::ItemFlags CompositeTaskModel::flags(const QModelIndex& index) const
 QString CompositeTaskModel::taskTitle(int row) const
 {
     const QString name = QString::fromStdString(m_job.Tasks[std::size_t(row)].Name);
-    return name.isEmpty() ? QStringLiteral("Task %1").arg(row + 1)
-                          : QStringLiteral("Task %1 (%2)").arg(row + 1).arg(name);
+    return name.isEmpty() ? tr("Task %1").arg(row + 1)
+                          : tr("Task %1 (%2)").arg(QString::number(row + 1), name);
 }
 
 bool CompositeTaskModel::setData(const QModelIndex& index, const QVariant& value, int role)
@@ -158,11 +160,11 @@ bool CompositeTaskModel::setData(const QModelIndex& index, const QVariant& value
         return false;
     CompositeTask& task = m_job.Tasks[std::size_t(index.row())];
     const int column = index.column();
-    const auto refuse = [&](const QString& what) {
+    // The task and the column put into the whole sentence, as a language orders them.
+    const auto refuse = [&](const char* pattern) {
         if (onRefused)
-            onRefused(
-                QStringLiteral("%1: %2 %3")
-                    .arg(taskTitle(index.row()), ToQString(CompositeTaskHeaders[column]), what));
+            onRefused(tr(pattern).arg(taskTitle(index.row()),
+                QString::fromStdString(CompositeJobWord(CompositeTaskHeaders[column]))));
         return false;
     };
 
@@ -171,15 +173,15 @@ bool CompositeTaskModel::setData(const QModelIndex& index, const QVariant& value
     } else if (column == TaskCoupling) {
         const std::optional<int> coupling = CouplingIndexOf(value);
         if (!coupling)
-            return refuse(QStringLiteral("not valid: Good, Fair or Poor"));
+            return refuse(QT_TR_NOOP("%1: %2 not valid: Good, Fair or Poor"));
         task.CouplingIndex = *coupling;
     } else {
         // A value must also fit the main window's task, which holds floats.
         const std::optional<double> typed = ReadNumber(value.toString());
         if (!typed || !FiniteFloat(*typed))
-            return refuse(QStringLiteral("not valid"));
+            return refuse(QT_TR_NOOP("%1: %2 not valid"));
         if (column == TaskFrequency && *typed < 0)
-            return refuse(QStringLiteral("not valid: lifts per minute cannot be negative"));
+            return refuse(QT_TR_NOOP("%1: %2 not valid: lifts per minute cannot be negative"));
         *NumberField(task, column) = *typed;
     }
     emit dataChanged(index, index);
@@ -250,6 +252,13 @@ void CompositeTaskModel::replaceTask(int row, const CompositeTask& task)
         return;
     m_job.Tasks[std::size_t(row)] = task;
     recompute();
+}
+
+void CompositeTaskModel::retranslate()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, CompositeTaskColumnCount - 1);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, CompositeTaskColumnCount - 1));
 }
 
 void CompositeTaskModel::reload()

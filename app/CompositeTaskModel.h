@@ -33,6 +33,8 @@ public:
     void replaceTask(int row, const CompositeTask& task);
     // The job was replaced from outside (a file was read).
     void reload();
+    // The headers and the cells' words and numbers in the language in force.
+    void retranslate();
 
     // A refused cell's message; the table's editor may still be closing, so show it later.
     std::function<void(const QString& message)> onRefused;

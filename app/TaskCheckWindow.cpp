@@ -47,7 +47,7 @@ QString ReachRow(const char* input, const ReachValue& reach, const QColor& color
 {
     return Row(reach.value
             ? Escaped(reach.text)
-            : QStringLiteral("%1: %2").arg(QLatin1String(input), Escaped(reach.text)),
+            : QStringLiteral("%1: %2").arg(QCoreApplication::translate("TaskCheckWindow", input), Escaped(reach.text)),
         Escaped(reach.explanation), color);
 }
 
@@ -78,16 +78,16 @@ QString CheckHtml(const TaskCheck& check, const TLiftTask& task, const TaskVerdi
     html += Heading(QCoreApplication::translate("TaskCheckWindow", "Findings (%1)").arg(check.findings.size()));
     if (check.findings.empty()) {
         html += QStringLiteral("<p>%1</p>")
-                    .arg(QCoreApplication::translate("TaskCheckWindow", "None: every input lies within the range the %1 was made "
-                                     "for, and the load is below the %2.")
-                             .arg(task.Model1991 ? QCoreApplication::translate("TaskCheckWindow", "equation")
-                                                 : QCoreApplication::translate("TaskCheckWindow", "guideline"),
-                                 limitName));
+                    .arg((task.Model1991 ? QCoreApplication::translate("TaskCheckWindow", "None: every input lies within the range the equation was made "
+                                                                                    "for, and the load is below the %1.")
+                                         : QCoreApplication::translate("TaskCheckWindow", "None: every input lies within the range the guideline was made "
+                                                                                    "for, and the load is below the %1."))
+                             .arg(limitName));
     } else {
         QString rows;
         for (const TaskFinding& finding : check.findings)
             // The sentence says what the code means; the code stays for --compute's readers.
-            rows += Row(ToQString(SeverityName(finding.severity)) + QLatin1Char(':'),
+            rows += Row(QString::fromStdString(SeverityTitle(finding.severity)) + QLatin1Char(':'),
                 Escaped(finding.message), SeverityColor(finding.severity, palette));
         html += Table(rows);
     }
@@ -101,10 +101,10 @@ QString CheckHtml(const TaskCheck& check, const TLiftTask& task, const TaskVerdi
     html += Heading(QCoreApplication::translate("TaskCheckWindow", "To reach the limit"));
     if (!check.toReachLimit && judged.verdict == Verdict::NotAssessable) {
         html += QStringLiteral("<p>%1</p>")
-                    .arg(QCoreApplication::translate("TaskCheckWindow", "The %1 does not assess this task: bring the inputs it "
-                                     "names within its ranges first.")
-                             .arg(task.Model1991 ? QCoreApplication::translate("TaskCheckWindow", "equation")
-                                                 : QCoreApplication::translate("TaskCheckWindow", "guideline")));
+                    .arg(task.Model1991 ? QCoreApplication::translate("TaskCheckWindow", "The equation does not assess this task: bring the inputs it "
+                                                                              "names within its ranges first.")
+                                        : QCoreApplication::translate("TaskCheckWindow", "The guideline does not assess this task: bring the inputs it "
+                                                                              "names within its ranges first."));
     } else if (!check.toReachLimit) {
         html += QStringLiteral("<p>%1</p>")
                     .arg(QCoreApplication::translate("TaskCheckWindow", "The load is below the %1: nothing needs to change.")
@@ -113,7 +113,7 @@ QString CheckHtml(const TaskCheck& check, const TLiftTask& task, const TaskVerdi
         const ReachLimit& reach = *check.toReachLimit;
         html += Table(ReachRow("H", reach.h, text) + ReachRow("V", reach.v, text)
             + ReachRow("D", reach.d, text) + ReachRow("A", reach.a, text)
-            + ReachRow("Load", reach.load, text));
+            + ReachRow(QT_TRANSLATE_NOOP("TaskCheckWindow", "Load"), reach.load, text));
     }
     return html;
 }
@@ -173,7 +173,6 @@ TaskCheckWindow::TaskCheckWindow(const TLiftTask& task, QWidget* parent)
     , m_task(task)
 {
     setObjectName(QStringLiteral("TaskCheckWindow"));
-    setWindowTitle(tr("Task Check"));
     setModal(false);
     resize(440, 460);
 
@@ -183,7 +182,6 @@ TaskCheckWindow::TaskCheckWindow(const TLiftTask& task, QWidget* parent)
     Report = new QTextBrowser(this);
     Report->setObjectName(QStringLiteral("TaskCheckReport"));
     Report->setOpenLinks(false);
-    Report->setAccessibleName(tr("Task Check"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -192,7 +190,21 @@ TaskCheckWindow::TaskCheckWindow(const TLiftTask& task, QWidget* parent)
     layout->addWidget(Report, 1);
     layout->addWidget(buttons);
 
+    retranslate();
+}
+
+void TaskCheckWindow::retranslate()
+{
+    setWindowTitle(tr("Task Check"));
+    Report->setAccessibleName(tr("Task Check"));
     showComputed();
+}
+
+void TaskCheckWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void TaskCheckWindow::showComputed()

@@ -39,8 +39,12 @@ public:
     QLabel* Source = nullptr;
     QTextBrowser* Report = nullptr;
 
+    // The title in the language in force, and the task as last computed in it.
+    void retranslate();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void previewDrag(TViewTab* tab);

@@ -52,8 +52,8 @@ DisplayedVerdict VerdictForDisplay(const ComputedEnds& ends)
         if (c.end == end)
             shown = VerdictForDisplay(ends.at(end), c.check);
     if (verdict.end)
-        shown.line = QString::fromStdString(std::string(LiftEndTitle(*verdict.end)) + ": ")
-            + shown.line;
+        shown.line = QCoreApplication::translate("TaskStatusBar", "%1: %2", "an end and its verdict")
+                         .arg(QString::fromStdString(LiftEndTitle(*verdict.end)), shown.line);
     return shown;
 }
 
@@ -83,7 +83,7 @@ QString FindingsSummary(const TaskCheck& check)
     const TaskFinding* most = check.mostSevere();
     if (!most)
         return QCoreApplication::translate("TaskStatusBar", "No findings");
-    const QString severity = ToQString(SeverityName(most->severity));
+    const QString severity = QString::fromStdString(SeverityTitle(most->severity));
     const QString sentence = QString::fromStdString(most->message);
     if (check.findings.size() == 1)
         return QCoreApplication::translate("TaskStatusBar", "1 finding (%1): %2").arg(severity, sentence);
@@ -251,10 +251,13 @@ QString EndsRuleSentence(const ComputedEnds& ends)
             "The 1981 guideline does not use the destination: the origin's "
             "figures are the task's.");
     if (ends.SignificantControl)
-        return QCoreApplication::translate("TaskStatusBar",
-            "With significant control at the destination, the end with the "
-            "greater LI governs: the %1.")
-            .arg(ToQString(LiftEndName(ends.Governing)));
+        return ends.Governing == LiftEnd::Destination
+            ? QCoreApplication::translate("TaskStatusBar",
+                "With significant control at the destination, the end with the "
+                "greater LI governs: the destination.")
+            : QCoreApplication::translate("TaskStatusBar",
+                "With significant control at the destination, the end with the "
+                "greater LI governs: the origin.");
     return QCoreApplication::translate("TaskStatusBar",
         "Without significant control at the destination, the origin governs; "
         "the destination is shown for information.");
@@ -283,9 +286,10 @@ QString EndsFindingsSummary(const std::vector<EndCheck>& checks, FindingSeverity
         return QCoreApplication::translate("TaskStatusBar", "No findings at either end");
     const QString where = most->code == "D_ENDS_MISMATCH"
         ? QCoreApplication::translate("TaskStatusBar", "between the ends")
-        : QCoreApplication::translate("TaskStatusBar", "at the %1")
-              .arg(ToQString(LiftEndName(mostEnd)));
-    const QString severity = ToQString(SeverityName(most->severity));
+        : mostEnd == LiftEnd::Destination
+        ? QCoreApplication::translate("TaskStatusBar", "at the destination")
+        : QCoreApplication::translate("TaskStatusBar", "at the origin");
+    const QString severity = QString::fromStdString(SeverityTitle(most->severity));
     const QString sentence = QString::fromStdString(most->message);
     if (count == 1)
         return QCoreApplication::translate("TaskStatusBar", "1 finding (%1) %2: %3")
@@ -310,8 +314,10 @@ void TaskStatusBar::showEnds(const TLiftTask& task)
     showCheck(governing.check);
     if (both.destinationUsed()) {
         Limiting->setFullText(
-            QCoreApplication::translate("TaskStatusBar", "Limiting at the %1: %2")
-                .arg(ToQString(LiftEndName(governing.end)), LimitingText(governing.check)));
+            (governing.end == LiftEnd::Destination
+                    ? QCoreApplication::translate("TaskStatusBar", "Limiting at the destination: %1")
+                    : QCoreApplication::translate("TaskStatusBar", "Limiting at the origin: %1"))
+                .arg(LimitingText(governing.check)));
         FindingSeverity most = FindingSeverity::Info;
         Findings->setFullText(EndsFindingsSummary(checks, &most));
         QPalette findingsPalette = Findings->palette();
