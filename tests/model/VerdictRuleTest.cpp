@@ -1,9 +1,11 @@
 // One rule for a task with two ends and for a job: the governing end's verdict or the job's CLI,
 // never within the limit while a finding of severity "limit" holds.
 #include "model/CompositeJob.h"
+#include "model/CompositeJobText.h"
 #include "model/LiftEnds.h"
 #include "model/LiftTask.h"
 #include "model/TaskCheck.h"
+#include "model/Translate.h"
 #include "model/Verdict.h"
 
 #include <gtest/gtest.h>
@@ -124,3 +126,48 @@ TEST(VerdictRule, TheLoadToReachTheLimitInPoundsFirstInAnImperialAssessment)
 }
 
 } // namespace
+
+namespace {
+
+std::string Marked(const char*, const char* text) { return std::string("<") + text + ">"; }
+
+} // namespace
+
+// Each sentence is one pattern a language words as a whole, its values put in; the codes the
+// files and the command line use stay as they are.
+TEST(VerdictRule, TheSentencesReachTheTranslationWhole)
+{
+    TLiftTask t {};
+    InitLiftTask(t);
+    t.Model1991 = true;
+    t.LoadKg = 5;
+    ComputeLimit(t);
+    const TaskCheck check = CheckTask(t, true, ".");
+    const TaskVerdict verdict = JudgeTask(t, check);
+    CompositeJob job;
+    job.Tasks = { Task("", 10, 40, 2) };
+    SetTranslateHook(&Marked);
+    const std::string line = VerdictLine(verdict, t, true, ".");
+    const std::string sentence = VerdictSentence(verdict, t, true, ".");
+    const std::string jobSentence = JobVerdictSentence(Judge(job), job, ".");
+    const std::string end = LiftEndTitle(LiftEnd::Destination);
+    const std::string severity = SeverityTitle(FindingSeverity::Limit);
+    const std::string header = CompositeJobTables(job, ComputeComposite(job), ".")[2][1];
+    SetTranslateHook(nullptr);
+
+    EXPECT_EQ(verdict.verdict, Verdict::Nominal);
+    EXPECT_TRUE(line.starts_with("<RWL ") && line.ends_with(": <nominal (LI below 1)>>")) << line;
+    EXPECT_TRUE(sentence.starts_with("<<LI = ") && sentence.find(">, below 1: nominal.") != std::string::npos)
+        << sentence;
+    EXPECT_TRUE(jobSentence.starts_with("<Composite lifting index CLI = ")
+        && jobSentence.find("> <The task of rank 1 (the highest STLI), where the CLI starts: <task 1>.>")
+            != std::string::npos)
+        << jobSentence;
+    for (const std::string* text : { &line, &sentence, &jobSentence })
+        EXPECT_EQ(text->find('%'), std::string::npos) << *text;
+    EXPECT_EQ(end, "<Destination>");
+    EXPECT_EQ(severity, "<limit>");
+    EXPECT_EQ(SeverityName(FindingSeverity::Limit), "limit");
+    EXPECT_EQ(LiftEndName(LiftEnd::Destination), "destination");
+    EXPECT_EQ(header, "<Load (kg)>");
+}
