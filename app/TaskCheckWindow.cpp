@@ -53,7 +53,7 @@ QString ReachRow(const char* input, const ReachValue& reach, const QColor& color
 QString ReportHtml(const TaskCheck& check, const TLiftTask& task, const QPalette& palette)
 {
     const QColor text = palette.color(QPalette::Text);
-    const QString limitName = task.Model1991 ? QStringLiteral("RWL") : QStringLiteral("AL");
+    const QString limitName = QCoreApplication::translate("TaskCheck", task.Model1991 ? "RWL" : "AL");
     QString html;
     const DisplayedVerdict verdict = VerdictForDisplay(task, check);
     const TaskVerdict judged = JudgeTask(task, check);

@@ -1618,7 +1618,7 @@ Fattore limitante: </translation>
     </message>
     <message>
         <source>Even at %1 = %2, where %3 is 1, %4: %1 alone cannot %5.</source>
-        <translation>Anche a %1 = %2, dove %3 vale 1, %4: %1 da solo non può %5.</translation>
+        <translation>Anche con %1 = %2, dove %3 vale 1, %4: %1 da solo non può %5.</translation>
     </message>
     <message>
         <source>D = %1 differs by more than %2 from the travel between the ends (|V destination - V origin| = %3).</source>
