@@ -179,6 +179,7 @@ private:
     // File, Edit, View, Tools and Help, in one place, from the actions the modules offer.
     void createMenus();
     void createEnergyPanel();
+    void retranslateEnergy(); // the Energy tab's fixed texts, once it is made
     void createTaskCheck();
     void createEnds();
     void showDocument();

@@ -8,6 +8,7 @@
 #include "platform/Panel.h"
 #include "platform/RadioGroup.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -28,9 +29,19 @@ QFont SansSerifBold(int pixels)
     return font;
 }
 
-QLabel* CreateLabel(QWidget* parent, const char* name, const QString& caption, int left, int top)
+// Each control keeps the text it was given, to be translated again on a change of language.
+constexpr const char* SourceText = "sourceText";
+
+QString Translated(QWidget* control, const char* source)
 {
-    auto* label = new QLabel(caption, parent);
+    control->setProperty(SourceText, QByteArray(source));
+    return QCoreApplication::translate("TForm1", source);
+}
+
+QLabel* CreateLabel(QWidget* parent, const char* name, const char* caption, int left, int top)
+{
+    auto* label = new QLabel(parent);
+    label->setText(Translated(label, caption));
     label->setObjectName(QLatin1String(name));
     label->move(left, top);
     label->adjustSize();
@@ -45,24 +56,32 @@ QLineEdit* CreateEdit(QWidget* parent, const char* name, int left, int top, int 
     return edit;
 }
 
-QGroupBox* CreateGroupBox(QWidget* parent, const char* name, const QString& caption, int left,
+QGroupBox* CreateGroupBox(QWidget* parent, const char* name, const char* caption, int left,
     int top, int width, int height)
 {
-    auto* box = new QGroupBox(caption, parent);
+    auto* box = new QGroupBox(parent);
     box->setObjectName(QLatin1String(name));
+    box->setTitle(Translated(box, caption));
     // Named by its own caption: a group inside another is otherwise read by the outer one's.
-    box->setAccessibleName(caption);
+    box->setAccessibleName(box->title());
     UseClassicGroupFrame(box);
     box->setGeometry(left, top, width, height);
     return box;
 }
 
-RadioGroup* CreateRadioGroup(QWidget* parent, const char* name, const QString& caption,
-    const QStringList& items, int columns, QRect place, const QFont& font)
+RadioGroup* CreateRadioGroup(QWidget* parent, const char* name, const char* caption,
+    std::initializer_list<const char*> items, int columns, QRect place, const QFont& font)
 {
-    auto* group = new RadioGroup(caption, items, columns, parent);
+    QStringList texts;
+    for (const char* item : items)
+        texts.append(QCoreApplication::translate("TForm1", item));
+    auto* group = new RadioGroup(QCoreApplication::translate("TForm1", caption), texts, columns, parent);
+    Translated(group, caption);
+    int i = 0;
+    for (const char* item : items)
+        Translated(group->button(i++), item);
     group->setObjectName(QLatin1String(name));
-    group->setAccessibleName(caption);
+    group->setAccessibleName(group->title());
     group->setFont(font);
     group->setGeometry(place);
     return group;
@@ -70,13 +89,37 @@ RadioGroup* CreateRadioGroup(QWidget* parent, const char* name, const QString& c
 
 } // namespace
 
+void TForm1::retranslateEnergy()
+{
+    if (!Energy.rgType)
+        return; // made on first use, in the language then in force
+    for (QWidget* control : pEnergy->findChildren<QWidget*>()) {
+        const QByteArray source = control->property(SourceText).toByteArray();
+        if (source.isEmpty())
+            continue;
+        const QString text = QCoreApplication::translate("TForm1", source.constData());
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            label->setText(text);
+            if (!label->wordWrap()) // the labels sized to their text, as when made
+                label->adjustSize();
+        } else if (auto* box = qobject_cast<QGroupBox*>(control)) {
+            box->setTitle(text);
+            box->setAccessibleName(text);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            button->setText(text);
+        }
+    }
+    Energy.pResult->setAccessibleDescription(
+        Energy.Label2->text() + QStringLiteral(", ") + Energy.Label10->text());
+}
+
 void TForm1::createEnergyPanel()
 {
     TEnergyControls& e = Energy;
     const QFont bold = SansSerifBold(13);
 
-    e.rgType = CreateRadioGroup(pEnergy, "rgType", QStringLiteral("Activity"),
-        { "Sitting", "Standing", "Lift", "Lower", "Walking", "Carrying", "Push/Pull" }, 1,
+    e.rgType = CreateRadioGroup(pEnergy, "rgType", QT_TR_NOOP("Activity"),
+        { QT_TR_NOOP("Sitting"), QT_TR_NOOP("Standing"), QT_TR_NOOP("Lift"), QT_TR_NOOP("Lower"), QT_TR_NOOP("Walking"), QT_TR_NOOP("Carrying"), QT_TR_NOOP("Push/Pull") }, 1,
         QRect(24, 48, 121, 237), bold);
     e.rgType->onClick = [this] {
         Document.Energy.activity = Energy.rgType->itemIndex();
@@ -84,7 +127,7 @@ void TForm1::createEnergyPanel()
         Document.Changed();
     };
 
-    e.Label2 = CreateLabel(pEnergy, "Label2", QStringLiteral("Energy Rate"), 24, 304);
+    e.Label2 = CreateLabel(pEnergy, "Label2", QT_TR_NOOP("Energy Rate"), 24, 304);
     e.Label2->setFont(bold);
     e.Label2->adjustSize();
 
@@ -96,33 +139,35 @@ void TForm1::createEnergyPanel()
     e.pResult->setFontColor(clMaroon);
     e.pResult->setCaption(QStringLiteral("0"));
 
-    e.Label10 = CreateLabel(pEnergy, "Label10", QStringLiteral("Kcal/min"), 24, 368);
+    e.Label10 = CreateLabel(pEnergy, "Label10", QT_TR_NOOP("Kcal/min"), 24, 368);
     e.Label10->setFont(bold);
     e.Label10->adjustSize();
 
     // Everything inside the parameter group takes its bold font.
     e.GroupBox1
-        = CreateGroupBox(pEnergy, "GroupBox1", QStringLiteral("Parameters"), 176, 56, 409, 309);
+        = CreateGroupBox(pEnergy, "GroupBox1", QT_TR_NOOP("Parameters"), 176, 56, 409, 309);
     e.GroupBox1->setFont(bold);
     QGroupBox* params = e.GroupBox1;
-    e.Label1 = CreateLabel(params, "Label1", QStringLiteral("Mass of Body (Kg)"), 12, 28);
+    e.Label1 = CreateLabel(params, "Label1", QT_TR_NOOP("Mass of Body (Kg)"), 12, 28);
     e.eBM = CreateEdit(params, "eBM", 148, 26, 49, 24);
-    e.rgSex = CreateRadioGroup(params, "rgSex", QStringLiteral("Gender"), { "Female", "Male" }, 2,
+    e.rgSex = CreateRadioGroup(params, "rgSex", QT_TR_NOOP("Gender"), { QT_TR_NOOP("Female"), QT_TR_NOOP("Male") }, 2,
         QRect(232, 20, 165, 37), bold);
     e.rgSex->setItemIndex(0);
 
-    e.GroupBox3 = CreateGroupBox(params, "GroupBox3", QStringLiteral("Lift"), 12, 60, 385, 81);
-    e.Label4 = CreateLabel(e.GroupBox3, "Label4", QStringLiteral("Load"), 32, 20);
+    e.GroupBox3 = CreateGroupBox(params, "GroupBox3", QT_TR_NOOP("Lift"), 12, 60, 385, 81);
+    e.Label4 = CreateLabel(e.GroupBox3, "Label4", QT_TR_NOOP("Load"), 32, 20);
     e.eLoad = CreateEdit(e.GroupBox3, "eLoad", 77, 17, 53, 24);
     e.Label9
-        = CreateLabel(e.GroupBox3, "Label9", QStringLiteral("Lift Height (m): Lower"), 164, 19);
+        = CreateLabel(e.GroupBox3, "Label9", QT_TR_NOOP("Lift Height (m): Lower"), 164, 19);
     e.eHl = CreateEdit(e.GroupBox3, "eHl", 316, 16, 49, 24);
-    e.Label3 = CreateLabel(e.GroupBox3, "Label3", QStringLiteral("Upper"), 264, 51);
+    e.Label3 = CreateLabel(e.GroupBox3, "Label3", QT_TR_NOOP("Upper"), 264, 51);
     e.eHh = CreateEdit(e.GroupBox3, "eHh", 316, 48, 50, 24);
-    e.RadioButton1 = new QRadioButton(QStringLiteral("Squat"), e.GroupBox3);
+    e.RadioButton1 = new QRadioButton(e.GroupBox3);
+    e.RadioButton1->setText(Translated(e.RadioButton1, QT_TR_NOOP("Squat")));
     e.RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
     e.RadioButton1->setGeometry(16, 52, 69, 17);
-    e.RadioButton2 = new QRadioButton(QStringLiteral("Stoop"), e.GroupBox3);
+    e.RadioButton2 = new QRadioButton(e.GroupBox3);
+    e.RadioButton2->setText(Translated(e.RadioButton2, QT_TR_NOOP("Stoop")));
     e.RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
     e.RadioButton2->setGeometry(88, 52, 69, 17);
     e.LiftPosture = new QButtonGroup(e.GroupBox3);
@@ -132,19 +177,20 @@ void TForm1::createEnergyPanel()
     TabLandsOnCheckedButton(e.LiftPosture);
 
     e.GroupBox4
-        = CreateGroupBox(params, "GroupBox4", QStringLiteral("Push/Pull"), 12, 148, 385, 81);
+        = CreateGroupBox(params, "GroupBox4", QT_TR_NOOP("Push/Pull"), 12, 148, 385, 81);
     e.Label5
-        = CreateLabel(e.GroupBox4, "Label5", QStringLiteral("Horizontal movement (m)"), 13, 20);
+        = CreateLabel(e.GroupBox4, "Label5", QT_TR_NOOP("Horizontal movement (m)"), 13, 20);
     e.eHorMov = CreateEdit(e.GroupBox4, "eHorMov", 196, 18, 65, 24);
-    e.Label6 = CreateLabel(e.GroupBox4, "Label6", QStringLiteral("Force Applied(Kg)"), 16, 53);
+    e.Label6 = CreateLabel(e.GroupBox4, "Label6", QT_TR_NOOP("Force Applied(Kg)"), 16, 53);
     e.eHorforce = CreateEdit(e.GroupBox4, "eHorforce", 148, 49, 65, 24);
 
-    e.GroupBox2 = CreateGroupBox(params, "GroupBox2", QStringLiteral("Walking"), 12, 236, 385, 53);
-    e.Label7 = CreateLabel(e.GroupBox2, "Label7", QStringLiteral("speed (m/s)"), 17, 24);
+    e.GroupBox2 = CreateGroupBox(params, "GroupBox2", QT_TR_NOOP("Walking"), 12, 236, 385, 53);
+    e.Label7 = CreateLabel(e.GroupBox2, "Label7", QT_TR_NOOP("speed (m/s)"), 17, 24);
     e.eSpeed = CreateEdit(e.GroupBox2, "eSpeed", 105, 20, 45, 24);
-    e.Label8 = CreateLabel(e.GroupBox2, "Label8", QStringLiteral("Grade (%)"), 157, 24);
+    e.Label8 = CreateLabel(e.GroupBox2, "Label8", QT_TR_NOOP("Grade (%)"), 157, 24);
     e.eGrade = CreateEdit(e.GroupBox2, "eGrade", 231, 20, 42, 24);
-    e.Label11 = new QLabel(QStringLiteral("time. min"), e.GroupBox2);
+    e.Label11 = new QLabel(e.GroupBox2);
+    e.Label11->setText(Translated(e.Label11, QT_TR_NOOP("time. min")));
     e.Label11->setObjectName(QStringLiteral("Label11"));
     e.Label11->setGeometry(288, 16, 34, 32);
     e.Label11->setWordWrap(true);

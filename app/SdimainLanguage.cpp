@@ -121,6 +121,7 @@ void TForm1::retranslateUi()
     DistanceView->SetTitle(tr("Distance Factor"));
     AsymmetryView->SetTitle(tr("Asymmetry Factor"));
     retranslateAccess();
+    retranslateEnergy();
     // The drawn areas, the status bar and the Task Check make their texts anew.
     FormPaint();
 }

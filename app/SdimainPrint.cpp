@@ -103,7 +103,7 @@ void TForm1::PrintPreview1Click()
 
 bool TForm1::savePdf(const QString& fileName, const QPageLayout& layout, QString& error)
 {
-    const PdfSettings settings { layout, SheetDpi, QStringLiteral("ARVEN factor sheet"),
+    const PdfSettings settings { layout, SheetDpi, tr("ARVEN factor sheet"),
         QStringLiteral("ARVEN") };
     return SavePdf(fileName, settings,
         [this](PrinterService& service, QString& reason) { return PrintFactorSheet(service, reason); },

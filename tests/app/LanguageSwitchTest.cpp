@@ -6,6 +6,7 @@
 #include "app/DetailsDialog.h"
 #include "app/OriginDestinationWindow.h"
 #include "app/Sdimain.h"
+#include "app/SdimainEnergy.h"
 #include "app/SdimainFile.h"
 #include "app/TaskCheckWindow.h"
 #include "app/UndoCommands.h"
@@ -16,6 +17,7 @@
 #include "model/CompositeJobText.h"
 #include "model/Translate.h"
 #include "platform/Panel.h"
+#include "platform/RadioGroup.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -152,6 +154,7 @@ TEST(LanguageSwitch, TheToolWindowsAndTheUndoItemsFollowAndComeBack)
     TaskCheckWindow* check = form->TaskCheckWin;
     ASSERT_NE(check, nullptr);
     DetailsDialog details({ "Pallet", "K. Lee", "2024-03-05", "" }, form.get());
+    TEnergyControls& energy = form->EnergyControls();
     AssessmentHistory* history = form->Files->History;
     form->LiftTask.H = 40;
     form->HorizontalView->ViewTab->OnValueChanged();
@@ -186,6 +189,9 @@ TEST(LanguageSwitch, TheToolWindowsAndTheUndoItemsFollowAndComeBack)
     EXPECT_TRUE(check->Report->toPlainText().contains(QStringLiteral("[Verdict]")));
     EXPECT_EQ(details.windowTitle(), QStringLiteral("[Assessment Details]"));
     EXPECT_EQ(detailsLabel(), QStringLiteral("[&Title:]"));
+    EXPECT_EQ(energy.GroupBox1->title(), QStringLiteral("[Parameters]"));
+    EXPECT_EQ(energy.rgType->button(0)->text(), QStringLiteral("[Sitting]"));
+    EXPECT_EQ(energy.Label11->text(), QStringLiteral("[time. min]"));
     EXPECT_EQ(history->Undo1->text(), QStringLiteral("[&Undo %1]").replace(
         QStringLiteral("%1"), history->Stack->undoText()));
 
@@ -198,5 +204,7 @@ TEST(LanguageSwitch, TheToolWindowsAndTheUndoItemsFollowAndComeBack)
     EXPECT_EQ(ends.bSetD->text(), QStringLiteral("Set D From the Ends"));
     EXPECT_EQ(check->windowTitle(), QStringLiteral("Task Check"));
     EXPECT_EQ(detailsLabel(), QStringLiteral("&Title:"));
+    EXPECT_EQ(energy.GroupBox1->title(), QStringLiteral("Parameters"));
+    EXPECT_EQ(energy.rgType->button(0)->text(), QStringLiteral("Sitting"));
     EXPECT_EQ(history->Undo1->text(), QStringLiteral("&Undo Move H to 40.0 cm"));
 }
