@@ -1,5 +1,7 @@
 #include "QuickGuide.h"
 
+#include "platform/ScreenFit.h"
+
 #include <QBoxLayout>
 #include <QDialogButtonBox>
 #include <QTextBrowser>
@@ -32,8 +34,10 @@ TQuickGuide* ShowQuickGuide(QWidget& mainWindow)
     // name tells the guide from the other windows of the main window.
     auto* guide = mainWindow.findChild<TQuickGuide*>(
         QStringLiteral("QuickGuide"), Qt::FindDirectChildrenOnly);
-    if (!guide)
+    if (!guide) {
         guide = new TQuickGuide(&mainWindow);
+        FitToScreen(*guide, guide->size(), &mainWindow);
+    }
     guide->show();
     guide->raise();
     guide->activateWindow();

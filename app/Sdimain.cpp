@@ -122,10 +122,7 @@ TForm1::TForm1()
     // size.
     const QSize wanted(InitialClientWidth,
         InitialClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
-    const QRect place = FirstPlacement(wanted, screen() ? screen()->availableGeometry() : QRect());
-    resize(place.size());
-    if (screen())
-        move(place.topLeft());
+    FitToScreen(*this, wanted);
 }
 
 TForm1::~TForm1()
@@ -365,7 +362,7 @@ void TForm1::alignClientChildren()
     TC->setGeometry(0, 0, std::max(0, cw), TabBarHeight);
     const int tabH = TC->height();
     PlaceArea(DataDlg, 0, tabH, cw, ch - tabH);
-    PlaceArea(pEnergy, 0, tabH, cw, ch - tabH);
+    placeEnergyPanel(QRect(0, tabH, std::max(0, cw), std::max(0, ch - tabH)));
     FormResize();
 }
 

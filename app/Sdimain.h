@@ -20,6 +20,7 @@ class PaintBox;
 class PrinterService;
 class QAction;
 class QDialog;
+class QScrollArea;
 class QPageLayout;
 class QPrinter;
 class QTabBar;
@@ -104,6 +105,8 @@ public:
     void rgTypeClick();
     void ShowEnergyInputs();
     TEnergyControls Energy;
+    // Holds the Energy panel only while the panel does not fit the window.
+    QScrollArea* EnergyScroll = nullptr;
 
     // The printed factor sheet. Print1Click prints through the print dialog; the preview and
     // the PDF export draw the same sheet through PrintFactorSheet, the one drawing routine.
@@ -168,6 +171,9 @@ private:
     // File, Edit, View, Tools and Help, in one place, from the actions the modules offer.
     void createMenus();
     void createEnergyPanel();
+    // The Energy panel in the room below the tab bar; in a scroll area only where it does not
+    // fit (a small screen at a large scale), so that the result stays in reach.
+    void placeEnergyPanel(const QRect& room);
     void createTaskCheck();
     void createEnds();
     void showDocument();
