@@ -54,11 +54,11 @@ bool AskWithBox(const Autosave::Orphan& orphan)
         QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("RestoreAutosaveBox"));
     box.setInformativeText(orphan.source.isEmpty()
-            ? QObject::tr("ARVEN did not end normally while it was open.")
-            : QObject::tr("ARVEN did not end normally while it was open; it was based on \"%1\".")
+            ? QCoreApplication::translate("Autosave", "ARVEN did not end normally while it was open.")
+            : QCoreApplication::translate("Autosave", "ARVEN did not end normally while it was open; it was based on \"%1\".")
                   .arg(QDir::toNativeSeparators(orphan.source)));
-    box.button(QMessageBox::Yes)->setText(QObject::tr("&Restore"));
-    box.button(QMessageBox::No)->setText(QObject::tr("&Discard"));
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("Autosave", "&Restore"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("Autosave", "&Discard"));
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
@@ -68,7 +68,7 @@ bool AskWithBox(const Autosave::Orphan& orphan)
 QString RestoreQuestion(const QDateTime& written)
 {
     // The program speaks English; the date reads the same in every locale.
-    return QObject::tr("Restore the unsaved assessment of %1?")
+    return QCoreApplication::translate("Autosave", "Restore the unsaved assessment of %1?")
         .arg(QLocale::c().toString(written, QStringLiteral("d MMM yyyy HH:mm")));
 }
 

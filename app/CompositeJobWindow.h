@@ -2,6 +2,7 @@
 
 #include "model/CompositeJob.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <functional>
@@ -27,6 +28,8 @@ struct MainWindowLink {
 // document's job (a job of several lifting tasks) and shows its composite lifting index step
 // by step, live.
 class CompositeJobWindow : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(CompositeJobWindow)
+
 public:
     CompositeJobWindow(AssessmentDocument& document, MainWindowLink main, QWidget* parent);
 

@@ -2,6 +2,7 @@
 
 #include "model/CompositeJob.h"
 
+#include <QCoreApplication>
 #include <QAbstractTableModel>
 
 #include <functional>
@@ -10,6 +11,8 @@
 // (recomputed on every change) after them. Cells are read with the program's number reader; a
 // value that cannot be read is refused, with a message naming the task and the column.
 class CompositeTaskModel : public QAbstractTableModel {
+    Q_DECLARE_TR_FUNCTIONS(CompositeTaskModel)
+
 public:
     explicit CompositeTaskModel(CompositeJob& job, QObject* parent = nullptr);
 

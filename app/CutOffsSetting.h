@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 
 class QAction;
@@ -8,6 +9,8 @@ class TForm1;
 // View > Apply the Equation's Cut-offs: a setting of the assessment in hand (saved with it) whose
 // last choice is kept as the default for new assessments.
 class CutOffsSetting : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(CutOffsSetting)
+
 public:
     // Puts the default into the assessment in hand, which has not been shown yet.
     explicit CutOffsSetting(TForm1& form);

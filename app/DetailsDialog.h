@@ -2,6 +2,7 @@
 
 #include "document/Assessment.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QDateEdit;
@@ -10,6 +11,8 @@ class QPlainTextEdit;
 
 // "Assessment Details": the title, analyst, date and notes kept with the assessment.
 class DetailsDialog : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(DetailsDialog)
+
 public:
     explicit DetailsDialog(const AssessmentDetails& details, QWidget* parent = nullptr);
     ~DetailsDialog() override;

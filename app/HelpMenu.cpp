@@ -9,19 +9,19 @@
 HelpActions CreateHelpActions(QWidget& window)
 {
     HelpActions help;
-    help.QuickGuide1 = new QAction(QObject::tr("&Quick Guide"), &window);
+    help.QuickGuide1 = new QAction(QCoreApplication::translate("HelpMenu", "&Quick Guide"), &window);
     help.QuickGuide1->setObjectName(QStringLiteral("QuickGuide1"));
     help.QuickGuide1->setShortcut(QKeySequence(Qt::Key_F1));
     QObject::connect(
         help.QuickGuide1, &QAction::triggered, &window, [&window] { ShowQuickGuide(window); });
 
-    help.About1 = new QAction(QObject::tr("&About ARVEN"), &window);
+    help.About1 = new QAction(QCoreApplication::translate("HelpMenu", "&About ARVEN"), &window);
     help.About1->setObjectName(QStringLiteral("About1"));
     help.About1->setMenuRole(QAction::AboutRole);
     QObject::connect(help.About1, &QAction::triggered, &window,
-        [&window] { QMessageBox::about(&window, QObject::tr("About ARVEN"), AboutText()); });
+        [&window] { QMessageBox::about(&window, QCoreApplication::translate("HelpMenu", "About ARVEN"), AboutText()); });
 
-    help.AboutQt1 = new QAction(QObject::tr("About Q&t"), &window);
+    help.AboutQt1 = new QAction(QCoreApplication::translate("HelpMenu", "About Q&t"), &window);
     help.AboutQt1->setObjectName(QStringLiteral("AboutQt1"));
     help.AboutQt1->setMenuRole(QAction::AboutQtRole);
     QObject::connect(help.AboutQt1, &QAction::triggered, qApp, &QApplication::aboutQt);
@@ -31,7 +31,7 @@ HelpActions CreateHelpActions(QWidget& window)
 QString AboutText()
 {
     const QString version = QCoreApplication::applicationVersion();
-    return QObject::tr(
+    return QCoreApplication::translate("HelpMenu", 
         "<h3>ARVEN %1</h3>"
         "<p>A calculator for the ergonomic assessment of a manual lifting task. For the 1991 "
         "revised lifting equation it computes the Recommended Weight Limit (RWL) and the Lifting "

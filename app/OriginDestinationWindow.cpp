@@ -45,13 +45,13 @@ QString EndsStatusText(const ComputedEnds& ends, LiftEnd viewsShow)
 {
     if (!ends.Destination)
         return {};
-    const QString shown = QObject::tr("views: %1").arg(ToQString(LiftEndTitle(viewsShow)));
+    const QString shown = QCoreApplication::translate("OriginDestinationWindow", "views: %1").arg(ToQString(LiftEndTitle(viewsShow)));
     if (!ends.destinationUsed())
-        return QObject::tr("Destination not used by the 1981 guideline · %1").arg(shown);
+        return QCoreApplication::translate("OriginDestinationWindow", "Destination not used by the 1981 guideline · %1").arg(shown);
     const auto part = [&](LiftEnd end) {
-        QString text = ToQString(LiftEndTitle(end)) + QObject::tr(" LI ") + IndexText(ends.at(end));
+        QString text = ToQString(LiftEndTitle(end)) + QCoreApplication::translate("OriginDestinationWindow", " LI ") + IndexText(ends.at(end));
         if (ends.Governing == end)
-            text += QObject::tr(" (governs)");
+            text += QCoreApplication::translate("OriginDestinationWindow", " (governs)");
         return text;
     };
     return part(LiftEnd::Origin) + QStringLiteral(" · ") + part(LiftEnd::Destination)
@@ -309,7 +309,7 @@ bool OriginDestinationWindow::InputEdited(LiftEnd end, int input)
     if (m_refreshing)
         return true;
     QLineEdit* edit = eInputs[end == LiftEnd::Origin ? 0 : 1][input];
-    const std::optional<double> value = ParseDecimal(edit->text().trimmed().toStdString());
+    const std::optional<double> value = ReadNumber(edit->text().trimmed());
     const bool metric = m_document.LiftTask.MetricUnits;
     const std::optional<float> stored = value
         ? FiniteFloat(IsLength(input) && !metric ? *value * CmPerInch : *value)

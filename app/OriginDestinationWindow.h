@@ -3,6 +3,7 @@
 #include "CompositeJobWindow.h" // MainWindowLink
 #include "model/LiftEnds.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <array>
@@ -19,6 +20,8 @@ class QTextBrowser;
 // document's destination and control switch, computes both ends side by side, names the end
 // that governs, and chooses which end the main window's views show.
 class OriginDestinationWindow : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(OriginDestinationWindow)
+
 public:
     OriginDestinationWindow(AssessmentDocument& document, MainWindowLink main, QWidget* parent);
 

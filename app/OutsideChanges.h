@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -30,6 +31,8 @@ FileStamp StampWritten(const QString& path, const QByteArray& data);
 // Watches the open file for changes made by others: while the file on disk differs from what
 // was last read or written, the status bar says so and offers File > Reload.
 class OutsideChanges : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(OutsideChanges)
+
 public:
     OutsideChanges(QMainWindow& window, qint64 limit);
 

@@ -1,8 +1,11 @@
 #include "QuickGuide.h"
 
+#include "cli/Language.h"
 #include "platform/ScreenFit.h"
 
 #include <QBoxLayout>
+#include <QEvent>
+#include <QFile>
 #include <QDialogButtonBox>
 #include <QTextBrowser>
 
@@ -17,7 +20,7 @@ TQuickGuide::TQuickGuide(QWidget* parent)
     Text->setObjectName(QStringLiteral("QuickGuideText"));
     Text->setOpenExternalLinks(false);
     Text->setAccessibleName(tr("Quick Guide"));
-    Text->setSource(QUrl(QStringLiteral("qrc:/quickguide.html")));
+    Text->setSource(QuickGuideSource());
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -26,6 +29,25 @@ TQuickGuide::TQuickGuide(QWidget* parent)
     layout->addWidget(Text);
     layout->addWidget(buttons);
     resize(680, 620);
+}
+
+QUrl QuickGuideSource()
+{
+    const QString translated = QStringLiteral("/quickguide_%1.html").arg(CurrentProgramLanguage());
+    if (QFile::exists(QLatin1Char(':') + translated))
+        return QUrl(QStringLiteral("qrc") + QLatin1Char(':') + translated);
+    return QUrl(QStringLiteral("qrc:/quickguide.html"));
+}
+
+void TQuickGuide::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    setWindowTitle(tr("ARVEN Quick Guide"));
+    Text->setAccessibleName(tr("Quick Guide"));
+    if (Text->source() != QuickGuideSource())
+        Text->setSource(QuickGuideSource());
 }
 
 TQuickGuide* ShowQuickGuide(QWidget& mainWindow)

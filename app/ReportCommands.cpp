@@ -43,8 +43,8 @@ void ExportReport(TForm1& form)
     if (!form.PrepareFactorSheet())
         return;
     const QString suggested = SuggestedFile(form);
-    QFileDialog dialog(&form, QObject::tr("Export Report"), QFileInfo(suggested).absolutePath(),
-        QObject::tr("PDF files (*.pdf)"));
+    QFileDialog dialog(&form, QCoreApplication::translate("ReportCommands", "Export Report"), QFileInfo(suggested).absolutePath(),
+        QCoreApplication::translate("ReportCommands", "PDF files (*.pdf)"));
     dialog.setObjectName(QStringLiteral("ExportReportDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
@@ -54,7 +54,7 @@ void ExportReport(TForm1& form)
     QString error;
     if (!SaveReportPdf(WithPdfSuffix(dialog.selectedFiles().constFirst()), form.AssessmentInPlace(),
             SourceName(form), error))
-        ShowMessage(QObject::tr("The report was not exported. %1").arg(error));
+        ShowMessage(QCoreApplication::translate("ReportCommands", "The report was not exported. %1").arg(error));
 }
 
 void PrintReport(TForm1& form)
@@ -65,7 +65,7 @@ void PrintReport(TForm1& form)
     printer.setResolution(300);
     printer.setPageLayout(DefaultReportLayout());
     QPrintDialog dialog(&printer, &form);
-    dialog.setWindowTitle(QObject::tr("Print Report"));
+    dialog.setWindowTitle(QCoreApplication::translate("ReportCommands", "Print Report"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     const Assessment assessment = form.AssessmentInPlace();
@@ -74,11 +74,11 @@ void PrintReport(TForm1& form)
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         if (!SaveReportPdf(
                 WithPdfSuffix(printer.outputFileName()), assessment, SourceName(form), error))
-            ShowMessage(QObject::tr("The report was not printed. %1").arg(error));
+            ShowMessage(QCoreApplication::translate("ReportCommands", "The report was not printed. %1").arg(error));
         return;
     }
     if (!PaintReport(printer, assessment, BuildReport(assessment, SourceName(form)), error))
-        ShowMessage(QObject::tr("The report was not printed. %1").arg(error));
+        ShowMessage(QCoreApplication::translate("ReportCommands", "The report was not printed. %1").arg(error));
 }
 
 } // namespace

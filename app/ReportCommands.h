@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 
 class QAction;
@@ -9,6 +10,8 @@ class TForm1;
 // The report's commands of the main window: File > Export Report..., File > Print Report...
 // and Edit > Copy Results, for the assessment in hand.
 class ReportCommands : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(ReportCommands)
+
 public:
     explicit ReportCommands(TForm1& form);
 

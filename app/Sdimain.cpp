@@ -192,6 +192,7 @@ void TForm1::createMenus()
     view->addAction(TaskCheck1);
     view->addSeparator();
     view->addAction(CutOffs->ApplyCutOffs1);
+    createLanguageMenu(view);
     menu(tr("&Tools"), "ToolsMenu")->addActions({ CompositeJob1, OriginDestination1 });
 
     const HelpActions help = CreateHelpActions(*this);
@@ -209,8 +210,8 @@ void TForm1::createControls()
     TC->setDrawBase(false);
     TC->setExpanding(false);
     TC->setFixedHeight(TabBarHeight);
-    for (const char* text : { "Dialog View", "Graphic View", "Composite Summary", "Energy" })
-        TC->addTab(QString::fromLatin1(text));
+    for (const char* text : { QT_TRANSLATE_NOOP("TForm1", "Dialog View"), QT_TRANSLATE_NOOP("TForm1", "Graphic View"), QT_TRANSLATE_NOOP("TForm1", "Composite Summary"), QT_TRANSLATE_NOOP("TForm1", "Energy") })
+        TC->addTab(tr(text));
     TC->setCurrentIndex(1);
     m_currentTab = 1;
     connect(TC, &QTabBar::currentChanged, this, [this](int) {
@@ -224,7 +225,7 @@ void TForm1::createControls()
     pFreq->setObjectName(QStringLiteral("pFreq"));
     pFreq->setBevelInner(Bevel::Lowered);
     pFreq->setBorderWidth(2);
-    Panel10 = CreateCaptionStrip(pFreq, "Panel10", QStringLiteral("Load & Tabular Factors"), 24);
+    Panel10 = CreateCaptionStrip(pFreq, "Panel10", tr("Load & Tabular Factors"), 24);
     pbFreq = CreateFillingPaintBox(pFreq, "pbFreq");
     pbFreq->onPaint = [this](PaintBox&) { pbFreqPaint(); };
     pbFreq->onMouseDown = [this](Qt::MouseButton button, Qt::MouseButtons held,
@@ -237,7 +238,7 @@ void TForm1::createControls()
     pSumm->setBevelInner(Bevel::Lowered);
     pSumm->setBorderWidth(2);
     pSumm->setFont(ArialPixels(13));
-    Panel12 = CreateCaptionStrip(pSumm, "Panel12", QStringLiteral("Summary of Factors"), 24);
+    Panel12 = CreateCaptionStrip(pSumm, "Panel12", tr("Summary of Factors"), 24);
     pbSumm = CreateFillingPaintBox(pSumm, "pbSumm");
     pbSumm->onPaint = [this](PaintBox&) { pbSummPaint(); };
     pbSumm->onMouseDown = [this](Qt::MouseButton button, Qt::MouseButtons held,
@@ -258,7 +259,7 @@ void TForm1::createControls()
     Panel1 = new Panel(m_client);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(78, 43, 534, 36);
-    Panel1->setCaption(QStringLiteral("Not constructed as yet"));
+    Panel1->setCaption(tr("Not constructed as yet"));
     Panel1->setColor(clRed);
     Panel1->setFont(ArialPixels(17));
     Panel1->setFontColor(clWhite);
@@ -335,13 +336,13 @@ void TForm1::FormActivate()
         showNormal();
 
     HorizontalView->SetFactorKind(LiftFactor::H);
-    HorizontalView->SetTitle(QStringLiteral("Horizontal Factor"));
+    HorizontalView->SetTitle(tr("Horizontal Factor"));
     VerticalView->SetFactorKind(LiftFactor::V);
-    VerticalView->SetTitle(QStringLiteral("Vertical Factor"));
+    VerticalView->SetTitle(tr("Vertical Factor"));
     DistanceView->SetFactorKind(LiftFactor::D);
-    DistanceView->SetTitle(QStringLiteral("Distance Factor"));
+    DistanceView->SetTitle(tr("Distance Factor"));
     AsymmetryView->SetFactorKind(LiftFactor::A);
-    AsymmetryView->SetTitle(QStringLiteral("Asymmetry Factor"));
+    AsymmetryView->SetTitle(tr("Asymmetry Factor"));
 
     LiftTask.Model1991 = true;
     ComputeLimit(LiftTask);

@@ -4,6 +4,7 @@
 #include "document/AssessmentDocument.h"
 #include "model/Energy.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 
 #include <functional>
@@ -32,6 +33,8 @@ class TaskStatusBar;
 // The main window: a tab bar over four views. The Graphic View's seven areas are laid out by
 // FormResize; FormPaint recomputes the model and redraws them.
 class TForm1 : public QMainWindow {
+    Q_DECLARE_TR_FUNCTIONS(TForm1)
+
 public:
     TForm1();
     ~TForm1() override;
@@ -164,8 +167,12 @@ public:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // View > Language, and every text of the window set again when the language changes.
+    void createLanguageMenu(QMenu* view);
+    void retranslateUi();
     void createControls();
     void createActions();
     // File, Edit, View, Tools and Help, in one place, from the actions the modules offer.

@@ -2,6 +2,7 @@
 
 #include "document/Assessment.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,8 @@ class TForm1;
 // left with the same value) marks nothing. Text typed into the Dialog View counts as a change
 // until it is read. Unsaved work is copied aside every 30 seconds (Autosave).
 class AssessmentFileCommands : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(AssessmentFileCommands)
+
 public:
     explicit AssessmentFileCommands(TForm1& form);
 

@@ -8,6 +8,7 @@
 #include "platform/Printer.h"
 #include "platform/Rounding.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QPrintDialog>
@@ -44,7 +45,7 @@ bool TForm1::PrintFactorSheet(PrinterService& service, QString& error)
         VerticalView->GetValue(), DistanceView->GetValue(), AsymmetryView->GetValue());
 
     if (!service.endDocument()) {
-        error = QStringLiteral("The printer did not accept the document.");
+        error = tr("The printer did not accept the document.");
         return false;
     }
     return true;

@@ -58,18 +58,18 @@ QString ReportHtml(const TaskCheck& check, const TLiftTask& task, const QPalette
     const DisplayedVerdict verdict = VerdictForDisplay(task, check);
     const TaskVerdict judged = JudgeTask(task, check);
     const std::string separator = QLocale().decimalPoint().toStdString();
-    html += Heading(QObject::tr("Verdict"));
+    html += Heading(QCoreApplication::translate("TaskCheckWindow", "Verdict"));
     html += QStringLiteral("<p style=\"color:%1\"><b>%2</b><br>%3</p>")
                 .arg(SeverityColor(verdict.severity, palette).name(), verdict.line.toHtmlEscaped(),
                     Escaped(VerdictSentence(judged, task, task.MetricUnits, separator) + " "
                         + CutOffsSentence(task)));
-    html += Heading(QObject::tr("Findings (%1)").arg(check.findings.size()));
+    html += Heading(QCoreApplication::translate("TaskCheckWindow", "Findings (%1)").arg(check.findings.size()));
     if (check.findings.empty()) {
         html += QStringLiteral("<p>%1</p>")
-                    .arg(QObject::tr("None: every input lies within the range the %1 was made "
+                    .arg(QCoreApplication::translate("TaskCheckWindow", "None: every input lies within the range the %1 was made "
                                      "for, and the load is below the %2.")
-                             .arg(task.Model1991 ? QObject::tr("equation")
-                                                 : QObject::tr("guideline"),
+                             .arg(task.Model1991 ? QCoreApplication::translate("TaskCheckWindow", "equation")
+                                                 : QCoreApplication::translate("TaskCheckWindow", "guideline"),
                                  limitName));
     } else {
         QString rows;
@@ -80,22 +80,22 @@ QString ReportHtml(const TaskCheck& check, const TLiftTask& task, const QPalette
         html += Table(rows);
     }
 
-    html += Heading(QObject::tr("Limiting factor"));
+    html += Heading(QCoreApplication::translate("TaskCheckWindow", "Limiting factor"));
     const QString limiting = check.limiting.value >= 1.0f
-        ? QObject::tr("Every multiplier is 1: no factor lowers the %1.").arg(limitName)
-        : QObject::tr("The smallest multiplier, the one that lowers the %1 most.").arg(limitName);
+        ? QCoreApplication::translate("TaskCheckWindow", "Every multiplier is 1: no factor lowers the %1.").arg(limitName)
+        : QCoreApplication::translate("TaskCheckWindow", "The smallest multiplier, the one that lowers the %1 most.").arg(limitName);
     html += Table(Row(Escaped(check.limiting.text), limiting, text));
 
-    html += Heading(QObject::tr("To reach the limit"));
+    html += Heading(QCoreApplication::translate("TaskCheckWindow", "To reach the limit"));
     if (!check.toReachLimit && judged.verdict == Verdict::NotAssessable) {
         html += QStringLiteral("<p>%1</p>")
-                    .arg(QObject::tr("The %1 does not assess this task: bring the inputs it "
+                    .arg(QCoreApplication::translate("TaskCheckWindow", "The %1 does not assess this task: bring the inputs it "
                                      "names within its ranges first.")
-                             .arg(task.Model1991 ? QObject::tr("equation")
-                                                 : QObject::tr("guideline")));
+                             .arg(task.Model1991 ? QCoreApplication::translate("TaskCheckWindow", "equation")
+                                                 : QCoreApplication::translate("TaskCheckWindow", "guideline")));
     } else if (!check.toReachLimit) {
         html += QStringLiteral("<p>%1</p>")
-                    .arg(QObject::tr("The load is below the %1: nothing needs to change.")
+                    .arg(QCoreApplication::translate("TaskCheckWindow", "The load is below the %1: nothing needs to change.")
                              .arg(limitName));
     } else {
         const ReachLimit& reach = *check.toReachLimit;

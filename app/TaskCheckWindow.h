@@ -2,6 +2,7 @@
 
 #include "model/TaskCheck.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <vector>
@@ -16,6 +17,8 @@ class TViewTab;
 // and follows a cursor while it is dragged and the Dialog View while it is typed in, before
 // either is applied.
 class TaskCheckWindow : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(TaskCheckWindow)
+
 public:
     // The window shows the task it is handed, as last computed.
     TaskCheckWindow(const TLiftTask& task, QWidget* parent);

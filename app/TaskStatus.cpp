@@ -56,7 +56,7 @@ QColor SeverityColor(FindingSeverity severity, const QPalette& palette)
 QString LimitingText(const TaskCheck& check)
 {
     if (check.limiting.value >= 1.0f)
-        return QObject::tr("No multiplier lowers the limit: each is 1");
+        return QCoreApplication::translate("TaskStatusBar", "No multiplier lowers the limit: each is 1");
     return ToQString(check.limiting.text);
 }
 
@@ -64,12 +64,12 @@ QString FindingsSummary(const TaskCheck& check)
 {
     const TaskFinding* most = check.mostSevere();
     if (!most)
-        return QObject::tr("No findings");
+        return QCoreApplication::translate("TaskStatusBar", "No findings");
     const QString severity = ToQString(SeverityName(most->severity));
     const QString sentence = QString::fromStdString(most->message);
     if (check.findings.size() == 1)
-        return QObject::tr("1 finding (%1): %2").arg(severity, sentence);
-    return QObject::tr("%1 findings, most severe (%2): %3")
+        return QCoreApplication::translate("TaskStatusBar", "1 finding (%1): %2").arg(severity, sentence);
+    return QCoreApplication::translate("TaskStatusBar", "%1 findings, most severe (%2): %3")
         .arg(QString::number(check.findings.size()), severity, sentence);
 }
 
@@ -169,7 +169,7 @@ void TaskStatusBar::showVerdict(const TLiftTask& task, const TaskCheck& check)
 void TaskStatusBar::showCheck(const TaskCheck& check)
 {
     m_shown = false; // what showTask() showed last is no longer shown
-    Limiting->setFullText(QObject::tr("Limiting: %1").arg(LimitingText(check)));
+    Limiting->setFullText(QCoreApplication::translate("TaskStatusBar", "Limiting: %1").arg(LimitingText(check)));
     Findings->setFullText(FindingsSummary(check));
     const TaskFinding* most = check.mostSevere();
     QPalette palette = Findings->palette();

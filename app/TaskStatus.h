@@ -2,6 +2,7 @@
 
 #include "model/TaskCheck.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QStatusBar>
 
@@ -51,6 +52,8 @@ private:
 // The status bar under the client area: the limiting factor, and the number of findings with
 // the most severe one's sentence, coloured by its severity.
 class TaskStatusBar : public QStatusBar {
+    Q_DECLARE_TR_FUNCTIONS(TaskStatusBar)
+
 public:
     explicit TaskStatusBar(QWidget* parent = nullptr);
 

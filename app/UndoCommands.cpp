@@ -4,6 +4,7 @@
 #include "forms/Indlg.h"
 #include "graphics/Viewer.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -63,12 +64,12 @@ private:
 QString DescribeTaskEdit(const TLiftTask& b, const TLiftTask& a, bool onCurve)
 {
     if (a.Model1991 != b.Model1991)
-        return a.Model1991 ? QObject::tr("Switch to the 1991 Equation")
-                           : QObject::tr("Switch to the 1981 Guideline");
+        return a.Model1991 ? QCoreApplication::translate("UndoCommands", "Switch to the 1991 Equation")
+                           : QCoreApplication::translate("UndoCommands", "Switch to the 1981 Guideline");
     if (a.MetricUnits != b.MetricUnits)
-        return a.MetricUnits ? QObject::tr("Switch to Metric Units")
-                             : QObject::tr("Switch to Imperial Units");
-    const QString verb = onCurve ? QObject::tr("Move") : QObject::tr("Set");
+        return a.MetricUnits ? QCoreApplication::translate("UndoCommands", "Switch to Metric Units")
+                             : QCoreApplication::translate("UndoCommands", "Switch to Imperial Units");
+    const QString verb = onCurve ? QCoreApplication::translate("UndoCommands", "Move") : QCoreApplication::translate("UndoCommands", "Set");
     QStringList names;
     QString single;
     const auto input = [&](bool changed, const QString& name, const QString& value) {
@@ -80,35 +81,35 @@ QString DescribeTaskEdit(const TLiftTask& b, const TLiftTask& a, bool onCurve)
     input(a.H != b.H, QStringLiteral("H"), Length(a.H, a.MetricUnits));
     input(a.V != b.V, QStringLiteral("V"), Length(a.V, a.MetricUnits));
     input(a.D != b.D, QStringLiteral("D"), Length(a.D, a.MetricUnits));
-    input(a.A != b.A, QStringLiteral("A"), Number(a.A, 0) + QObject::tr(" degrees"));
-    const QString set = QObject::tr("Set");
+    input(a.A != b.A, QStringLiteral("A"), Number(a.A, 0) + QCoreApplication::translate("UndoCommands", " degrees"));
+    const QString set = QCoreApplication::translate("UndoCommands", "Set");
     const auto field = [&](bool changed, const QString& name, const QString& value) {
         if (!changed)
             return;
         names.append(name);
         single = QStringLiteral("%1 %2 to %3").arg(set, name, value);
     };
-    field(a.LoadKg != b.LoadKg, QObject::tr("the Load"),
+    field(a.LoadKg != b.LoadKg, QCoreApplication::translate("UndoCommands", "the Load"),
         a.MetricUnits ? Number(a.LoadKg, 1) + QStringLiteral(" kg")
                       : Number(a.LoadKg * 2.2, 1) + QStringLiteral(" lb"));
-    field(a.FrequencyIndex != b.FrequencyIndex, QObject::tr("the Frequency"),
-        Label(FrequencyLabels[std::size_t(a.FrequencyIndex)]) + QObject::tr(" lifts/min"));
-    field(a.DurationIndex != b.DurationIndex, QObject::tr("the Duration"),
-        Label(DurationLabels[std::size_t(a.DurationIndex)]) + QObject::tr(" hours"));
+    field(a.FrequencyIndex != b.FrequencyIndex, QCoreApplication::translate("UndoCommands", "the Frequency"),
+        Label(FrequencyLabels[std::size_t(a.FrequencyIndex)]) + QCoreApplication::translate("UndoCommands", " lifts/min"));
+    field(a.DurationIndex != b.DurationIndex, QCoreApplication::translate("UndoCommands", "the Duration"),
+        Label(DurationLabels[std::size_t(a.DurationIndex)]) + QCoreApplication::translate("UndoCommands", " hours"));
     static const char* const couplings[] = { "Good", "Fair", "Poor" };
-    field(a.CouplingIndex != b.CouplingIndex, QObject::tr("the Coupling"),
+    field(a.CouplingIndex != b.CouplingIndex, QCoreApplication::translate("UndoCommands", "the Coupling"),
         QString::fromLatin1(couplings[std::clamp(a.CouplingIndex, 0, 2)]));
     if (names.size() == 1)
         return single;
-    return QObject::tr("Edit the Task");
+    return QCoreApplication::translate("UndoCommands", "Edit the Task");
 }
 
 QString DescribeJobEdit(const CompositeJob& b, const CompositeJob& a)
 {
     if (a.Tasks.size() == b.Tasks.size() + 1)
-        return QObject::tr("Add a Task to the Job");
+        return QCoreApplication::translate("UndoCommands", "Add a Task to the Job");
     if (a.Tasks.size() + 1 == b.Tasks.size())
-        return QObject::tr("Remove a Task from the Job");
+        return QCoreApplication::translate("UndoCommands", "Remove a Task from the Job");
     if (a.Tasks.size() == b.Tasks.size() && a.DurationIndex == b.DurationIndex) {
         std::size_t changed = 0;
         std::size_t at = 0;
@@ -118,11 +119,11 @@ QString DescribeJobEdit(const CompositeJob& b, const CompositeJob& a)
                 at = k;
             }
         if (changed == 1)
-            return QObject::tr("Edit \"%1\" in the Job").arg(QString::fromStdString(a.Tasks[at].Name));
+            return QCoreApplication::translate("UndoCommands", "Edit \"%1\" in the Job").arg(QString::fromStdString(a.Tasks[at].Name));
         if (changed > 1 && std::is_permutation(a.Tasks.begin(), a.Tasks.end(), b.Tasks.begin()))
-            return QObject::tr("Reorder the Job");
+            return QCoreApplication::translate("UndoCommands", "Reorder the Job");
     }
-    return QObject::tr("Edit the Job");
+    return QCoreApplication::translate("UndoCommands", "Edit the Job");
 }
 
 } // namespace
@@ -149,13 +150,13 @@ QString DescribeEdit(const DocumentState& before, const DocumentState& after, bo
         + int(!(after.job == before.job)) + int(!(a.energy == b.energy))
         + int(!(a.details == b.details));
     if (parts > 1)
-        return QObject::tr("Edit the Assessment");
+        return QCoreApplication::translate("UndoCommands", "Edit the Assessment");
     if (!(after.job == before.job))
         return DescribeJobEdit(before.job, after.job);
     if (!(a.energy == b.energy))
-        return QObject::tr("Edit the Energy Inputs");
+        return QCoreApplication::translate("UndoCommands", "Edit the Energy Inputs");
     if (!(a.details == b.details))
-        return QObject::tr("Edit the Details");
+        return QCoreApplication::translate("UndoCommands", "Edit the Details");
     return DescribeTaskEdit(before.task, after.task, onCurve);
 }
 

@@ -4,6 +4,7 @@
 #include "model/CompositeJob.h"
 #include "model/LiftTask.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
@@ -38,6 +39,8 @@ QString MergeKey(const DocumentState& before, const DocumentState& after);
 // difference becomes a step that holds both states. Undo and Redo put a state back whole and
 // every view follows as after the edit; New and Open start a fresh history.
 class AssessmentHistory : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(AssessmentHistory)
+
 public:
     explicit AssessmentHistory(TForm1& form);
 

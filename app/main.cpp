@@ -3,6 +3,7 @@
 #include "app/SdimainFile.h"
 #include "cli/ApplicationIdentity.h"
 #include "cli/CommandLine.h"
+#include "cli/Language.h"
 #include "cli/QuietStart.h"
 #include "cli/ReportCommand.h"
 #include "forms/ProgramDialogs.h"
@@ -26,6 +27,12 @@ int main(int argc, char* argv[])
         return *request.exitStatus;
     InstallFontSubstitutions();
     InstallDesktopIdentity();
+    // --language chooses for this run; otherwise the one chosen in View > Language, else the
+    // environment's.
+    if (commandLine.language().isEmpty())
+        SetProgramLanguage(PreferredLanguage());
+    else if (int status = 0; !commandLine.useLanguage(status))
+        return status;
 
     TForm1 form;
     Form1 = &form;

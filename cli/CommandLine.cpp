@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "ComputeCommand.h"
+#include "Language.h"
 
 #include <QCoreApplication>
 
@@ -21,17 +22,21 @@ ArvenCommandLine::ArvenCommandLine()
     , m_helpAll(QStringLiteral("help-all"))
     , m_questionMark(QStringLiteral("?"))
     , m_version({ QStringLiteral("v"), QStringLiteral("version") },
-          QStringLiteral("Displays version information."))
+          tr("Displays version information."))
     , m_compute(QStringLiteral("compute"),
-          QStringLiteral("Computes the files given, without a window, and prints one JSON line "
+          tr("Computes the files given, without a window, and prints one JSON line "
                          "per assessment file (- reads one from standard input) and CSV for a "
                          ".csv table of tasks."))
     , m_report(QStringLiteral("report"),
-          QStringLiteral("Writes the report of an assessment file as a PDF document, without a "
+          tr("Writes the report of an assessment file as a PDF document, without a "
                          "window: --report FILE.arven OUT.pdf."))
+    , m_language(QStringLiteral("language"),
+          tr("Speaks the language given (en, es, pt_BR, de, fr, it) in place of the "
+             "environment's."),
+          QStringLiteral("code"))
 {
     m_parser.setApplicationDescription(
-        QStringLiteral("Assesses a manual lifting task by the 1981 lifting guideline (AL, MPL) "
+        tr("Assesses a manual lifting task by the 1981 lifting guideline (AL, MPL) "
                        "or the 1991 revised lifting equation (RWL, LI)."));
     // Qt's own help option brings --help-all, which only the parser can print: it lists the
     // options the GUI application takes (-platform, -style, ...).
@@ -42,10 +47,26 @@ ArvenCommandLine::ArvenCommandLine()
     m_parser.addOption(m_version);
     m_parser.addOption(m_compute);
     m_parser.addOption(m_report);
+    m_parser.addOption(m_language);
     m_parser.addPositionalArgument(QStringLiteral("file"),
-        QStringLiteral("An assessment (.arven) to open; with --compute, the assessments and "
+        tr("An assessment (.arven) to open; with --compute, the assessments and "
                        ".csv tables to compute; with --report, the assessment and the PDF to write."),
         QStringLiteral("[file...]"));
+}
+
+QString ArvenCommandLine::language() const { return m_parser.value(m_language); }
+
+bool ArvenCommandLine::useLanguage(int& exitStatus)
+{
+    const QString asked = language();
+    const QString code = asked.isEmpty() ? EnvironmentLanguage() : MatchLanguage(asked);
+    if (code.isEmpty() || !SetProgramLanguage(code)) {
+        exitStatus = usageError(tr("the language \"%1\" is not one the program speaks (en, es, "
+                                   "pt_BR, de, fr, it)")
+                                    .arg(asked));
+        return false;
+    }
+    return true;
 }
 
 QStringList ArvenCommandLine::fromArgv(int argc, char** argv)
@@ -97,11 +118,11 @@ bool ArvenCommandLine::listsQtOptions() const
 ArvenCommandLine::ReportRequest ArvenCommandLine::reportRequest() const
 {
     if (m_parser.isSet(m_compute))
-        return { {}, {}, usageError(QStringLiteral("--report and --compute cannot be combined")) };
+        return { {}, {}, usageError(tr("--report and --compute cannot be combined")) };
     const QStringList files = m_parser.positionalArguments();
     if (files.size() != 2)
         return { {}, {},
-            usageError(QStringLiteral("--report needs an assessment file and the PDF file to "
+            usageError(tr("--report needs an assessment file and the PDF file to "
                                       "write")) };
     return { files.at(0), files.at(1), std::nullopt };
 }
@@ -109,7 +130,7 @@ ArvenCommandLine::ReportRequest ArvenCommandLine::reportRequest() const
 int ArvenCommandLine::usageError(const QString& message) const
 {
     Print(stderr,
-        QStringLiteral("%1: %2\nTry \"%1 --help\" for more information.\n")
+        tr("%1: %2\nTry \"%1 --help\" for more information.\n")
             .arg(QStringLiteral("arven"), message));
     return 2;
 }
@@ -133,7 +154,7 @@ int ArvenCommandLine::runWithoutWindow(const QStringList& arguments)
     const QStringList files = m_parser.positionalArguments();
     if (files.isEmpty())
         return usageError(
-            QStringLiteral("--compute needs at least one file (- for standard input)"));
+            tr("--compute needs at least one file (- for standard input)"));
     return RunCompute(files, stdout, stderr);
 }
 
@@ -146,6 +167,6 @@ ArvenCommandLine::WindowRequest ArvenCommandLine::windowRequest(const QStringLis
         return { QString(), runWithoutWindow(arguments) };
     const QStringList files = m_parser.positionalArguments();
     if (files.size() > 1)
-        return { QString(), usageError(QStringLiteral("only one file can be opened at a time")) };
+        return { QString(), usageError(tr("only one file can be opened at a time")) };
     return { files.value(0), std::nullopt };
 }

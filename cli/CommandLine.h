@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCommandLineOption>
+#include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QStringList>
 
@@ -9,6 +10,8 @@
 // The program's arguments: --help, --version and --compute FILE... run without a window (and
 // need no display); otherwise an optional assessment file is opened in the window.
 class ArvenCommandLine {
+    Q_DECLARE_TR_FUNCTIONS(ArvenCommandLine)
+
 public:
     ArvenCommandLine();
 
@@ -40,6 +43,14 @@ public:
 
     static QStringList fromArgv(int argc, char** argv);
 
+    // --language CODE: the language asked for, empty when none was; after a parse.
+    QString language() const;
+    // Installs the language asked for, else the environment's, with the application object in
+    // place; false (with the usage error printed) for a language the program does not speak.
+    // The options are described in the language in force when the object is made, so the help
+    // comes from one made after this.
+    bool useLanguage(int& exitStatus);
+
 private:
     int usageError(const QString& message) const;
     bool asksForNoWindow() const;
@@ -52,4 +63,5 @@ private:
     QCommandLineOption m_version;
     QCommandLineOption m_compute;
     QCommandLineOption m_report;
+    QCommandLineOption m_language;
 };

@@ -12,6 +12,7 @@
 #include "document/VerdictJson.h"
 #include "model/FloatConv.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cmath>
@@ -77,7 +78,7 @@ bool ComputeTableFile(const QString& file, FILE* out, FILE* err)
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly)) {
         Write(
-            err, Utf8(QStringLiteral("%1: cannot be opened: %2\n").arg(file, input.errorString())));
+            err, Utf8(QCoreApplication::translate("ComputeCommand", "%1: cannot be opened: %2\n").arg(file, input.errorString())));
         return false;
     }
     QString readError;
@@ -93,7 +94,7 @@ bool ComputeTableFile(const QString& file, FILE* out, FILE* err)
         file, reader, [out](std::string_view line) { Write(out, line); },
         [err](std::string_view line) { Write(err, line); });
     if (!readError.isEmpty()) {
-        Write(err, Utf8(QStringLiteral("%1: cannot be read: %2\n").arg(file, readError)));
+        Write(err, Utf8(QCoreApplication::translate("ComputeCommand", "%1: cannot be read: %2\n").arg(file, readError)));
         ok = false;
     }
     return ok;

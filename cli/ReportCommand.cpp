@@ -44,7 +44,9 @@ std::optional<int> RunWithoutWindow(int argc, char** argv)
         // offscreen platform so that no display is needed.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
-        return commandLine.runWithoutWindow(QCoreApplication::arguments());
+        if (int status = 0; !commandLine.useLanguage(status))
+            return status;
+        return ArvenCommandLine().runWithoutWindow(QCoreApplication::arguments());
     }
     if (commandLine.drawsReport()) {
         // A report is drawn but never shown: Qt's offscreen platform, whatever the
@@ -52,11 +54,15 @@ std::optional<int> RunWithoutWindow(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
         InstallFontSubstitutions();
+        if (int status = 0; !commandLine.useLanguage(status))
+            return status;
         const ArvenCommandLine::ReportRequest request = commandLine.reportRequest();
         if (request.exitStatus)
             return *request.exitStatus;
         return RunReportCommand(request.assessmentFile, request.pdfFile, stderr);
     }
     QCoreApplication app(argc, argv);
-    return commandLine.runWithoutWindow(QCoreApplication::arguments());
+    if (int status = 0; !commandLine.useLanguage(status))
+        return status;
+    return ArvenCommandLine().runWithoutWindow(QCoreApplication::arguments());
 }

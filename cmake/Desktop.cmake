@@ -16,12 +16,15 @@ foreach(size IN LISTS arven_window_icon_sizes)
         ${PROJECT_SOURCE_DIR}/data/icons/hicolor/${size}x${size}/apps/${ARVEN_APP_ID}.png)
 endforeach()
 
-# The window icon and the Quick Guide travel inside the program.
+# The window icon and the Quick Guide travel inside the program: the guide in English and in
+# each language that has one (data/quickguide_<code>.html).
 target_compile_definitions(arven_app PRIVATE ARVEN_APP_ID="${ARVEN_APP_ID}")
+file(GLOB arven_translated_guides CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/quickguide_*.html)
 qt_add_resources(arven_app arven_data
     PREFIX /
     BASE ${PROJECT_SOURCE_DIR}/data
     FILES ${PROJECT_SOURCE_DIR}/data/quickguide.html
+        ${arven_translated_guides}
         ${arven_icon_pngs})
 
 set(arven_data_dir ${PROJECT_BINARY_DIR}/data)

@@ -10,7 +10,7 @@
 TCFDlg* CFDlg = nullptr;
 
 TCFDlg::TCFDlg(TLiftTask& task, QWidget* owner)
-    : FixedDialog(QStringLiteral("Coupling Factor"), 334, 102, owner)
+    : FixedDialog(tr("Coupling Factor"), 334, 102, owner)
     , LiftTask(task)
 {
     setObjectName(QStringLiteral("CFDlg"));
@@ -20,10 +20,10 @@ TCFDlg::TCFDlg(TLiftTask& task, QWidget* owner)
     QFont listFont(QStringLiteral("MS Sans Serif"));
     listFont.setPixelSize(11);
     lbCF->setItemHeight(13);
-    const QStringList items { QStringLiteral(
+    const QStringList items { tr(
                                   "GOOD - good handles or cutouts or comfortable wrapping grips."),
-        QStringLiteral("FAIR - fair handles or grips with 90 deg hand flexure."),
-        QStringLiteral("POOR - no handles and difficult gripping.") };
+        tr("FAIR - fair handles or grips with 90 deg hand flexure."),
+        tr("POOR - no handles and difficult gripping.") };
     for (const QString& item : items)
         lbCF->addItem(item);
     lbCF->setGeometry(12, 12, 309, 45);
@@ -57,4 +57,15 @@ void TCFDlg::OKBtnClick()
     if (coupling >= 0 && coupling < CouplingCount)
         LiftTask.CouplingIndex = coupling;
     accept();
+}
+
+void TCFDlg::retranslate()
+{
+    setWindowTitle(tr("Coupling Factor"));
+    const QStringList items { tr("GOOD - good handles or cutouts or comfortable wrapping grips."),
+        tr("FAIR - fair handles or grips with 90 deg hand flexure."),
+        tr("POOR - no handles and difficult gripping.") };
+    for (int i = 0; i < items.size() && i < lbCF->count(); ++i)
+        lbCF->item(i)->setText(items[i]);
+    lbCF->setAccessibleName(windowTitle());
 }

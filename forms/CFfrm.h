@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include "model/LiftTask.h"
 #include "platform/FixedDialog.h"
 
@@ -8,6 +9,8 @@ class QPushButton;
 
 // "Coupling Factor": the hand-to-container coupling of the lift task.
 class TCFDlg : public FixedDialog {
+    Q_DECLARE_TR_FUNCTIONS(TCFDlg)
+
 public:
     explicit TCFDlg(TLiftTask& task, QWidget* owner = nullptr);
 
@@ -26,6 +29,7 @@ public:
 
 protected:
     void activated() override { FormActivate(); }
+    void retranslate() override;
 };
 
 extern TCFDlg* CFDlg;

@@ -28,15 +28,15 @@ QLabel* CreateWrappedLabel(
 } // namespace
 
 TFreqDlg::TFreqDlg(TLiftTask& task, QWidget* owner)
-    : FixedDialog(QStringLiteral("Duration and Frequency"), 181, 179, owner)
+    : FixedDialog(tr("Duration and Frequency"), 181, 179, owner)
     , LiftTask(task)
 {
     setObjectName(QStringLiteral("FreqDlg"));
 
     Label2 = CreateWrappedLabel(
-        this, "Label2", QStringLiteral("Frequency per minute"), QRect(20, 8, 53, 26));
+        this, "Label2", tr("Frequency per minute"), QRect(20, 8, 53, 26));
     Label1
-        = CreateWrappedLabel(this, "Label1", QStringLiteral("Duration hr"), QRect(108, 16, 52, 13));
+        = CreateWrappedLabel(this, "Label1", tr("Duration hr"), QRect(108, 16, 52, 13));
     // Its place holds one line, so the caption must not wrap in a wider substitute font.
     CondenseToFitWhenShown(Label1, { Label1->text() }, [this] { return Label1->width(); });
 
@@ -95,4 +95,14 @@ void TFreqDlg::OKBtnClick()
     if (duration >= 0 && duration < DurationCount)
         LiftTask.DurationIndex = duration;
     accept();
+}
+
+void TFreqDlg::retranslate()
+{
+    setWindowTitle(tr("Duration and Frequency"));
+    Label2->setText(tr("Frequency per minute"));
+    Label1->setText(tr("Duration hr"));
+    cbFreq->edit()->setAccessibleName(Label2->text());
+    cbFreq->list()->setAccessibleName(Label2->text());
+    lbDur->setAccessibleName(Label1->text());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include "model/LiftTask.h"
 #include "platform/FixedDialog.h"
 
@@ -10,6 +11,8 @@ class SimpleComboBox;
 
 // "Duration and Frequency": the lifting frequency and the work duration of the lift task.
 class TFreqDlg : public FixedDialog {
+    Q_DECLARE_TR_FUNCTIONS(TFreqDlg)
+
 public:
     explicit TFreqDlg(TLiftTask& task, QWidget* owner = nullptr);
 
@@ -32,6 +35,7 @@ public:
 
 protected:
     void activated() override { FormActivate(); }
+    void retranslate() override;
 };
 
 extern TFreqDlg* FreqDlg;

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <array>
 #include <cmath>
@@ -29,29 +30,29 @@
 namespace {
 
 
-const QString PromptText
-    = QStringLiteral("Enter values for the lift parameters in the above edit boxes.  ");
-const QString HorizontalHelp = QStringLiteral(
+const char* const PromptText
+    = QT_TRANSLATE_NOOP("TDataDlg", "Enter values for the lift parameters in the above edit boxes.  ");
+const char* const HorizontalHelp = QT_TRANSLATE_NOOP("TDataDlg", 
     "Horizontal location of the hands from midpoint between the ankles.  Measure at the "
     "origin and the destination of the lift (cm or in).");
-const QString VerticalHelp = QStringLiteral(
+const char* const VerticalHelp = QT_TRANSLATE_NOOP("TDataDlg", 
     "Vertical location of the hands from the floor.  Measure at the origin and destination "
     "of the lift (cm or in)");
-const QString DistanceHelp = QStringLiteral(
+const char* const DistanceHelp = QT_TRANSLATE_NOOP("TDataDlg", 
     "Vertical travel distance between the origin and the destination of the lift (cm or in)");
-const QString AsymmetryHelp = QStringLiteral(
+const char* const AsymmetryHelp = QT_TRANSLATE_NOOP("TDataDlg", 
     "Angle of asymmetry - angular displacement of the load from the sagital plane.  Measure "
     "at the origin and destination of the lift (degrees).");
-const QString FrequencyHelp
-    = QStringLiteral("Average frequency rate of lifting measured in lifts per minute");
-const QString DurationHelp = QStringLiteral(
+const char* const FrequencyHelp
+    = QT_TRANSLATE_NOOP("TDataDlg", "Average frequency rate of lifting measured in lifts per minute");
+const char* const DurationHelp = QT_TRANSLATE_NOOP("TDataDlg", 
     "Duration refers to continous lifting for the period set followed by appropiate recovery "
     "periods");
-const QString CouplingHelp = QStringLiteral(
+const char* const CouplingHelp = QT_TRANSLATE_NOOP("TDataDlg", 
     "Hand-to-container coupling. Good coupling generally refers to good handles or cutouts, "
     "or comfortable wrapping grips.  Fair coupling refers to fair handles or grips with 90 "
     "deg hand flexure.  Poor coupling is with no handles and difficult gripping.");
-const QString LoadHelp = QStringLiteral("Load weight in (Kg or lb).");
+const char* const LoadHelp = QT_TRANSLATE_NOOP("TDataDlg", "Load weight in (Kg or lb).");
 
 ClickLabel* CreateLabel(QWidget* parent, const char* name, const QString& text, int left, int top)
 {
@@ -146,7 +147,7 @@ TDataDlg::TDataDlg(TLiftTask& task, QWidget* owner)
     , LiftTask(task)
 {
     setObjectName(QStringLiteral("DataDlg"));
-    setWindowTitle(QStringLiteral("Edit Lift Parameters"));
+    setWindowTitle(tr("Edit Lift Parameters"));
     resize(462, 319);
 
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -169,14 +170,14 @@ TDataDlg::TDataDlg(TLiftTask& task, QWidget* owner)
 
 void TDataDlg::createControls()
 {
-    lHor = CreateLabel(this, "lHor", QStringLiteral("Horizontal (cm)"), 24, 64);
-    lVert = CreateLabel(this, "lVert", QStringLiteral("Vertical (cm)"), 24, 95);
-    lDist = CreateLabel(this, "lDist", QStringLiteral("Distance (cm)"), 24, 125);
-    Label4 = CreateLabel(this, "Label4", QStringLiteral("Asymmetry (deg)"), 236, 160);
-    Label5 = CreateLabel(this, "Label5", QStringLiteral("Frequency (lifts /min)"), 236, 64);
-    Label6 = CreateLabel(this, "Label6", QStringLiteral("Duration (hr)"), 236, 96);
-    Label7 = CreateLabel(this, "Label7", QStringLiteral("Coupling Factor"), 236, 128);
-    lLoad = CreateLabel(this, "lLoad", QStringLiteral("Load (kg)"), 24, 156);
+    lHor = CreateLabel(this, "lHor", tr("Horizontal (cm)"), 24, 64);
+    lVert = CreateLabel(this, "lVert", tr("Vertical (cm)"), 24, 95);
+    lDist = CreateLabel(this, "lDist", tr("Distance (cm)"), 24, 125);
+    Label4 = CreateLabel(this, "Label4", tr("Asymmetry (deg)"), 236, 160);
+    Label5 = CreateLabel(this, "Label5", tr("Frequency (lifts /min)"), 236, 64);
+    Label6 = CreateLabel(this, "Label6", tr("Duration (hr)"), 236, 96);
+    Label7 = CreateLabel(this, "Label7", tr("Coupling Factor"), 236, 128);
+    lLoad = CreateLabel(this, "lLoad", tr("Load (kg)"), 24, 156);
     lHor->onClick = [this] { lHorClick(); };
     lVert->onClick = [this] { lVertClick(); };
     lDist->onClick = [this] { lDistClick(); };
@@ -187,7 +188,7 @@ void TDataDlg::createControls()
     lLoad->onClick = [this] { lLoadClick(); };
 
     rgYear = new RadioGroup(
-        QStringLiteral("Guideline"), { QStringLiteral("1981"), QStringLiteral("1991") }, 2, this);
+        tr("Guideline"), { QStringLiteral("1981"), QStringLiteral("1991") }, 2, this);
     rgYear->setObjectName(QStringLiteral("rgYear"));
     rgYear->setGeometry(16, 8, 145, 37);
     rgYear->setItemIndex(1);
@@ -196,8 +197,8 @@ void TDataDlg::createControls()
         OnSwitched();
     };
 
-    rgUnits = new RadioGroup(QStringLiteral("Units of Measure"),
-        { QStringLiteral("metric"), QStringLiteral("empirial") }, 2, this);
+    rgUnits = new RadioGroup(tr("Units of Measure"),
+        { tr("metric"), tr("empirial") }, 2, this);
     rgUnits->setObjectName(QStringLiteral("rgUnits"));
     rgUnits->setGeometry(236, 8, 161, 37);
     rgUnits->setItemIndex(0);
@@ -233,7 +234,7 @@ void TDataDlg::createControls()
     cbDur = CreateList(this, "cbDur", 344, 92, 77);
     AddItems(cbDur, DurationLabels);
     cbCF = CreateList(this, "cbCF", 344, 124, 77);
-    cbCF->addItems({ QStringLiteral("Good"), QStringLiteral("Fair"), QStringLiteral("Poor") });
+    cbCF->addItems({ tr("Good"), tr("Fair"), tr("Poor") });
     cbFreq = CreateList(this, "cbFreq", 376, 60, 45);
     AddItems(cbFreq, FrequencyLabels);
     for (QComboBox* list : { cbDur, cbCF, cbFreq })
@@ -245,9 +246,9 @@ void TDataDlg::createControls()
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(118, 272, 185, 33);
     Panel1->setBevelInner(Bevel::Lowered);
-    Panel1->setCaption(QStringLiteral("RWL & LI"));
+    Panel1->setCaption(tr("RWL & LI"));
 
-    Button1 = new QPushButton(QStringLiteral("Compute"), this);
+    Button1 = new QPushButton(tr("Compute"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(24, 276, 75, 25);
     // Return on the focused button presses it, as on the platform's forms.
@@ -264,7 +265,7 @@ void TDataDlg::createControls()
     Label6->setBuddy(cbDur);
     Label7->setBuddy(cbCF);
     lLoad->setBuddy(eL);
-    Descr->setAccessibleName(QStringLiteral("Help"));
+    Descr->setAccessibleName(tr("Help"));
 
     onFocus(eH, &TDataDlg::eHEnter);
     onFocus(eV, &TDataDlg::eVEnter);
@@ -372,7 +373,7 @@ bool TDataDlg::ReadValues()
         ShowItem(list, *index);
     }
     return readFields(LiftTask, [](const char* field) {
-        ShowMessage(QString::fromLatin1(field) + QStringLiteral(" not valid"));
+        ShowMessage(tr("%1 not valid").arg(tr(field)));
         return false;
     });
 }
@@ -393,11 +394,11 @@ bool TDataDlg::readFields(TLiftTask& task, const std::function<bool(const char*)
         double divisor;
         const char* name;
     } fields[] = {
-        { eH, task.H, length, 1.0, "Horizontal" },
-        { eV, task.V, length, 1.0, "Vertical" },
-        { eD, task.D, length, 1.0, "Distance" },
-        { eA, task.A, 1.0, 1.0, "Asymmetry" },
-        { eL, task.LoadKg, 1.0, weight, "Load" },
+        { eH, task.H, length, 1.0, QT_TRANSLATE_NOOP("TDataDlg", "Horizontal") },
+        { eV, task.V, length, 1.0, QT_TRANSLATE_NOOP("TDataDlg", "Vertical") },
+        { eD, task.D, length, 1.0, QT_TRANSLATE_NOOP("TDataDlg", "Distance") },
+        { eA, task.A, 1.0, 1.0, QT_TRANSLATE_NOOP("TDataDlg", "Asymmetry") },
+        { eL, task.LoadKg, 1.0, weight, QT_TRANSLATE_NOOP("TDataDlg", "Load") },
     };
     bool all = true;
     for (const auto& field : fields) {
@@ -424,7 +425,7 @@ void TDataDlg::Button1Click()
     const QString indexText
         = index ? DisplayNumber(*index, 4, 2) : ToQString(UndefinedNumberText);
     Panel1->setCaption(
-        QStringLiteral("RWL = %1;  LI = %2").arg(DisplayNumber(LiftTask.Limit, 4, 1), indexText));
+        tr("RWL = %1;  LI = %2").arg(DisplayNumber(LiftTask.Limit, 4, 1), indexText));
     if (OnComputed)
         OnComputed();
 }
@@ -434,7 +435,7 @@ TLiftTask TDataDlg::TypedValues(QStringList* unreadable) const
     TLiftTask task = LiftTask;
     readFields(task, [unreadable](const char* field) {
         if (unreadable)
-            unreadable->append(QString::fromLatin1(field));
+            unreadable->append(tr(field));
         return true;
     });
     return task;
@@ -457,10 +458,10 @@ void TDataDlg::setUnitCaptions()
 {
     const bool metric = LiftTask.MetricUnits;
     lHor->setCaption(
-        metric ? QStringLiteral("Horizontal (cm)") : QStringLiteral("Horizontal (in)"));
-    lVert->setCaption(metric ? QStringLiteral("Vertical (cm)") : QStringLiteral("Vertical (in)"));
-    lDist->setCaption(metric ? QStringLiteral("Distance (cm)") : QStringLiteral("Distance (in)"));
-    lLoad->setCaption(metric ? QStringLiteral("Load (kg)") : QStringLiteral("Load (lb)"));
+        metric ? tr("Horizontal (cm)") : tr("Horizontal (in)"));
+    lVert->setCaption(metric ? tr("Vertical (cm)") : tr("Vertical (in)"));
+    lDist->setCaption(metric ? tr("Distance (cm)") : tr("Distance (in)"));
+    lLoad->setCaption(metric ? tr("Load (kg)") : tr("Load (lb)"));
 }
 
 void TDataDlg::rgYearClick()
@@ -480,6 +481,40 @@ void TDataDlg::showGuideline()
 }
 
 void TDataDlg::setHelp(const QString& text) { Descr->setPlainText(text); }
+
+void TDataDlg::setHelp(const char* text)
+{
+    m_help = text;
+    setHelp(tr(text));
+}
+
+void TDataDlg::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void TDataDlg::retranslate()
+{
+    setWindowTitle(tr("Edit Lift Parameters"));
+    Label4->setCaption(tr("Asymmetry (deg)"));
+    Label5->setCaption(tr("Frequency (lifts /min)"));
+    Label6->setCaption(tr("Duration (hr)"));
+    Label7->setCaption(tr("Coupling Factor"));
+    setUnitCaptions();
+    rgYear->setTitle(tr("Guideline"));
+    rgUnits->setTitle(tr("Units of Measure"));
+    rgUnits->button(0)->setText(tr("metric"));
+    rgUnits->button(1)->setText(tr("empirial"));
+    const QStringList couplings { tr("Good"), tr("Fair"), tr("Poor") };
+    for (int i = 0; i < couplings.size() && i < cbCF->count(); ++i)
+        cbCF->setItemText(i, couplings[i]);
+    Button1->setText(tr("Compute"));
+    Descr->setAccessibleName(tr("Help"));
+    if (m_help)
+        setHelp(m_help);
+}
 
 void TDataDlg::eHEnter() { setHelp(HorizontalHelp); }
 void TDataDlg::lHorClick() { setHelp(HorizontalHelp); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include "model/LiftTask.h"
 #include "model/Signal.h"
 
@@ -23,6 +24,8 @@ class RadioGroup;
 // The parameter entry form, embedded in the main window as the Dialog View. It keeps no values
 // of its own: ShowValues writes LiftTask into the fields, ReadValues reads them back.
 class TDataDlg : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(TDataDlg)
+
 public:
     explicit TDataDlg(TLiftTask& task, QWidget* owner = nullptr);
 
@@ -94,6 +97,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createControls();
@@ -101,6 +105,9 @@ private:
     void showGuideline();
     void setUnitCaptions();
     void setHelp(const QString& text);
+    // A help text of the form's own, kept untranslated so a change of language shows it anew.
+    void setHelp(const char* text);
+    void retranslate();
     void onFocus(QWidget* control, void (TDataDlg::*handler)());
     // Reads the lists and the edit boxes into the task; a field that cannot be read goes to
     // `failed` by name, and the reading stops there when that returns false. True when every
@@ -114,4 +121,5 @@ private:
     std::vector<std::pair<QObject*, void (TDataDlg::*)()>> m_enterHandlers;
     QHash<const QLineEdit*, QString> m_written;
     bool m_activated = false;
+    const char* m_help = nullptr;
 };

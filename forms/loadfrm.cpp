@@ -14,7 +14,7 @@
 TLoadDlg* LoadDlg = nullptr;
 
 TLoadDlg::TLoadDlg(TLiftTask& task, QWidget* owner)
-    : FixedDialog(QStringLiteral("Edit Load"), 190, 95, owner)
+    : FixedDialog(tr("Edit Load"), 190, 95, owner)
     , LiftTask(task)
 {
     setObjectName(QStringLiteral("LoadDlg"));
@@ -24,7 +24,7 @@ TLoadDlg::TLoadDlg(TLiftTask& task, QWidget* owner)
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Bevel1->setGeometry(8, 8, 173, 41);
 
-    prompt = new QLabel(QStringLiteral("Load (Kg)"), this);
+    prompt = new QLabel(tr("Load (Kg)"), this);
     prompt->setObjectName(QStringLiteral("prompt"));
     QFont promptFont(QStringLiteral("MS Sans Serif"));
     promptFont.setPixelSize(13);
@@ -55,10 +55,10 @@ void TLoadDlg::FormActivate()
 {
     // The number is read back by OKBtnClick, so it is written with the point.
     if (LiftTask.MetricUnits) {
-        prompt->setText(QStringLiteral("Load (Kg):"));
+        prompt->setText(tr("Load (Kg):"));
         eLoad->setText(FieldNumber(LiftTask.LoadKg, 5, 2));
     } else {
-        prompt->setText(QStringLiteral("Load (lb):"));
+        prompt->setText(tr("Load (lb):"));
         eLoad->setText(FieldNumber(double(LiftTask.LoadKg) * LbPerKg, 5, 2));
     }
     eLoad->selectAll();
@@ -75,11 +75,23 @@ void TLoadDlg::OKBtnClick()
     if (load && !LiftTask.MetricUnits)
         load = FiniteFloat(double(*load) / LbPerKg);
     if (!load) {
-        ShowMessage(QStringLiteral("Load not valid"));
+        ShowMessage(tr("Load not valid"));
         eLoad->setFocus(Qt::OtherFocusReason);
         eLoad->selectAll();
         return;
     }
     LiftTask.LoadKg = *load;
     accept();
+}
+
+void TLoadDlg::retranslate()
+{
+    setWindowTitle(tr("Edit Load"));
+    // A shown dialog has the caption of its units; a hidden one gets it when it is shown.
+    if (!isVisible())
+        prompt->setText(tr("Load (Kg)"));
+    else {
+        prompt->setText(LiftTask.MetricUnits ? tr("Load (Kg):") : tr("Load (lb):"));
+        prompt->adjustSize();
+    }
 }

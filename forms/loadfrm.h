@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include "model/LiftTask.h"
 #include "platform/FixedDialog.h"
 
@@ -10,6 +11,8 @@ class QPushButton;
 
 // "Edit Load": the load of the lift task, in kg or lb by the unit setting.
 class TLoadDlg : public FixedDialog {
+    Q_DECLARE_TR_FUNCTIONS(TLoadDlg)
+
 public:
     explicit TLoadDlg(TLiftTask& task, QWidget* owner = nullptr);
 
@@ -30,6 +33,7 @@ public:
 
 protected:
     void activated() override { FormActivate(); }
+    void retranslate() override;
 };
 
 extern TLoadDlg* LoadDlg;

@@ -7,6 +7,7 @@
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <array>
@@ -30,6 +31,8 @@ QString Boxed(const char* name, float value)
 // Spoken text has no padding of numbers to a width.
 QString Spoken(const QString& text) { return text.simplified(); }
 
+QString TranslatedLabel(const QString& text) { return QCoreApplication::translate("AreaTexts", text.toUtf8().constData()); }
+
 } // namespace
 
 // The texts made of several parts are kept with the inputs they show (a repaint draws each
@@ -38,29 +41,29 @@ QString Spoken(const QString& text) { return text.simplified(); }
 QString LoadPanelLoadLine(const TLiftTask& t)
 {
     // Always kg, whatever the unit setting; only the entry form and the load dialog convert.
-    return QStringLiteral("LOAD = ") + DisplayNumber(t.LoadKg, 4, 1) + QStringLiteral(" kg");
+    return QCoreApplication::translate("AreaTexts", "LOAD = %1 kg").arg(DisplayNumber(t.LoadKg, 4, 1));
 }
 
 QString LoadPanelFrequencyLine(const TLiftTask& t)
 {
-    return QStringLiteral("lifts/minute = ") + TableLabel(FrequencyLabels, t.FrequencyIndex);
+    return QCoreApplication::translate("AreaTexts", "lifts/minute = %1").arg(TableLabel(FrequencyLabels, t.FrequencyIndex));
 }
 
 QString LoadPanelDurationLine(const TLiftTask& t)
 {
-    return QStringLiteral("hours of work ") + TableLabel(DurationLabels, t.DurationIndex);
+    return QCoreApplication::translate("AreaTexts", "hours of work %1").arg(TableLabel(DurationLabels, t.DurationIndex));
 }
 
 QString LoadPanelCouplingLine(const TLiftTask& t)
 {
-    static constexpr std::array<std::string_view, CouplingCount> Couplings { "GOOD Coupling",
-        "FAIR Coupling", "POOR Coupling" };
-    return t.Model1991 ? TableLabel(Couplings, t.CouplingIndex) : QString();
+    static constexpr std::array<std::string_view, CouplingCount> Couplings { QT_TRANSLATE_NOOP("AreaTexts", "GOOD Coupling"),
+        QT_TRANSLATE_NOOP("AreaTexts", "FAIR Coupling"), QT_TRANSLATE_NOOP("AreaTexts", "POOR Coupling") };
+    return t.Model1991 ? TranslatedLabel(TableLabel(Couplings, t.CouplingIndex)) : QString();
 }
 
 QString SummaryTitle(const TLiftTask& t)
 {
-    return t.Model1991 ? QStringLiteral("Model - 1991") : QStringLiteral("Model - 1981");
+    return t.Model1991 ? QCoreApplication::translate("AreaTexts", "Model - 1991") : QCoreApplication::translate("AreaTexts", "Model - 1981");
 }
 
 const std::vector<SummaryRow>& SummaryRows(const TLiftTask& t)
@@ -72,21 +75,21 @@ const std::vector<SummaryRow>& SummaryRows(const TLiftTask& t)
                 return { { Boxed("H", t.HM), QStringLiteral("25/H") },
                     { Boxed("V", t.VM), QStringLiteral("1-0.003*|V-75|") },
                     { Boxed("D", t.DM), QStringLiteral("0.82+4.5/D") },
-                    { Boxed("F", t.FM), QStringLiteral("TABLE") },
-                    { Boxed("C", t.CM), QStringLiteral("TABLE") },
+                    { Boxed("F", t.FM), QCoreApplication::translate("AreaTexts", "TABLE") },
+                    { Boxed("C", t.CM), QCoreApplication::translate("AreaTexts", "TABLE") },
                     { Boxed("A", t.AM), QStringLiteral("1-0.0032*A") } };
             return { { Boxed("H", t.HM), QStringLiteral("15/H") },
                 { Boxed("V", t.VM), QStringLiteral("1-0.004*|V-75|") },
                 { Boxed("D", t.DM), QStringLiteral("0.7+7.5/D") },
-                { Boxed("F", t.FM), QStringLiteral("TABLE") } };
+                { Boxed("F", t.FM), QCoreApplication::translate("AreaTexts", "TABLE") } };
         },
         t.Model1991, t.HM, t.VM, t.DM, t.FM, t.CM, t.AM, DisplayNumberStyle());
 }
 
 QString SummaryLoadConstant(const TLiftTask& t)
 {
-    return t.Model1991 ? QStringLiteral("(LOAD CONSTANT = 23 kg)")
-                       : QStringLiteral("(LOAD CONSTANT = 40 kg)");
+    return t.Model1991 ? QCoreApplication::translate("AreaTexts", "(LOAD CONSTANT = 23 kg)")
+                       : QCoreApplication::translate("AreaTexts", "(LOAD CONSTANT = 40 kg)");
 }
 
 QString LiftingIndexNumber(double load, double limit)
@@ -152,21 +155,21 @@ QString MakeLimitChartDescription(const TLiftTask& t)
     const double limit = t.Limit;
     const double load = t.LoadKg;
     const QString loadText
-        = QStringLiteral("load ") + DisplayNumber(load, 4, 1) + QStringLiteral(" kg");
+        = QCoreApplication::translate("AreaTexts", "load %1 kg").arg(DisplayNumber(load, 4, 1));
     if (t.Model1991) {
         // The chart's own rule: green while the limit exceeds the load, or nothing is lifted.
         const bool within = limit > load || load == 0.0;
-        return Spoken(QStringLiteral("RWL ") + DisplayNumber(limit, 4, 1) + QStringLiteral(" kg, ")
-            + loadText + QStringLiteral(", LI ") + LiftingIndexNumber(load, limit)
-            + (within ? QStringLiteral(", within the limit") : QStringLiteral(", over the limit")));
+        return Spoken(QCoreApplication::translate("AreaTexts", "RWL %1 kg, %2, LI %3, %4").arg(DisplayNumber(limit, 4, 1),
+            loadText, LiftingIndexNumber(load, limit),
+            (within ? QCoreApplication::translate("AreaTexts", "within the limit") : QCoreApplication::translate("AreaTexts", "over the limit"))));
     }
     const QString state = !(3.0 * limit > load)
-        ? QStringLiteral("over the maximum permissible limit")
-        : load > limit ? QStringLiteral("over the action limit")
-                       : QStringLiteral("within the action limit");
-    return Spoken(QStringLiteral("AL ") + DisplayNumber(limit, 4, 1) + QStringLiteral(" kg, MPL ")
-        + DisplayNumber(3.0 * limit, 4, 1) + QStringLiteral(" kg, ") + loadText
-        + QStringLiteral(", ") + state);
+        ? QCoreApplication::translate("AreaTexts", "over the maximum permissible limit")
+        : load > limit ? QCoreApplication::translate("AreaTexts", "over the action limit")
+                       : QCoreApplication::translate("AreaTexts", "within the action limit");
+    return Spoken(QCoreApplication::translate("AreaTexts", "AL %1 kg, MPL %2 kg, %3, %4").arg(DisplayNumber(limit, 4, 1),
+        DisplayNumber(3.0 * limit, 4, 1), loadText,
+        state));
 }
 
 } // namespace

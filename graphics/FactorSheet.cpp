@@ -7,6 +7,8 @@
 #include "platform/Canvas.h"
 #include "platform/Rounding.h"
 
+#include <QCoreApplication>
+
 void DrawFactorSheet(
     Canvas& canvas, int PW, int PH, const TLiftTask& task, float h, float v, float d, float a)
 {
@@ -24,11 +26,11 @@ void DrawFactorSheet(
 
     const int fontSize = canvas.fontSize();
     canvas.setFontSize(12);
-    DrawBoxedText(M + 100, 10, QStringLiteral("Horizontal Factor"), canvas);
-    DrawBoxedText(M + QW + 100, 10, QStringLiteral("Vertical Factor"), canvas);
-    DrawBoxedText(M + 100, HH + 50, QStringLiteral("Distance Factor"), canvas);
-    DrawBoxedText(M + 2 * QW + 100, HH + 50, QStringLiteral("Asymmetry Factor"), canvas);
-    DrawBoxedText(M + QW + 100, HH + 50, QStringLiteral("Load & Tabular Factors"), canvas);
-    DrawBoxedText(M + 2 * QW + 100, 10, QStringLiteral("Summary"), canvas);
+    DrawBoxedText(M + 100, 10, QCoreApplication::translate("FactorSheet", "Horizontal Factor"), canvas);
+    DrawBoxedText(M + QW + 100, 10, QCoreApplication::translate("FactorSheet", "Vertical Factor"), canvas);
+    DrawBoxedText(M + 100, HH + 50, QCoreApplication::translate("FactorSheet", "Distance Factor"), canvas);
+    DrawBoxedText(M + 2 * QW + 100, HH + 50, QCoreApplication::translate("FactorSheet", "Asymmetry Factor"), canvas);
+    DrawBoxedText(M + QW + 100, HH + 50, QCoreApplication::translate("FactorSheet", "Load & Tabular Factors"), canvas);
+    DrawBoxedText(M + 2 * QW + 100, 10, QCoreApplication::translate("FactorSheet", "Summary"), canvas);
     canvas.setFontSize(fontSize);
 }

@@ -10,6 +10,7 @@
 #include "platform/Numbers.h"
 #include "platform/Rounding.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -29,7 +30,7 @@ int ScaledOffset(double units, double ratio)
 
 QString LiftingIndexText(double load, double limit)
 {
-    return QStringLiteral("LI = ") + LiftingIndexNumber(load, limit);
+    return QCoreApplication::translate("LimitChart", "LI = %1").arg(LiftingIndexNumber(load, limit));
 }
 
 } // namespace
@@ -64,20 +65,20 @@ void DrawLimitChart(
     const double load = task.LoadKg;
 
     if (task.Model1991) {
-        DrawBoxedText(boxX, y + h, QStringLiteral("RWL = ") + DisplayNumber(limit, 4, 1), canvas);
+        DrawBoxedText(boxX, y + h, QCoreApplication::translate("LimitChart", "RWL = %1").arg(DisplayNumber(limit, 4, 1)), canvas);
         DrawBoxedText(boxX, y + 10 * u + 2 * h, LiftingIndexText(load, limit), canvas);
         if (limit > load || load == 0.0) {
             const int loadLevel = top + ScaledOffset(barHeight, task.LoadMargin);
-            levelLabel(QStringLiteral("RWL"), top);
-            levelLabel(QStringLiteral("Load"), loadLevel);
+            levelLabel(QCoreApplication::translate("LimitChart", "RWL"), top);
+            levelLabel(QCoreApplication::translate("LimitChart", "Load"), loadLevel);
             canvas.setBrushColor(printMode ? clWhite : clGreen);
             canvas.rectangle(barLeft, top, barRight, bottom);
             levelLine(top);
             levelLine(loadLevel);
         } else {
             const int limitLevel = top + ScaledOffset(barHeight, 1.0 - limit / load);
-            levelLabel(QStringLiteral("RWL"), limitLevel);
-            levelLabel(QStringLiteral("Load"), top);
+            levelLabel(QCoreApplication::translate("LimitChart", "RWL"), limitLevel);
+            levelLabel(QCoreApplication::translate("LimitChart", "Load"), top);
             canvas.setBrushColor(printMode ? clSilver : clRed);
             canvas.rectangle(barLeft, top, barRight, bottom);
             levelLine(top);
@@ -85,7 +86,7 @@ void DrawLimitChart(
         }
     } else {
         DrawBoxedText(boxX, RoundToInt(double(y) + u + 1.5 * h),
-            QStringLiteral("AL=") + DisplayNumber(limit, 4, 1), canvas);
+            QCoreApplication::translate("LimitChart", "AL=%1").arg(DisplayNumber(limit, 4, 1)), canvas);
 
         int mplLevel = top;
         int alLevel = y + 7 * u;
@@ -107,11 +108,11 @@ void DrawLimitChart(
         }
 
         levelLine(alLevel);
-        levelLabel(QStringLiteral("AL"), alLevel);
+        levelLabel(QCoreApplication::translate("LimitChart", "AL"), alLevel);
         levelLine(mplLevel);
-        levelLabel(QStringLiteral("MPL"), mplLevel);
+        levelLabel(QCoreApplication::translate("LimitChart", "MPL"), mplLevel);
         levelLine(loadLevel);
-        levelLabel(QStringLiteral("Load"), loadLevel);
+        levelLabel(QCoreApplication::translate("LimitChart", "Load"), loadLevel);
 
         canvas.setBrushColor(printMode ? clWhite : clGreen);
         canvas.rectangle(barLeft, alLevel, barRight, bottom);

@@ -3,6 +3,7 @@
 #include "Decimal.h"
 #include "FloatConv.h"
 #include "Multipliers.h"
+#include "Translate.h"
 #include "Units.h"
 #include "Verdict.h"
 
@@ -53,15 +54,21 @@ template <size_t N> std::string Label(const std::array<std::string_view, N>& lab
     return index >= 0 && size_t(index) < N ? std::string(labels[size_t(index)]) : std::string("?");
 }
 
+// A sentence of the task check in the language in force, its values put in.
+std::string Say(const char* text, std::initializer_list<std::string_view> args = {})
+{
+    return FormatText(Tr("TaskCheck", text), args);
+}
+
 std::string_view CouplingName(int32_t index)
 {
     switch (index) {
     case 1:
-        return "Fair";
+        return QT_TRANSLATE_NOOP("TaskCheck", "Fair");
     case 2:
-        return "Poor";
+        return QT_TRANSLATE_NOOP("TaskCheck", "Poor");
     default:
-        return "Good";
+        return QT_TRANSLATE_NOOP("TaskCheck", "Good");
     }
 }
 
@@ -121,16 +128,16 @@ public:
         return Short(value, decimals, m_separator);
     }
 
-    std::string limitName() const { return revised() ? "RWL" : "AL"; }
+    std::string limitName() const { return revised() ? Say(QT_TRANSLATE_NOOP("TaskCheck", "RWL")) : Say(QT_TRANSLATE_NOOP("TaskCheck", "AL")); }
     std::string frequency() const
     {
         const std::string label = Label(FrequencyLabels, m_task.FrequencyIndex);
-        return label + (label == "1" ? " lift/min" : " lifts/min");
+        return label == "1" ? Say(QT_TRANSLATE_NOOP("TaskCheck", "%1 lift/min"), { label }) : Say(QT_TRANSLATE_NOOP("TaskCheck", "%1 lifts/min"), { label });
     }
     std::string duration() const
     {
         const std::string label = Label(DurationLabels, m_task.DurationIndex);
-        return label + (label.ends_with(" 1") ? " hour" : " hours");
+        return label.ends_with(" 1") ? Say(QT_TRANSLATE_NOOP("TaskCheck", "%1 hour"), { label }) : Say(QT_TRANSLATE_NOOP("TaskCheck", "%1 hours"), { label });
     }
 
 private:
@@ -148,18 +155,16 @@ void Add(TaskCheck& check, std::string_view code, FindingSeverity severity, std:
 std::string Beyond(
     const Words& w, std::string_view name, double value, double threshold, bool angle = false)
 {
-    const std::string limit = angle ? w.number(threshold, 2) + " degrees" : w.length(threshold);
+    const std::string limit = angle ? Say(QT_TRANSLATE_NOOP("TaskCheck", "%1 degrees"), { w.number(threshold, 2) }) : w.length(threshold);
     const std::string input = angle ? w.angle(value, threshold) : w.length(value, threshold);
-    return "Beyond " + limit + " (" + std::string(name) + " = " + input + ")";
+    return Say(QT_TRANSLATE_NOOP("TaskCheck", "Beyond %1 (%2 = %3)"), { limit, name, input });
 }
 
 std::string ForReference(const Words& w, std::string_view multiplier, double value)
 {
     if (w.task().CutOffs && w.revised())
-        return "the cut-offs are applied; the formula as written would give " + std::string(multiplier)
-            + " = " + w.multiplier(value) + ", for reference only.";
-    return "the computed " + std::string(multiplier) + " (" + w.multiplier(value)
-        + ") is shown for reference only.";
+        return Say(QT_TRANSLATE_NOOP("TaskCheck", "the cut-offs are applied; the formula as written would give %1 = %2, for reference only."), { multiplier, w.multiplier(value) });
+    return Say(QT_TRANSLATE_NOOP("TaskCheck", "the computed %1 (%2) is shown for reference only."), { multiplier, w.multiplier(value) });
 }
 
 // `written` is the task computed by the formulas as written, which the texts give for reference
@@ -169,60 +174,49 @@ void CheckLocation(
 {
     const TLiftTask& t = w.task();
     const bool revised = w.revised();
-    const std::string outside = " the task lies outside the 1981 guideline's range; ";
+    const auto outside = [](const std::string& first, const std::string& reference) {
+        return Say(QT_TRANSLATE_NOOP("TaskCheck", "%1 the task lies outside the 1981 guideline's range; %2"), { first, reference });
+    };
 
     if (t.H < r.hMin)
         Add(check, "H_BELOW_MIN", FindingSeverity::Info,
-            "Hands closer than " + w.length(r.hMin) + " (H = " + w.length(t.H, r.hMin)
-                + ") are taken as " + w.length(r.hMin) + ": HM stays 1.");
+            Say(QT_TRANSLATE_NOOP("TaskCheck", "Hands closer than %1 (H = %2) are taken as %1: HM stays 1."), { w.length(r.hMin), w.length(t.H, r.hMin) }));
     else if (t.H > r.hMax)
         Add(check, "H_ABOVE_MAX", FindingSeverity::Limit,
-            Beyond(w, "H", t.H, r.hMax)
-                + (revised && !t.CutOffs
-                        ? " the equation sets HM to 0: the object is too far to lift safely "
-                          "at all; the curve's "
-                            + w.number(w.inUnits(t.HConst), 2) + "/H value (" + w.multiplier(t.HM)
-                            + ") is shown for reference only."
-                        : revised ? " the equation sets HM to 0: the object is too far to lift "
-                                    "safely at all; "
-                                + ForReference(w, "HM", written.HM)
-                                  : outside + ForReference(w, "HM", t.HM)));
+            revised && !t.CutOffs
+                ? Say(QT_TRANSLATE_NOOP("TaskCheck", "%1 the equation sets HM to 0: the object is too far to lift safely at all; the curve's %2/H value (%3) is shown for reference only."), { Beyond(w, "H", t.H, r.hMax), w.number(w.inUnits(t.HConst), 2), w.multiplier(t.HM) })
+                : revised ? Say(QT_TRANSLATE_NOOP("TaskCheck", "%1 the equation sets HM to 0: the object is too far to lift safely at all; %2"), { Beyond(w, "H", t.H, r.hMax), ForReference(w, "HM", written.HM) })
+                          : outside(Beyond(w, "H", t.H, r.hMax), ForReference(w, "HM", t.HM)));
 
     if (t.V < 0)
         Add(check, "V_BELOW_FLOOR", FindingSeverity::Warning,
-            "The hands (V = " + w.length(t.V, 0) + ") are below the floor level the "
-                + (revised ? "equation" : "guideline") + " assumes.");
+            revised ? Say(QT_TRANSLATE_NOOP("TaskCheck", "The hands (V = %1) are below the floor level the equation assumes."), { w.length(t.V, 0) })
+                    : Say(QT_TRANSLATE_NOOP("TaskCheck", "The hands (V = %1) are below the floor level the guideline assumes."), { w.length(t.V, 0) }));
     else if (t.V > r.vMax)
         Add(check, "V_ABOVE_MAX", FindingSeverity::Limit,
-            Beyond(w, "V", t.V, r.vMax) + (revised ? " the equation sets VM to 0; " : outside)
-                + ForReference(w, "VM", written.VM));
+            revised ? Say(QT_TRANSLATE_NOOP("TaskCheck", "%1 the equation sets VM to 0; %2"), { Beyond(w, "V", t.V, r.vMax), ForReference(w, "VM", written.VM) })
+                    : outside(Beyond(w, "V", t.V, r.vMax), ForReference(w, "VM", written.VM)));
 
     const double dMax = revised ? r.dMax : TopOfLift1981 - double(t.V);
     const bool shortTravel = t.D < r.dMin;
     if (shortTravel)
         Add(check, "D_BELOW_MIN", FindingSeverity::Info,
-            "Travel under " + w.length(r.dMin) + " (D = " + w.length(t.D, r.dMin) + ") is taken as "
-                + w.length(r.dMin) + ": DM stays 1.");
+            Say(QT_TRANSLATE_NOOP("TaskCheck", "Travel under %1 (D = %2) is taken as %1: DM stays 1."), { w.length(r.dMin), w.length(t.D, r.dMin) }));
     // Under 1981 the top of the lift bounds the travel whatever its length: above V = 175 cm
     // even a short one ends beyond it.
     if ((!shortTravel || !revised) && double(t.D) > dMax)
         Add(check, "D_ABOVE_MAX", FindingSeverity::Limit,
-            revised ? Beyond(w, "D", t.D, dMax) + " the equation sets DM to 0; "
-                    + ForReference(w, "DM", written.DM)
-                    : "D = " + w.length(t.D, dMax) + " is beyond " + w.length(TopOfLift1981)
-                    + " - V = " + w.length(dMax) + ": the lift would end above "
-                    + w.length(TopOfLift1981) + " and" + outside + ForReference(w, "DM", t.DM));
+            revised ? Say(QT_TRANSLATE_NOOP("TaskCheck", "%1 the equation sets DM to 0; %2"), { Beyond(w, "D", t.D, dMax), ForReference(w, "DM", written.DM) })
+                    : Say(QT_TRANSLATE_NOOP("TaskCheck", "D = %1 is beyond %2 - V = %3: the lift would end above %2 and the task lies outside the 1981 guideline's range; %4"), { w.length(t.D, dMax), w.length(TopOfLift1981), w.length(dMax), ForReference(w, "DM", t.DM) }));
 
     if (!revised)
         return;
     if (t.A < 0)
         Add(check, "A_NEGATIVE", FindingSeverity::Warning,
-            "The angle is a magnitude: enter it without a sign (A = " + w.angle(t.A, 0)
-                + " makes AM " + w.multiplier(t.AM) + ", more than 1).");
+            Say(QT_TRANSLATE_NOOP("TaskCheck", "The angle is a magnitude: enter it without a sign (A = %1 makes AM %2, more than 1)."), { w.angle(t.A, 0), w.multiplier(t.AM) }));
     else if (t.A > r.aMax)
         Add(check, "A_ABOVE_MAX", FindingSeverity::Limit,
-            Beyond(w, "A", t.A, r.aMax, true) + " the equation sets AM to 0; "
-                + ForReference(w, "AM", written.AM));
+            Say(QT_TRANSLATE_NOOP("TaskCheck", "%1 the equation sets AM to 0; %2"), { Beyond(w, "A", t.A, r.aMax, true), ForReference(w, "AM", written.AM) }));
 }
 
 void CheckFrequency(TaskCheck& check, const Words& w)
@@ -232,9 +226,8 @@ void CheckFrequency(TaskCheck& check, const Words& w)
     if (w.revised()) {
         if (t.FM == 0.0f)
             Add(check, "FM_ZERO", FindingSeverity::Limit,
-                "This frequency cannot be sustained for this duration (" + w.frequency() + " for "
-                    + w.duration() + " with the hands " + (high ? "at or above " : "below ")
-                    + w.length(ReferenceHeight) + "): the table's zero cell gives FM = 0.");
+                high ? Say(QT_TRANSLATE_NOOP("TaskCheck", "This frequency cannot be sustained for this duration (%1 for %2 with the hands at or above %3): the table's zero cell gives FM = 0."), { w.frequency(), w.duration(), w.length(ReferenceHeight) })
+                     : Say(QT_TRANSLATE_NOOP("TaskCheck", "This frequency cannot be sustained for this duration (%1 for %2 with the hands below %3): the table's zero cell gives FM = 0."), { w.frequency(), w.duration(), w.length(ReferenceHeight) }));
         return;
     }
     if (t.FM <= 0.0f) {
@@ -243,9 +236,7 @@ void CheckFrequency(TaskCheck& check, const Words& w)
         if (t.DurationIndex == 0)
             maxFrequency -= 3.0;
         Add(check, "F_AT_MAX", FindingSeverity::Limit,
-            "The frequency (" + w.frequency() + ") reaches the guideline's maximum of "
-                + w.number(maxFrequency, 0) + " lifts/min for this height and duration ("
-                + w.duration() + "): FM is " + w.multiplier(t.FM) + " and the AL is 0 or less.");
+            Say(QT_TRANSLATE_NOOP("TaskCheck", "The frequency (%1) reaches the guideline's maximum of %2 lifts/min for this height and duration (%3): FM is %4 and the AL is 0 or less."), { w.frequency(), w.number(maxFrequency, 0), w.duration(), w.multiplier(t.FM) }));
     }
 }
 
@@ -254,11 +245,10 @@ void CheckLoad(TaskCheck& check, const Words& w)
     const TLiftTask& t = w.task();
     if (t.LoadKg < 0)
         Add(check, "LOAD_NEGATIVE", FindingSeverity::Warning,
-            "A negative load (" + w.load(t.LoadKg) + ") has no meaning.");
+            Say(QT_TRANSLATE_NOOP("TaskCheck", "A negative load (%1) has no meaning."), { w.load(t.LoadKg) }));
     if (!(t.Limit > 0)) {
         Add(check, "LIMIT_ZERO", FindingSeverity::Limit,
-            w.limitName() + " = " + w.limitLoad(t.Limit)
-                + ": no load may be lifted under these conditions.");
+            Say(QT_TRANSLATE_NOOP("TaskCheck", "%1 = %2: no load may be lifted under these conditions."), { w.limitName(), w.limitLoad(t.Limit) }));
         return;
     }
     const double load = t.LoadKg;
@@ -268,23 +258,19 @@ void CheckLoad(TaskCheck& check, const Words& w)
         const double li = load / limit;
         if (li >= 3)
             Add(check, "LI_ABOVE_3", FindingSeverity::Limit,
-                "LI = " + w.index(li, 3) + ", 3 or more: high risk for most workers.");
+                Say(QT_TRANSLATE_NOOP("TaskCheck", "LI = %1, 3 or more: high risk for most workers."), { w.index(li, 3) }));
         else if (!BelowLimit(load, limit))
             Add(check, "LI_ABOVE_1", FindingSeverity::Warning,
-                "LI = " + w.index(li, 1) + ", 1 or more: the load (" + w.load(load)
-                    + ") is at or above the recommended weight limit (" + w.limitLoad(limit)
-                    + "): increased risk for some workers.");
+                Say(QT_TRANSLATE_NOOP("TaskCheck", "LI = %1, 1 or more: the load (%2) is at or above the recommended weight limit (%3): increased risk for some workers."), { w.index(li, 1), w.load(load), w.limitLoad(limit) }));
         return;
     }
     const double mpl = 3.0 * limit;
     if (!BelowLimit(load, mpl))
         Add(check, "LOAD_ABOVE_MPL", FindingSeverity::Limit,
-            "The load (" + w.load(load) + ") is at or above the MPL (" + w.limitLoad(mpl)
-                + " = 3 AL): unacceptable; engineering controls are called for.");
+            Say(QT_TRANSLATE_NOOP("TaskCheck", "The load (%1) is at or above the MPL (%2 = 3 AL): unacceptable; engineering controls are called for."), { w.load(load), w.limitLoad(mpl) }));
     else if (!BelowLimit(load, limit))
         Add(check, "LOAD_ABOVE_AL", FindingSeverity::Warning,
-            "The load (" + w.load(load) + ") is at or above the AL (" + w.limitLoad(limit)
-                + "): administrative controls are called for.");
+            Say(QT_TRANSLATE_NOOP("TaskCheck", "The load (%1) is at or above the AL (%2): administrative controls are called for."), { w.load(load), w.limitLoad(limit) }));
 }
 
 struct Multiplier {
@@ -353,15 +339,16 @@ LimitingFactor FindLimiting(const Words& w)
         limiting.input = "A = " + w.angle(t.A);
         break;
     case LiftFactor::F:
-        limiting.input = w.frequency() + " for " + w.duration();
+        limiting.input = Say(QT_TRANSLATE_NOOP("TaskCheck", "%1 for %2"), { w.frequency(), w.duration() });
         break;
     case LiftFactor::C:
-        limiting.input = std::string(CouplingName(t.CouplingIndex)) + " coupling";
+        limiting.input = Say(QT_TRANSLATE_NOOP("TaskCheck", "%1 coupling"), { Tr("TaskCheck", CouplingName(t.CouplingIndex).data()) });
         preposition = " with ";
         break;
     }
-    limiting.text = std::string(least.name) + " = " + w.multiplier(least.value)
-        + std::string(preposition) + limiting.input;
+    limiting.text = preposition == " with "
+        ? Say(QT_TRANSLATE_NOOP("TaskCheck", "%1 = %2 with %3"), { least.name, w.multiplier(least.value), limiting.input })
+        : Say(QT_TRANSLATE_NOOP("TaskCheck", "%1 = %2 at %3"), { least.name, w.multiplier(least.value), limiting.input });
     return limiting;
 }
 
@@ -474,17 +461,17 @@ public:
         }
         ReachValue reach;
         if (!best) {
-            reach.text = "not reachable by this factor alone";
+            reach.text = Say(QT_TRANSLATE_NOOP("TaskCheck", "not reachable by this factor alone"));
             reach.explanation = unreachable(rules);
             return reach;
         }
         reach.value = best->value;
-        reach.text = std::string(rules.name) + " = " + shown(rules, best->value);
+        reach.text = Say(QT_TRANSLATE_NOOP("TaskCheck", "%1 = %2"), { rules.name, shown(rules, best->value) });
         const TLiftTask after = WithInput(m_t, rules.factor, best->value);
         reach.explanation = best->atRangeEnd
-            ? reach.text + ", the end of the range the " + guideline() + " covers, gives "
-                + outcome(after) + "."
-            : reach.text + " would " + goal() + " with everything else unchanged.";
+            ? (m_w.revised() ? Say(QT_TRANSLATE_NOOP("TaskCheck", "%1, the end of the range the equation covers, gives %2."), { reach.text, outcome(after) })
+                             : Say(QT_TRANSLATE_NOOP("TaskCheck", "%1, the end of the range the guideline covers, gives %2."), { reach.text, outcome(after) }))
+            : Say(QT_TRANSLATE_NOOP("TaskCheck", "%1 would %2 with everything else unchanged."), { reach.text, goal() });
         return reach;
     }
 
@@ -492,38 +479,36 @@ public:
     {
         ReachValue reach;
         if (!(m_t.Limit > 0)) {
-            reach.text = "not reachable by this factor alone";
-            reach.explanation = "The " + m_w.limitName() + " is 0 or less: no load is within it.";
+            reach.text = Say(QT_TRANSLATE_NOOP("TaskCheck", "not reachable by this factor alone"));
+            reach.explanation = Say(QT_TRANSLATE_NOOP("TaskCheck", "The %1 is 0 or less: no load is within it."), { m_w.limitName() });
             return reach;
         }
         // The heaviest load below the limit: a load equal to it is at the limit.
         reach.value = std::nextafter(m_t.Limit, 0.0f);
-        reach.text = "load = " + m_w.loadBelow(m_t.Limit);
-        reach.explanation = "A load of " + m_w.loadBelow(m_t.Limit) + ", below the "
-            + m_w.limitName() + " (" + m_w.limitLoad(m_t.Limit) + "), would " + goal() + ".";
+        reach.text = Say(QT_TRANSLATE_NOOP("TaskCheck", "load = %1"), { m_w.loadBelow(m_t.Limit) });
+        reach.explanation = Say(QT_TRANSLATE_NOOP("TaskCheck", "A load of %1, below the %2 (%3), would %4."), { m_w.loadBelow(m_t.Limit), m_w.limitName(), m_w.limitLoad(m_t.Limit), goal() });
         return reach;
     }
 
     ReachValue notAFactor() const
     {
         ReachValue reach;
-        reach.text = "not reachable by this factor alone";
-        reach.explanation = "The 1981 guideline has no asymmetry factor.";
+        reach.text = Say(QT_TRANSLATE_NOOP("TaskCheck", "not reachable by this factor alone"));
+        reach.explanation = Say(QT_TRANSLATE_NOOP("TaskCheck", "The 1981 guideline has no asymmetry factor."));
         return reach;
     }
 
 private:
-    std::string guideline() const { return m_w.revised() ? "equation" : "guideline"; }
     std::string goal() const
     {
-        return m_w.revised() ? "bring LI below 1" : "raise the AL above the load";
+        return m_w.revised() ? Say(QT_TRANSLATE_NOOP("TaskCheck", "bring LI below 1")) : Say(QT_TRANSLATE_NOOP("TaskCheck", "raise the AL above the load"));
     }
     std::string outcome(const TLiftTask& t) const
     {
         if (!(t.Limit > 0))
-            return m_w.limitName() + " = " + m_w.limitLoad(t.Limit);
-        return m_w.revised() ? "LI = " + m_w.index(double(t.LoadKg) / double(t.Limit), 1)
-                             : "AL = " + m_w.limitLoad(t.Limit);
+            return Say(QT_TRANSLATE_NOOP("TaskCheck", "%1 = %2"), { m_w.limitName(), m_w.limitLoad(t.Limit) });
+        return m_w.revised() ? Say(QT_TRANSLATE_NOOP("TaskCheck", "LI = %1"), { m_w.index(double(t.LoadKg) / double(t.Limit), 1) })
+                             : Say(QT_TRANSLATE_NOOP("TaskCheck", "AL = %1"), { m_w.limitLoad(t.Limit) });
     }
 
     // Rounded at one decimal toward the ideal input, so that the value read is on the safe side.
@@ -542,15 +527,13 @@ private:
         const std::string name(rules.name);
         const std::string multiplier(rules.multiplier);
         if (MultiplierOf(m_t, rules.factor) >= 1.0f)
-            return multiplier + " is already 1: " + name + " alone cannot " + goal() + ".";
+            return Say(QT_TRANSLATE_NOOP("TaskCheck", "%1 is already 1: %2 alone cannot %3."), { multiplier, name, goal() });
         const TLiftTask best = WithInput(m_t, rules.factor, rules.ideal);
         if (!(best.Limit > 0))
-            return "The other multipliers leave no limit above 0: " + name + " alone cannot "
-                + goal() + ".";
+            return Say(QT_TRANSLATE_NOOP("TaskCheck", "The other multipliers leave no limit above 0: %1 alone cannot %2."), { name, goal() });
         const std::string ideal
             = rules.factor == LiftFactor::A ? m_w.angle(rules.ideal) : m_w.length(rules.ideal);
-        return "Even at " + name + " = " + ideal + ", where " + multiplier + " is 1, "
-            + outcome(best) + ": " + name + " alone cannot " + goal() + ".";
+        return Say(QT_TRANSLATE_NOOP("TaskCheck", "Even at %1 = %2, where %3 is 1, %4: %1 alone cannot %5."), { name, ideal, multiplier, outcome(best), goal() });
     }
 
     const Words& m_w;
@@ -644,9 +627,7 @@ std::optional<TaskFinding> CheckEndsTravel(const TLiftTask& task,
         return std::nullopt;
     const Words w(task, metricUnits, decimalSeparator);
     return TaskFinding { "D_ENDS_MISMATCH", FindingSeverity::Warning,
-        "D = " + w.length(task.D, travel) + " differs by more than "
-            + w.length(EndsTravelTolerance) + " from the travel between the ends (|V destination"
-            + " - V origin| = " + w.length(travel, task.D) + ")." };
+        Say(QT_TRANSLATE_NOOP("TaskCheck", "D = %1 differs by more than %2 from the travel between the ends (|V destination - V origin| = %3)."), { w.length(task.D, travel), w.length(EndsTravelTolerance), w.length(travel, task.D) }) };
 }
 
 std::vector<EndCheck> CheckEnds(

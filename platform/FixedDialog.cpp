@@ -3,6 +3,7 @@
 #include "Colors.h"
 
 #include <QFont>
+#include <QEvent>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -34,8 +35,9 @@ void FixedDialog::showEvent(QShowEvent* event)
 
 QPushButton* FixedDialog::createOkButton(QRect place, std::function<void()> onClick)
 {
-    auto* button = new QPushButton(QStringLiteral("OK"), this);
+    auto* button = new QPushButton(tr("OK"), this);
     button->setObjectName(QStringLiteral("OKBtn"));
+    m_ok = button;
     button->setGeometry(place);
     button->setDefault(true);
     connect(button, &QPushButton::clicked, this, [onClick = std::move(onClick)] { onClick(); });
@@ -44,9 +46,22 @@ QPushButton* FixedDialog::createOkButton(QRect place, std::function<void()> onCl
 
 QPushButton* FixedDialog::createCancelButton(QRect place)
 {
-    auto* button = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* button = new QPushButton(tr("Cancel"), this);
     button->setObjectName(QStringLiteral("CancelBtn"));
+    m_cancel = button;
     button->setGeometry(place);
     connect(button, &QPushButton::clicked, this, &QDialog::reject);
     return button;
+}
+
+void FixedDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    if (m_ok)
+        m_ok->setText(tr("OK"));
+    if (m_cancel)
+        m_cancel->setText(tr("Cancel"));
+    retranslate();
 }

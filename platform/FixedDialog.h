@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QRect>
 
@@ -12,6 +13,8 @@ class QPushButton;
 // minimised one comes back) it runs activated(), the form's activation handler, and then
 // gives the focus to the first control of the tab order.
 class FixedDialog : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(FixedDialog)
+
 public:
     FixedDialog(
         const QString& caption, int clientWidth, int clientHeight, QWidget* parent = nullptr);
@@ -26,8 +29,13 @@ public:
 
 protected:
     virtual void activated() { }
+    // Sets the form's own texts again in the language now in force (the buttons are done).
+    virtual void retranslate() { }
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QWidget* m_firstFocus = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "Numbers.h"
 
 #include "model/Decimal.h"
+#include "model/Translate.h"
 
 #include <QLocale>
 
@@ -47,10 +48,19 @@ QString DisplayLongNumber(long double value, int width, int decimals)
 uint64_t DisplayNumberStyle()
 {
     DisplaySeparator();
-    return SeparatorChanges;
+    return (SeparatorChanges << 32) | LanguageGeneration();
 }
 
 std::optional<double> ReadNumber(const QString& text)
 {
+    // In a language whose numbers are written with a decimal comma, "12,5" is 12.5: a lone
+    // comma, with no point beside it, is taken for the point before the strict reader sees
+    // it. English, and every other text, reads as it always has.
+    if (TranslationsInForce() && QLocale().decimalPoint() == QLatin1Char(',')
+        && text.count(QLatin1Char(',')) == 1 && !text.contains(QLatin1Char('.'))) {
+        QString mapped = text;
+        mapped.replace(QLatin1Char(','), QLatin1Char('.'));
+        return ParseDecimal(mapped.toStdString());
+    }
     return ParseDecimal(text.toStdString());
 }

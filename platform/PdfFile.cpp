@@ -3,6 +3,7 @@
 #include "Printer.h"
 #include "document/FileChecks.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,7 +20,7 @@ namespace {
 
 QString CannotWrite(const QString& fileName, const QString& reason)
 {
-    return QStringLiteral("The file \"%1\" cannot be written: %2.")
+    return QCoreApplication::translate("FileMessages", "The file \"%1\" cannot be written: %2.")
         .arg(QDir::toNativeSeparators(fileName), reason);
 }
 

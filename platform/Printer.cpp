@@ -3,6 +3,7 @@
 #include "RecordingCanvas.h"
 #include "document/FileChecks.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -47,24 +48,24 @@ bool QtPrinterService::beginDocument(QString& error)
 {
     abortDocument();
     if (m_printer && m_printer->outputFormat() == QPrinter::NativeFormat && !m_printer->isValid()) {
-        error = QStringLiteral("No printer is available.");
+        error = QCoreApplication::translate("Printer", "No printer is available.");
         return false;
     }
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(&m_device)) {
         m_painter.reset();
         if (!m_printer) {
-            error = QStringLiteral("The PDF document could not be started.");
+            error = QCoreApplication::translate("Printer", "The PDF document could not be started.");
             return false;
         }
         const QString file = m_printer->outputFileName();
         if (!file.isEmpty()) {
-            error = QStringLiteral("The file \"%1\" cannot be written: %2.")
+            error = QCoreApplication::translate("FileMessages", "The file \"%1\" cannot be written: %2.")
                         .arg(file,
                             SaveFaultReason(
-                                file, QStringLiteral("permission denied or the disk is full")));
+                                file, QCoreApplication::translate("FileMessages", "permission denied or the disk is full")));
         } else {
-            error = QStringLiteral("The printer \"%1\" could not start the document.")
+            error = QCoreApplication::translate("Printer", "The printer \"%1\" could not start the document.")
                         .arg(m_printer->printerName());
         }
         return false;

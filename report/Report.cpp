@@ -14,6 +14,7 @@
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <array>
@@ -59,7 +60,7 @@ template <std::size_t N> QString Label(const std::array<std::string_view, N>& la
 QString DurationText(int index)
 {
     const QString label = Label(DurationLabels, index);
-    return label + (label.endsWith(QLatin1String(" 1")) ? QStringLiteral(" hour") : QStringLiteral(" hours"));
+    return label + (label.endsWith(QLatin1String(" 1")) ? QCoreApplication::translate("Report"," hour") : QCoreApplication::translate("Report"," hours"));
 }
 
 ReportBlock Paragraph(const QString& text) { return { ReportBlock::Kind::Paragraph, text, {} }; }
@@ -70,49 +71,48 @@ ReportSection DetailsSection(const Assessment& a, const QString& sourceName)
 {
     ReportTable table;
     const auto row = [&](const char* label, const QString& value) {
-        table.rows.push_back({ QString::fromLatin1(label), value });
+        table.rows.push_back({ QCoreApplication::translate("Report", label), value });
     };
-    row("Title", a.details.title);
-    row("Analyst", a.details.analyst);
-    row("Date", a.details.date);
-    row("Notes", a.details.notes);
-    row("Guideline",
-        a.model1991 ? QStringLiteral("1991 revised lifting equation (RWL, LI)")
-                    : QStringLiteral("1981 lifting guideline (AL, MPL)"));
-    row("Units entered", a.metricUnits ? QStringLiteral("metric") : QStringLiteral("imperial"));
+    row(QT_TRANSLATE_NOOP("Report", "Title"), a.details.title);
+    row(QT_TRANSLATE_NOOP("Report", "Analyst"), a.details.analyst);
+    row(QT_TRANSLATE_NOOP("Report", "Date"), a.details.date);
+    row(QT_TRANSLATE_NOOP("Report", "Notes"), a.details.notes);
+    row(QT_TRANSLATE_NOOP("Report", "Guideline"),
+        a.model1991 ? QCoreApplication::translate("Report","1991 revised lifting equation (RWL, LI)")
+                    : QCoreApplication::translate("Report","1981 lifting guideline (AL, MPL)"));
+    row(QT_TRANSLATE_NOOP("Report", "Units entered"), a.metricUnits ? QCoreApplication::translate("Report","metric") : QCoreApplication::translate("Report","imperial"));
     if (a.model1991)
-        row("Equation's cut-offs",
-            a.cutOffs ? QStringLiteral("applied: HM, VM, DM and AM are 0 beyond the ranges")
-                      : QStringLiteral("not applied: the formulas as written"));
+        row(QT_TRANSLATE_NOOP("Report", "Equation's cut-offs"),
+            a.cutOffs ? QCoreApplication::translate("Report","applied: HM, VM, DM and AM are 0 beyond the ranges")
+                      : QCoreApplication::translate("Report","not applied: the formulas as written"));
     if (!sourceName.isEmpty())
-        row("File", sourceName);
-    return { QStringLiteral("Assessment"), { Table(std::move(table)) } };
+        row(QT_TRANSLATE_NOOP("Report", "File"), sourceName);
+    return { QCoreApplication::translate("Report","Assessment"), { Table(std::move(table)) } };
 }
 
 ReportSection InputsSection(const Assessment& a)
 {
     const AssessmentTask& t = a.task;
-    const QString unused = QStringLiteral(" (not used by the 1981 guideline)");
+    const QString unused = QCoreApplication::translate("Report"," (not used by the 1981 guideline)");
     ReportTable table {
-        { QStringLiteral("Input"), QStringLiteral("Metric"), QStringLiteral("Imperial") }, {}
+        { QCoreApplication::translate("Report","Input"), QCoreApplication::translate("Report","Metric"), QCoreApplication::translate("Report","Imperial") }, {}
     };
     const auto lengthRow = [&](const char* name, double cm) {
-        table.rows.push_back({ QString::fromLatin1(name), Length(cm, true), Length(cm, false) });
+        table.rows.push_back({ QCoreApplication::translate("Report", name), Length(cm, true), Length(cm, false) });
     };
     const auto sameRow = [&](const char* name, const QString& value) {
-        table.rows.push_back({ QString::fromLatin1(name), value, value });
+        table.rows.push_back({ QCoreApplication::translate("Report", name), value, value });
     };
-    lengthRow("Horizontal location H", t.hCm);
-    lengthRow("Vertical location V", t.vCm);
-    lengthRow("Vertical travel distance D", t.dCm);
-    sameRow("Asymmetry angle A",
-        Number(t.aDeg, 1) + QStringLiteral(" degrees") + (a.model1991 ? QString() : unused));
-    sameRow("Frequency", Label(FrequencyLabels, t.frequency) + QStringLiteral(" lifts/min"));
-    sameRow("Duration", DurationText(t.duration));
-    sameRow(
-        "Coupling", Label(CouplingDisplayNames, t.coupling) + (a.model1991 ? QString() : unused));
-    table.rows.push_back({ QStringLiteral("Load"), Mass(t.loadKg, true), Mass(t.loadKg, false) });
-    return { QStringLiteral("Inputs"), { Table(std::move(table)) } };
+    lengthRow(QT_TRANSLATE_NOOP("Report", "Horizontal location H"), t.hCm);
+    lengthRow(QT_TRANSLATE_NOOP("Report", "Vertical location V"), t.vCm);
+    lengthRow(QT_TRANSLATE_NOOP("Report", "Vertical travel distance D"), t.dCm);
+    sameRow(QT_TRANSLATE_NOOP("Report", "Asymmetry angle A"),
+        Number(t.aDeg, 1) + QCoreApplication::translate("Report"," degrees") + (a.model1991 ? QString() : unused));
+    sameRow(QT_TRANSLATE_NOOP("Report", "Frequency"), Label(FrequencyLabels, t.frequency) + QCoreApplication::translate("Report"," lifts/min"));
+    sameRow(QT_TRANSLATE_NOOP("Report", "Duration"), DurationText(t.duration));
+    sameRow(QT_TRANSLATE_NOOP("Report", "Coupling"), Label(CouplingDisplayNames, t.coupling) + (a.model1991 ? QString() : unused));
+    table.rows.push_back({ QCoreApplication::translate("Report","Load"), Mass(t.loadKg, true), Mass(t.loadKg, false) });
+    return { QCoreApplication::translate("Report","Inputs"), { Table(std::move(table)) } };
 }
 
 QString IndexText(const TLiftTask& computed)
@@ -127,24 +127,24 @@ ReportSection ResultSection(const TLiftTask& c)
     const std::vector<SummaryRow> rows = SummaryRows(c);
 
     static constexpr const char* Names1991[]
-        = { "Horizontal multiplier HM", "Vertical multiplier VM", "Distance multiplier DM",
-              "Frequency multiplier FM", "Coupling multiplier CM", "Asymmetry multiplier AM" };
-    static constexpr const char* Names1981[] = { "Horizontal factor HF", "Vertical factor VF",
-        "Distance factor DF", "Frequency factor FF" };
+        = { QT_TRANSLATE_NOOP("Report", "Horizontal multiplier HM"), QT_TRANSLATE_NOOP("Report", "Vertical multiplier VM"), QT_TRANSLATE_NOOP("Report", "Distance multiplier DM"),
+              QT_TRANSLATE_NOOP("Report", "Frequency multiplier FM"), QT_TRANSLATE_NOOP("Report", "Coupling multiplier CM"), QT_TRANSLATE_NOOP("Report", "Asymmetry multiplier AM") };
+    static constexpr const char* Names1981[] = { QT_TRANSLATE_NOOP("Report", "Horizontal factor HF"), QT_TRANSLATE_NOOP("Report", "Vertical factor VF"),
+        QT_TRANSLATE_NOOP("Report", "Distance factor DF"), QT_TRANSLATE_NOOP("Report", "Frequency factor FF") };
     const float values[] = { c.HM, c.VM, c.DM, c.FM, c.CM, c.AM };
     // The rows in the order of the formula line below (the summary panel has AM last).
     static constexpr std::size_t Order1991[] = { 0, 1, 2, 5, 3, 4 };
 
     ReportTable table {
-        { QStringLiteral("Multiplier"), QStringLiteral("Formula"), QStringLiteral("Value") }, {}
+        { QCoreApplication::translate("Report","Multiplier"), QCoreApplication::translate("Report","Formula"), QCoreApplication::translate("Report","Value") }, {}
     };
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::size_t k = c.Model1991 && rows.size() == std::size(Order1991) ? Order1991[i] : i;
-        table.rows.push_back({ QString::fromLatin1(c.Model1991 ? Names1991[k] : Names1981[k]),
+        table.rows.push_back({ QCoreApplication::translate("Report", c.Model1991 ? Names1991[k] : Names1981[k]),
             rows[k].formula, Number(values[k], 2) });
     }
 
-    ReportSection section { QStringLiteral("Multipliers and result"), { Table(std::move(table)) } };
+    ReportSection section { QCoreApplication::translate("Report","Multipliers and result"), { Table(std::move(table)) } };
     section.blocks.push_back(Paragraph(QStringLiteral("FM: ")
         + QString::fromStdString(FrequencyRule(c, c.MetricUnits, Separator())) + '.'));
     const QString constant = Number(c.LoadConstant, 0) + QStringLiteral(" kg");
@@ -155,18 +155,18 @@ ReportSection ResultSection(const TLiftTask& c)
         : QString::fromStdString(LoadText(c.LoadKg, false, Separator()));
     if (c.Model1991) {
         section.blocks.push_back(
-            Paragraph(QStringLiteral("Recommended weight limit RWL = ") + constant
+            Paragraph(QCoreApplication::translate("Report","Recommended weight limit RWL = ") + constant
                 + QStringLiteral(" x HM x VM x DM x AM x FM x CM = ") + BothMasses(c.Limit, c.MetricUnits)));
-        section.blocks.push_back(Paragraph(QStringLiteral("Lifting index LI = load / RWL = ") + load
+        section.blocks.push_back(Paragraph(QCoreApplication::translate("Report","Lifting index LI = load / RWL = ") + load
             + QStringLiteral(" / ") + BothMasses(c.Limit, c.MetricUnits) + QStringLiteral(" = ") + IndexText(c)));
     } else {
-        section.blocks.push_back(Paragraph(QStringLiteral("Action limit AL = ") + constant
+        section.blocks.push_back(Paragraph(QCoreApplication::translate("Report","Action limit AL = ") + constant
             + QStringLiteral(" x HF x VF x DF x FF = ") + BothMasses(c.Limit, c.MetricUnits)));
         section.blocks.push_back(
-            Paragraph(QStringLiteral("Maximum permissible limit MPL = 3 x AL = ")
+            Paragraph(QCoreApplication::translate("Report","Maximum permissible limit MPL = 3 x AL = ")
                 + BothMasses(3.0 * double(c.Limit), c.MetricUnits)));
         section.blocks.push_back(Paragraph(
-            QStringLiteral("Load = ") + load + QStringLiteral("; load / AL = ") + IndexText(c)));
+            QCoreApplication::translate("Report","Load = ") + load + QCoreApplication::translate("Report","; load / AL = ") + IndexText(c)));
     }
     return section;
 }
@@ -188,11 +188,11 @@ QString SeverityLabel(FindingSeverity severity)
 {
     switch (severity) {
     case FindingSeverity::Info:
-        return QStringLiteral("Note");
+        return QCoreApplication::translate("Report","Note");
     case FindingSeverity::Warning:
-        return QStringLiteral("Warning");
+        return QCoreApplication::translate("Report","Warning");
     case FindingSeverity::Limit:
-        return QStringLiteral("Limit");
+        return QCoreApplication::translate("Report","Limit");
     }
     return {};
 }
@@ -200,37 +200,37 @@ QString SeverityLabel(FindingSeverity severity)
 ReportSection CheckSection(const TLiftTask& c, bool metric)
 {
     const TaskCheck check = CheckTask(c, metric, Separator());
-    ReportSection section { QStringLiteral("Task check"), {} };
+    ReportSection section { QCoreApplication::translate("Report","Task check"), {} };
     if (check.findings.empty()) {
-        section.blocks.push_back(Paragraph(QStringLiteral(
+        section.blocks.push_back(Paragraph(QCoreApplication::translate("Report",
             "No findings: every input lies within the range of the guideline in force.")));
     } else {
-        ReportTable table { { QStringLiteral("Severity"), QStringLiteral("Finding") }, {} };
+        ReportTable table { { QCoreApplication::translate("Report","Severity"), QCoreApplication::translate("Report","Finding") }, {} };
         for (const TaskFinding& finding : check.findings)
             table.rows.push_back(
                 { SeverityLabel(finding.severity), QString::fromStdString(finding.message) });
         section.blocks.push_back(Table(std::move(table)));
     }
     section.blocks.push_back(Paragraph(
-        QStringLiteral("Limiting factor: ") + QString::fromStdString(check.limiting.text) + '.'));
+        QCoreApplication::translate("Report","Limiting factor: ") + QString::fromStdString(check.limiting.text) + '.'));
     if (check.toReachLimit) {
         const ReachLimit& reach = *check.toReachLimit;
-        section.blocks.push_back(Paragraph(QStringLiteral(
+        section.blocks.push_back(Paragraph(QCoreApplication::translate("Report",
             "To bring the task within the limit, any one of these changes alone would do, with "
             "everything else unchanged:")));
         ReportTable table {
-            { QStringLiteral("Change"), QStringLiteral("Value"), QStringLiteral("Explanation") }, {}
+            { QCoreApplication::translate("Report","Change"), QCoreApplication::translate("Report","Value"), QCoreApplication::translate("Report","Explanation") }, {}
         };
         const auto row = [&](const char* name, const ReachValue& value) {
-            table.rows.push_back({ QString::fromLatin1(name), QString::fromStdString(value.text),
+            table.rows.push_back({ QCoreApplication::translate("Report", name), QString::fromStdString(value.text),
                 QString::fromStdString(value.explanation) });
         };
-        row("Horizontal location H", reach.h);
-        row("Vertical location V", reach.v);
-        row("Travel distance D", reach.d);
+        row(QT_TRANSLATE_NOOP("Report", "Horizontal location H"), reach.h);
+        row(QT_TRANSLATE_NOOP("Report", "Vertical location V"), reach.v);
+        row(QT_TRANSLATE_NOOP("Report", "Travel distance D"), reach.d);
         if (c.Model1991)
-            row("Asymmetry angle A", reach.a);
-        row("Load", reach.load);
+            row(QT_TRANSLATE_NOOP("Report", "Asymmetry angle A"), reach.a);
+        row(QT_TRANSLATE_NOOP("Report", "Load"), reach.load);
         section.blocks.push_back(Table(std::move(table)));
     }
     return section;
@@ -269,7 +269,7 @@ void DropColumnsAfter(ReportTable& table, int count)
 // a finding of severity "limit" go to `limited`.
 ReportTable JobFindingsTable(const CompositeJob& job, bool cutOffs, bool metric, QStringList& limited)
 {
-    ReportTable table { { QStringLiteral("Task"), QStringLiteral("Severity"), QStringLiteral("Finding") }, {} };
+    ReportTable table { { QCoreApplication::translate("Report","Task"), QCoreApplication::translate("Report","Severity"), QCoreApplication::translate("Report","Finding") }, {} };
     table.compact = true;
     for (const CompositeTask& task : job.Tasks) {
         const TaskCheck check = CheckJobTask(task, job.DurationIndex, cutOffs, metric, Separator());
@@ -282,7 +282,7 @@ ReportTable JobFindingsTable(const CompositeJob& job, bool cutOffs, bool metric,
             limit = limit || finding.severity == FindingSeverity::Limit;
         }
         if (check.findings.empty())
-            table.rows.push_back({ name, QString(), QStringLiteral("No findings.") });
+            table.rows.push_back({ name, QString(), QCoreApplication::translate("Report","No findings.") });
         if (limit)
             limited.append(name);
     }
@@ -293,15 +293,15 @@ ReportSection JobSection(const CompositeJob& job, bool cutOffs, bool metric)
 {
     const std::string separator = Separator();
     const CompositeResult result = ComputeComposite(job, cutOffs);
-    ReportSection section { QStringLiteral("Composite job"), {} };
-    section.blocks.push_back(Paragraph(QStringLiteral("%1 tasks; duration of the job %2. "
+    ReportSection section { QCoreApplication::translate("Report","Composite job"), {} };
+    section.blocks.push_back(Paragraph(QCoreApplication::translate("Report","%1 tasks; duration of the job %2. "
                                                       "Computed by the 1991 revised lifting "
                                                       "equation; the tasks are ranked by "
                                                       "decreasing STLI.")
                                            .arg(job.Tasks.size())
                                            .arg(DurationText(job.DurationIndex))));
 
-    section.blocks.push_back(Paragraph(QStringLiteral(
+    section.blocks.push_back(Paragraph(QCoreApplication::translate("Report",
         "The tasks, with their frequency-independent (FI) and single-task (ST) limits and "
         "indices:")));
     ReportTable tasks
@@ -311,7 +311,7 @@ ReportSection JobSection(const CompositeJob& job, bool cutOffs, bool metric)
     DropColumnsAfter(tasks, CompositeTaskColumnsShown(job));
     section.blocks.push_back(Table(std::move(tasks)));
 
-    section.blocks.push_back(Paragraph(QStringLiteral(
+    section.blocks.push_back(Paragraph(QCoreApplication::translate("Report",
         "The steps of the composite lifting index, in rank order: each adds the next task's FILI "
         "times the change of 1/FM as its frequency joins the sum.")));
     section.blocks.push_back(
@@ -319,23 +319,23 @@ ReportSection JobSection(const CompositeJob& job, bool cutOffs, bool metric)
             return CompositeStepCell(job, result, k, column, separator);
         })));
 
-    section.blocks.push_back(Paragraph(QStringLiteral(
+    section.blocks.push_back(Paragraph(QCoreApplication::translate("Report",
         "The findings of each task, as the task check gives them for a single task:")));
     QStringList limited;
     section.blocks.push_back(Table(JobFindingsTable(job, cutOffs, metric, limited)));
 
     // The same boundary as a single task's: 1 itself is at the limit; and a task the equation
     // does not cover keeps the job from being called below the limit.
-    QString cli = QStringLiteral("Composite lifting index CLI = ")
+    QString cli = QCoreApplication::translate("Report","Composite lifting index CLI = ")
         + QString::fromStdString(FormatJobIndex(result.CLI, 2, separator));
     if (result.CLI.exceedsOne())
-        cli += QStringLiteral(": 1 or more, the job is at or above the limit.");
+        cli += QCoreApplication::translate("Report",": 1 or more, the job is at or above the limit.");
     else if (!limited.isEmpty())
-        cli += QStringLiteral(": not assessable as below the limit, for a finding of severity "
+        cli += QCoreApplication::translate("Report",": not assessable as below the limit, for a finding of severity "
                               "\"limit\" holds for %1.")
                    .arg(limited.join(QStringLiteral(", ")));
     else if (result.CLI.isNumber())
-        cli += QStringLiteral(": below 1, the job is below the limit.");
+        cli += QCoreApplication::translate("Report",": below 1, the job is below the limit.");
     section.blocks.push_back(Paragraph(cli));
     return section;
 }
@@ -345,32 +345,32 @@ ReportSection JobSection(const CompositeJob& job, bool cutOffs, bool metric)
 QString EndsVerdict(const ComputedEnds& ends, bool holdsLimit)
 {
     if (!ends.destinationUsed())
-        return QStringLiteral("The 1981 guideline does not use the destination: the origin's "
+        return QCoreApplication::translate("Report","The 1981 guideline does not use the destination: the origin's "
                               "figures are the task's, and the destination's are shown for "
                               "information only.");
     const QString rule = ends.SignificantControl
-        ? QStringLiteral("With significant control at the destination, the end with the greater "
+        ? QCoreApplication::translate("Report","With significant control at the destination, the end with the greater "
                          "lifting index governs: ")
-        : QStringLiteral("Without significant control at the destination, the origin governs "
+        : QCoreApplication::translate("Report","Without significant control at the destination, the origin governs "
                          "and the destination is shown for information: ");
     const TLiftTask& g = ends.governing();
     const QString end = ToQString(LiftEndTitle(ends.Governing));
     const std::optional<double> index = LiftingIndex(g);
     if (!index)
         return rule + end
-            + QStringLiteral(" governs, where the recommended weight limit is zero and the "
+            + QCoreApplication::translate("Report"," governs, where the recommended weight limit is zero and the "
                              "lifting index undefined.");
-    const QString li = end + QStringLiteral(" governs, LI = ") + Number(*index, 2);
+    const QString li = end + QCoreApplication::translate("Report"," governs, LI = ") + Number(*index, 2);
     if (*index > 3.0)
-        return rule + li + QStringLiteral(": above 3, high risk for most workers.");
+        return rule + li + QCoreApplication::translate("Report",": above 3, high risk for most workers.");
     if (*index > 1.0)
         return rule + li
-            + QStringLiteral(": above 1 and up to 3, increased risk for some workers.");
+            + QCoreApplication::translate("Report",": above 1 and up to 3, increased risk for some workers.");
     if (holdsLimit)
         return rule + li
-            + QStringLiteral(": at or below 1, yet a finding of severity \"limit\" holds at an "
+            + QCoreApplication::translate("Report",": at or below 1, yet a finding of severity \"limit\" holds at an "
                              "end (see below), so the task is not within the limit.");
-    return rule + li + QStringLiteral(": at or below 1, within the recommended weight limit.");
+    return rule + li + QCoreApplication::translate("Report",": at or below 1, within the recommended weight limit.");
 }
 
 // Both ends side by side: their inputs, multipliers and results, the end that governs, and
@@ -382,19 +382,19 @@ ReportSection EndsSection(const Assessment& a, const TLiftTask& origin)
     const TLiftTask& d = *ends.Destination;
     const std::vector<EndCheck> checks = CheckEnds(ends, a.metricUnits, Separator());
 
-    ReportTable table { { QStringLiteral("Origin and destination"), QStringLiteral("Origin"),
-                            QStringLiteral("Destination") },
+    ReportTable table { { QCoreApplication::translate("Report","Origin and destination"), QCoreApplication::translate("Report","Origin"),
+                            QCoreApplication::translate("Report","Destination") },
         {} };
     const auto both = [](double cm) {
         return Length(cm, true) + QStringLiteral(" (") + Length(cm, false) + QLatin1Char(')');
     };
     const auto row = [&](const char* name, const QString& origin, const QString& destination) {
-        table.rows.push_back({ QString::fromLatin1(name), origin, destination });
+        table.rows.push_back({ QCoreApplication::translate("Report", name), origin, destination });
     };
-    row("Horizontal location H", both(o.H), both(d.H));
-    row("Vertical location V", both(o.V), both(d.V));
-    row("Asymmetry angle A", Number(o.A, 1) + QStringLiteral(" degrees"),
-        Number(d.A, 1) + QStringLiteral(" degrees"));
+    row(QT_TRANSLATE_NOOP("Report", "Horizontal location H"), both(o.H), both(d.H));
+    row(QT_TRANSLATE_NOOP("Report", "Vertical location V"), both(o.V), both(d.V));
+    row(QT_TRANSLATE_NOOP("Report", "Asymmetry angle A"), Number(o.A, 1) + QCoreApplication::translate("Report"," degrees"),
+        Number(d.A, 1) + QCoreApplication::translate("Report"," degrees"));
     const auto multiplier = [&](const char* name, float TLiftTask::*field) {
         row(name, Number(o.*field, 2), Number(d.*field, 2));
     };
@@ -406,19 +406,19 @@ ReportSection EndsSection(const Assessment& a, const TLiftTask& origin)
     multiplier("FM", &TLiftTask::FM);
     if (o.Model1991)
         multiplier("CM", &TLiftTask::CM);
-    row(o.Model1991 ? "RWL" : "AL", BothMasses(o.Limit, a.metricUnits), BothMasses(d.Limit, a.metricUnits));
-    row(o.Model1991 ? "LI" : "Load / AL", IndexText(o), IndexText(d));
-    row("Significant control at the destination",
-        a.task.ends.SignificantControl ? QStringLiteral("yes") : QStringLiteral("no"), QString());
-    const QString governs = QStringLiteral("governs");
-    const QString notUsed = QStringLiteral("not used by the 1981 guideline");
-    row("Governing end", ends.Governing == LiftEnd::Origin ? governs : QString(),
+    row(o.Model1991 ? QT_TRANSLATE_NOOP("Report", "RWL") : QT_TRANSLATE_NOOP("Report", "AL"), BothMasses(o.Limit, a.metricUnits), BothMasses(d.Limit, a.metricUnits));
+    row(o.Model1991 ? QT_TRANSLATE_NOOP("Report", "LI") : QT_TRANSLATE_NOOP("Report", "Load / AL"), IndexText(o), IndexText(d));
+    row(QT_TRANSLATE_NOOP("Report", "Significant control at the destination"),
+        a.task.ends.SignificantControl ? QCoreApplication::translate("Report","yes") : QCoreApplication::translate("Report", "no"), QString());
+    const QString governs = QCoreApplication::translate("Report","governs");
+    const QString notUsed = QCoreApplication::translate("Report","not used by the 1981 guideline");
+    row(QT_TRANSLATE_NOOP("Report", "Governing end"), ends.Governing == LiftEnd::Origin ? governs : QString(),
         !ends.destinationUsed() ? notUsed
             : ends.Governing == LiftEnd::Destination ? governs
-                                                     : QStringLiteral("for information"));
+                                                     : QCoreApplication::translate("Report","for information"));
 
-    ReportSection section { QStringLiteral("Origin and destination"),
-        { Paragraph(QStringLiteral("The load, the frequency, the duration, the coupling type and "
+    ReportSection section { QCoreApplication::translate("Report","Origin and destination"),
+        { Paragraph(QCoreApplication::translate("Report","The load, the frequency, the duration, the coupling type and "
                                    "the travel distance D are shared by both ends; each end is "
                                    "computed with its own H, V and A.")),
             Table(std::move(table)) } };
@@ -427,11 +427,11 @@ ReportSection EndsSection(const Assessment& a, const TLiftTask& origin)
     for (const EndCheck& c : checks) {
         QString text = ToQString(LiftEndTitle(c.end)) + QStringLiteral(": ");
         if (c.check.findings.empty())
-            text += QStringLiteral("no findings.");
+            text += QCoreApplication::translate("Report","no findings.");
         for (const TaskFinding& f : c.check.findings)
             text += QLatin1Char('\n') + SeverityLabel(f.severity) + QStringLiteral(": ")
                 + QString::fromStdString(f.message);
-        text += QStringLiteral("\nLimiting factor: ") + QString::fromStdString(c.check.limiting.text)
+        text += QCoreApplication::translate("Report","\nLimiting factor: ") + QString::fromStdString(c.check.limiting.text)
             + QLatin1Char('.');
         section.blocks.push_back(Paragraph(text));
     }
@@ -466,17 +466,17 @@ ReportContent BuildReport(const Assessment& a, const QString& sourceName)
 
     ReportContent content;
     content.title
-        = a.details.title.isEmpty() ? QStringLiteral("Lifting assessment") : a.details.title;
+        = a.details.title.isEmpty() ? QCoreApplication::translate("Report","Lifting assessment") : a.details.title;
     content.sections.push_back(DetailsSection(a, sourceName));
     content.sections.push_back(InputsSection(a));
     content.sections.push_back(ResultSection(computed));
     content.sections.push_back(
-        { QStringLiteral("Interpretation"), { Paragraph(TaskInterpretation(a, computed)) } });
+        { QCoreApplication::translate("Report","Interpretation"), { Paragraph(TaskInterpretation(a, computed)) } });
     if (a.task.ends.Destination)
         content.sections.push_back(EndsSection(a, computed));
     content.sections.push_back(CheckSection(computed, a.metricUnits));
     content.sections.push_back(
-        { QStringLiteral("Factor sheet"), { { ReportBlock::Kind::FactorSheet, {}, {} } } });
+        { QCoreApplication::translate("Report","Factor sheet"), { { ReportBlock::Kind::FactorSheet, {}, {} } } });
     if (a.job && !a.job->Tasks.empty())
         content.sections.push_back(JobSection(*a.job, a.cutOffs, a.metricUnits));
     return content;
@@ -504,7 +504,7 @@ QString ReportHtml(
             } else if (block.kind == ReportBlock::Kind::Table) {
                 const ReportTable& table = block.table;
                 const QString cellStyle
-                    = table.compact ? QStringLiteral(" style=\"font-size: 7.5pt\"") : QString();
+                    = table.compact ? QCoreApplication::translate("Report"," style=\"font-size: 7.5pt\"") : QString();
                 html += QStringLiteral(
                     "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">");
                 if (!table.header.isEmpty()) {

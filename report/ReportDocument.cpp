@@ -112,7 +112,7 @@ void DrawFooter(QPainter& painter, const QRectF& footer, const QString& title, i
         + QCoreApplication::applicationVersion() + QStringLiteral(" \u2014 ") + title;
     painter.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter, program);
     painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter,
-        QStringLiteral("Page %1 of %2").arg(page).arg(pages));
+        QCoreApplication::translate("ReportDocument", "Page %1 of %2").arg(page).arg(pages));
     painter.restore();
 }
 
@@ -134,7 +134,7 @@ bool PaintReport(QPagedPaintDevice& device, const Assessment& assessment,
     const QRectF body(0, 0, paper.width(), paper.height() - footerHeight * 1.5);
     const QRectF footer(0, paper.height() - footerHeight, paper.width(), footerHeight);
     if (body.height() <= 0 || body.width() <= 0) {
-        error = QStringLiteral("The page is too small for the report.");
+        error = QCoreApplication::translate("ReportDocument", "The page is too small for the report.");
         return false;
     }
 
@@ -165,7 +165,7 @@ bool PaintReport(QPagedPaintDevice& device, const Assessment& assessment,
 
     QPainter painter;
     if (!painter.begin(&device)) {
-        error = QStringLiteral("The printer or file could not be opened for the report.");
+        error = QCoreApplication::translate("ReportDocument", "The printer or file could not be opened for the report.");
         return false;
     }
     int page = 0;
@@ -173,7 +173,7 @@ bool PaintReport(QPagedPaintDevice& device, const Assessment& assessment,
         for (int p = 0; p < part.pages; ++p) {
             if (page > 0 && !device.newPage()) {
                 painter.end();
-                error = QStringLiteral("The printer did not accept a new page.");
+                error = QCoreApplication::translate("ReportDocument", "The printer did not accept a new page.");
                 return false;
             }
             ++page;
@@ -196,7 +196,7 @@ bool PaintReport(QPagedPaintDevice& device, const Assessment& assessment,
         }
     }
     if (!painter.end()) {
-        error = QStringLiteral("The printer did not accept the report.");
+        error = QCoreApplication::translate("ReportDocument", "The printer did not accept the report.");
         return false;
     }
     return true;

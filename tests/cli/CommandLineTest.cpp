@@ -35,13 +35,17 @@ struct Outcome {
 };
 
 // The program as a script runs it: no X server, no platform chosen, and, as under su or in a
-// container, no XDG_RUNTIME_DIR.
-Outcome RunArven(const QStringList& arguments, const QByteArray& input = {})
+// container, no XDG_RUNTIME_DIR; in English whatever the developer's locale, unless `lang`
+// names another.
+Outcome RunArven(const QStringList& arguments, const QByteArray& input = {},
+    const QString& lang = QStringLiteral("C.UTF-8"))
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR" })
+    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR",
+             "LANGUAGE", "LC_ALL", "LC_MESSAGES" })
         environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), lang);
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(ARVEN_EXE), arguments);
     if (!process.waitForStarted(10000))
@@ -150,6 +154,26 @@ TEST(CommandLine, PrintsItsVersionAndHelpWithoutADisplay)
     const Outcome nothing = RunArven({ QStringLiteral("--compute") });
     EXPECT_EQ(nothing.exitCode, 2);
     EXPECT_TRUE(nothing.err.contains(QStringLiteral("needs at least one file")));
+}
+
+TEST(CommandLine, SpeaksTheEnvironmentsLanguageOrTheOneAskedFor)
+{
+    // Qt's own words of the help come from its translations, the program's from its own.
+    const Outcome german = RunArven({ QStringLiteral("--help") }, {}, QStringLiteral("de_DE.UTF-8"));
+    EXPECT_EQ(german.exitCode, 0) << german.err.toStdString();
+    EXPECT_TRUE(german.out.contains(QStringLiteral("Optionen:"))) << german.out.toStdString();
+    const Outcome asked = RunArven({ QStringLiteral("--language"), QStringLiteral("de"),
+        QStringLiteral("--help") });
+    EXPECT_EQ(asked.out, german.out);
+    const Outcome english = RunArven({ QStringLiteral("--language"), QStringLiteral("en"),
+                                         QStringLiteral("--help") },
+        {}, QStringLiteral("de_DE.UTF-8"));
+    EXPECT_TRUE(english.out.contains(QStringLiteral("Options:"))) << english.out.toStdString();
+
+    const Outcome unknown = RunArven({ QStringLiteral("--language"), QStringLiteral("xx"),
+        QStringLiteral("--help") });
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.err.contains(QStringLiteral("\"xx\""))) << unknown.err.toStdString();
 }
 
 TEST_F(ComputeCommand, PrintsOneJsonLinePerAssessmentAndGoesOnPastAFault)
