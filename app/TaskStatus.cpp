@@ -96,7 +96,11 @@ void ElidedLabel::setFullText(const QString& text)
 QSize ElidedLabel::sizeHint() const
 {
     const QMargins m = contentsMargins();
-    return QSize(fontMetrics().horizontalAdvance(m_fullText) + m.left() + m.right() + 2 * margin(),
+    // The width at which elidedText keeps the whole text, a few pixels past its advance.
+    int width = fontMetrics().horizontalAdvance(m_fullText);
+    for (int more = 0; more < 8 && fontMetrics().elidedText(m_fullText, Qt::ElideRight, width) != m_fullText; ++more)
+        ++width;
+    return QSize(width + m.left() + m.right() + 2 * margin(),
         QLabel::sizeHint().height());
 }
 
@@ -108,8 +112,12 @@ void ElidedLabel::resizeEvent(QResizeEvent* event)
 
 void ElidedLabel::elide()
 {
-    setText(
-        fontMetrics().elidedText(m_fullText, Qt::ElideRight, std::max(0, contentsRect().width())));
+    const int room = std::max(0, contentsRect().width());
+    // Whole where it fits as elidedText measures it (the last glyph's overhang counts there).
+    const QString whole = fontMetrics().elidedText(m_fullText, Qt::ElideRight, room);
+    setText(whole == m_fullText || m_shortText.isEmpty()
+            ? whole
+            : fontMetrics().elidedText(m_shortText, Qt::ElideRight, room));
 }
 
 TaskStatusBar::TaskStatusBar(QWidget* parent)
@@ -160,6 +168,7 @@ void TaskStatusBar::showTask(const TLiftTask& task)
 void TaskStatusBar::showVerdict(const TLiftTask& task, const TaskCheck& check)
 {
     const DisplayedVerdict verdict = VerdictForDisplay(task, check);
+    VerdictLabel->setShortText(ShortVerdictText(task, check));
     VerdictLabel->setFullText(verdict.line);
     QPalette palette = VerdictLabel->palette();
     palette.setColor(QPalette::WindowText, SeverityColor(verdict.severity, this->palette()));
@@ -169,11 +178,60 @@ void TaskStatusBar::showVerdict(const TLiftTask& task, const TaskCheck& check)
 void TaskStatusBar::showCheck(const TaskCheck& check)
 {
     m_shown = false; // what showTask() showed last is no longer shown
+    Limiting->setShortText(ShortLimitingText(check));
     Limiting->setFullText(QCoreApplication::translate("TaskStatusBar", "Limiting: %1").arg(LimitingText(check)));
+    Findings->setShortText(ShortFindingsText(check));
     Findings->setFullText(FindingsSummary(check));
     const TaskFinding* most = check.mostSevere();
     QPalette palette = Findings->palette();
     palette.setColor(QPalette::WindowText,
         SeverityColor(most ? most->severity : FindingSeverity::Info, this->palette()));
     Findings->setPalette(palette);
+}
+
+void ElidedLabel::setShortText(const QString& text)
+{
+    if (text == m_shortText)
+        return;
+    m_shortText = text;
+    elide();
+}
+
+QString ShortVerdictText(const TLiftTask& computed, const TaskCheck& check)
+{
+    const TaskVerdict v = JudgeTask(computed, check);
+    const auto tr = [](const char* text) { return QCoreApplication::translate("TaskStatusBar", text); };
+    if (v.verdict == Verdict::NotAssessable)
+        return tr("Not assessable");
+    if (!v.model1991)
+        return tr("Load %1").arg(QString::fromStdString(VerdictLabel(v)));
+    const QString index = v.index ? DisplayNumber(*v.index, 0, 2) : QString();
+    switch (v.verdict) {
+    case Verdict::Nominal:
+        return tr("LI %1, nominal").arg(index);
+    case Verdict::Above1:
+        return tr("LI %1, increased risk").arg(index);
+    default:
+        return tr("LI %1, high risk").arg(index);
+    }
+}
+
+QString ShortLimitingText(const TaskCheck& check)
+{
+    if (check.limiting.value >= 1.0f)
+        return QCoreApplication::translate("TaskStatusBar", "No multiplier lowers the limit");
+    return QCoreApplication::translate("TaskStatusBar", "Limiting: %1 = %2")
+        .arg(ToQString(check.limiting.multiplier), DisplayNumber(check.limiting.value, 0, 2));
+}
+
+QString ShortFindingsText(const TaskCheck& check)
+{
+    const TaskFinding* most = check.mostSevere();
+    if (!most)
+        return QCoreApplication::translate("TaskStatusBar", "No findings");
+    const QString severity = ToQString(SeverityName(most->severity));
+    if (check.findings.size() == 1)
+        return QCoreApplication::translate("TaskStatusBar", "1 finding (%1)").arg(severity);
+    return QCoreApplication::translate("TaskStatusBar", "%1 findings, most severe: %2")
+        .arg(QString::number(check.findings.size()), severity);
 }

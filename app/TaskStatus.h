@@ -31,6 +31,12 @@ QString LimitingText(const TaskCheck& check);
 // "No findings", "1 finding (info): ...", "3 findings, most severe (limit): ...".
 QString FindingsSummary(const TaskCheck& check);
 
+// The short forms the status bar shows where the whole sentence does not fit: "LI 0.49,
+// nominal", "Limiting: FM = 0.88", "3 findings, most severe: limit".
+QString ShortVerdictText(const TLiftTask& computed, const TaskCheck& check);
+QString ShortLimitingText(const TaskCheck& check);
+QString ShortFindingsText(const TaskCheck& check);
+
 // A one-line label that shortens its text with an ellipsis to the width it is given, so a long
 // sentence never widens the window; the whole text stays in the tooltip.
 class ElidedLabel : public QLabel {
@@ -38,6 +44,8 @@ public:
     explicit ElidedLabel(QWidget* parent = nullptr);
     void setFullText(const QString& text);
     QString fullText() const { return m_fullText; }
+    // Shown in place of the whole text where that does not fit (elided in turn if need be).
+    void setShortText(const QString& text);
     // As wide as the whole text, while the layout may give less.
     QSize sizeHint() const override;
 
@@ -47,6 +55,7 @@ protected:
 private:
     void elide();
     QString m_fullText;
+    QString m_shortText;
 };
 
 // The status bar under the client area: the limiting factor, and the number of findings with

@@ -92,3 +92,4 @@ TEST(SmallScreen, TheEnergyResultCanBeScrolledIntoView)
     EXPECT_FALSE(form->pEnergy->isVisible());
     EXPECT_FALSE(form->EnergyScroll && form->EnergyScroll->isVisible());
 }
+
