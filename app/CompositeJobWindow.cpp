@@ -106,6 +106,7 @@ CompositeJobWindow::CompositeJobWindow(
     };
     m_model->onResultChanged = [this] { showResult(); };
     createControls();
+    clearMessageAtNextEdit();
     showResult();
     selectRow(0);
     updateButtons();
@@ -441,6 +442,19 @@ void CompositeJobWindow::Reload()
     m_model->reload();
     selectRow(0);
     lStatus->clear();
+}
+
+void CompositeJobWindow::clearMessageAtNextEdit()
+{
+    // Each command sets its message after its own change to the model, so only a later edit
+    // (a cell, a row added, removed or moved, the duration, an undo) clears it.
+    const auto clear = [this] { lStatus->clear(); };
+    connect(m_model, &QAbstractItemModel::dataChanged, lStatus, clear);
+    connect(m_model, &QAbstractItemModel::rowsInserted, lStatus, clear);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, lStatus, clear);
+    connect(m_model, &QAbstractItemModel::rowsMoved, lStatus, clear);
+    connect(m_model, &QAbstractItemModel::modelReset, lStatus, clear);
+    connect(cbDuration, &QComboBox::currentIndexChanged, lStatus, clear);
 }
 
 void CompositeJobWindow::showEvent(QShowEvent* event)

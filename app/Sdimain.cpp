@@ -2,6 +2,8 @@
 
 #include "CompositeJobWindow.h"
 #include "CutOffsSetting.h"
+#include "OriginDestinationWindow.h"
+#include "TaskCheckWindow.h"
 #include "HelpMenu.h"
 #include "ReportCommands.h"
 #include "SdimainFile.h"
@@ -129,6 +131,10 @@ TForm1::~TForm1()
 {
     if (Form1 == this)
         Form1 = nullptr;
+    // The tool windows read the document while they close: they go before it does.
+    delete CompositeJobWin;
+    delete EndsWin;
+    delete TaskCheckWin;
 }
 
 void TForm1::createActions()
