@@ -186,7 +186,7 @@ void TForm1::createMenus()
     file->addSeparator();
     file->addActions({ Print1, PrintPreview1, ExportPdf1 });
     file->addSeparator();
-    file->addActions({ reports->ExportReport1, reports->PrintReport1 });
+    file->addActions({ reports->ExportReport1, reports->PrintReport1, reports->PrintReportPreview1 });
     file->addSeparator();
     file->addAction(Exit1);
 
