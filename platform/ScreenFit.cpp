@@ -92,9 +92,11 @@ namespace {
 // Fits the window again, once, when its real frame is known and the frame leaves the area.
 class RefitWhenShown : public QObject {
 public:
-    RefitWhenShown(QWidget& window, QSize wanted, const QMargins& frame, const QWidget* beside)
+    RefitWhenShown(QWidget& window, QSize wanted, QSize placed, const QMargins& frame,
+        const QWidget* beside)
         : QObject(&window)
         , m_wanted(wanted)
+        , m_placed(placed)
         , m_frame(frame)
         , m_beside(const_cast<QWidget*>(beside))
     {
@@ -139,14 +141,16 @@ private:
         // A frame that fits stays, unless the guess of the frame shrank the window more than
         // the real one needs.
         const QMargins frame = FrameMargins(window, m_beside);
-        const bool shrunk = window.size() != m_wanted && frame != m_frame;
+        const bool shrunk = window.size() != m_wanted && window.size() == m_placed && frame != m_frame;
         if (screen->availableGeometry().contains(window.frameGeometry()) && !shrunk)
             return;
         m_frame = frame;
         FitToScreen(window, m_wanted, m_beside);
+        m_placed = window.size();
     }
 
     QSize m_wanted;
+    QSize m_placed; // the size it was given, which a window given another one no longer has
     QMargins m_frame; // the frame the window was fitted with
     QPointer<QWidget> m_beside;
 };
@@ -163,7 +167,7 @@ void FitToScreen(QWidget& window, QSize wanted, const QWidget* beside)
                              : FittedPlacement(wanted, frame, available);
     // Once per window: a refit itself does not ask for another.
     if (!window.findChild<QObject*>(QStringLiteral("RefitWhenShown"), Qt::FindDirectChildrenOnly))
-        new RefitWhenShown(window, wanted, frame, main);
+        new RefitWhenShown(window, wanted, place.size(), frame, main);
     window.resize(place.size());
     if (screen)
         window.move(place.topLeft() - QPoint(frame.left(), frame.top()));
