@@ -20,6 +20,7 @@
 #include "platform/ScreenFit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QMenu>
@@ -125,6 +126,26 @@ TForm1::TForm1()
     const QSize wanted(InitialClientWidth,
         InitialClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     FitToScreen(*this, wanted);
+    useOneChromePalette();
+}
+
+void TForm1::useOneChromePalette()
+{
+    // Every colour set, so that no class palette of the theme shows through.
+    const QPalette desktop = QApplication::palette();
+    QPalette chrome;
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            chrome.setBrush(g, r, desktop.brush(g, r));
+        }
+    menuBar()->setPalette(chrome);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        menu->setPalette(chrome);
+    for (QMenu* menu : findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        menu->setPalette(chrome);
+    statusBar()->setPalette(chrome);
 }
 
 TForm1::~TForm1()
@@ -302,6 +323,8 @@ bool TForm1::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
         ensureActivated();
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        useOneChromePalette();
     return QMainWindow::event(event);
 }
 

@@ -186,6 +186,9 @@ private:
     void showDocument();
     // Keyboard use, tooltips and what assistive tools read (SdimainAccess.cpp).
     void createAccess();
+    // The menu bar, its menus and the status bar in one palette, the desktop's (a desktop
+    // theme may give menus a palette of their own); the client area keeps its fixed colours.
+    void useOneChromePalette();
     void alignClientChildren();
     void ensureActivated();
 
