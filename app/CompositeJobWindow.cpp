@@ -1,10 +1,13 @@
 #include "CompositeJobWindow.h"
 
+#include "CompositeEndsEditor.h"
 #include "CompositeTaskModel.h"
 #include "document/AssessmentDocument.h"
 #include "document/FileChecks.h"
 #include "model/CompositeJobText.h"
 #include "model/LiftTask.h"
+#include "model/TaskCheck.h"
+#include "model/Verdict.h"
 #include "platform/Colors.h"
 #include "platform/MessageBox.h"
 #include "platform/ScreenFit.h"
@@ -174,6 +177,17 @@ void CompositeJobWindow::createControls()
     connect(bEditInMain, &QPushButton::clicked, this, [this] { EditInMainWindow(); });
     connect(bUpdateFromMain, &QPushButton::clicked, this, [this] { UpdateFromMainWindow(); });
 
+    EndsEditor = new CompositeEndsEditor(*m_model, m_document.Job, *tvTasks, this);
+    layout->addWidget(EndsEditor);
+
+    lTaskFindings = new QLabel(this);
+    lTaskFindings->setObjectName(QStringLiteral("lTaskFindings"));
+    lTaskFindings->setTextFormat(Qt::PlainText);
+    lTaskFindings->setWordWrap(true);
+    lTaskFindings->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    lTaskFindings->setAccessibleName(tr("Findings of the tasks"));
+    layout->addWidget(lTaskFindings);
+
     lStatus = new QLabel(this);
     lStatus->setObjectName(QStringLiteral("lStatus"));
     lStatus->setWordWrap(true);
@@ -203,6 +217,12 @@ void CompositeJobWindow::createControls()
     cliFont.setBold(true);
     lCli->setFont(cliFont);
     side->addWidget(lCli);
+    lJobVerdict = new QLabel(this);
+    lJobVerdict->setObjectName(QStringLiteral("lJobVerdict"));
+    lJobVerdict->setTextFormat(Qt::PlainText);
+    lJobVerdict->setWordWrap(true);
+    lJobVerdict->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    side->addWidget(lJobVerdict);
     auto* help = new QLabel(HelpText, this);
     help->setObjectName(QStringLiteral("lHelp"));
     help->setWordWrap(true);
@@ -247,18 +267,58 @@ void CompositeJobWindow::showResult()
         }
     }
 
+    showVerdict(result);
+    // The job is part of the assessment: its edits count as changes to the file.
+    m_document.Changed();
+}
+
+// The CLI, its colour and words by the job's verdict, the one every surface gives, and each
+// task's findings as a single task's.
+void CompositeJobWindow::showVerdict(const CompositeResult& result)
+{
+    const std::string separator = DisplaySeparator().toStdString();
+    const CompositeJob& job = m_document.Job;
+    const bool metric = m_document.LiftTask.MetricUnits;
+    std::vector<TaskCheck> checks;
+    QStringList findings;
+    for (std::size_t i = 0; i < job.Tasks.size(); ++i) {
+        checks.push_back(CheckJobTask(
+            job.Tasks[i], job.DurationIndex, m_document.LiftTask.CutOffs, metric, separator));
+        const QString name = job.Tasks[i].Name.empty() ? tr("Task %1").arg(i + 1)
+                                                       : QString::fromStdString(job.Tasks[i].Name);
+        QString line = tr("%1: ").arg(name);
+        if (checks.back().findings.empty())
+            line += tr("no findings.");
+        for (const TaskFinding& f : checks.back().findings)
+            line += QStringLiteral("\n  ") + ToQString(SeverityName(f.severity)) + QLatin1Char(' ')
+                + ToQString(f.code) + QStringLiteral(": ") + QString::fromStdString(f.message);
+        findings.append(line);
+    }
+    lTaskFindings->setText(findings.isEmpty()
+            ? QString()
+            : tr("Findings of each task, as a single task gets them:") + QLatin1Char('\n')
+                + findings.join(QLatin1Char('\n')));
+    lTaskFindings->setVisible(!findings.isEmpty());
+
+    const JobVerdict verdict = JudgeJob(result, checks);
     const JobIndex& cli = result.CLI;
     lCli->setText(
         QStringLiteral("CLI = %1").arg(QString::fromStdString(FormatJobIndex(cli, 2, separator))));
-    // As the Dialog View colours the lifting index: green below 1, red at or above.
+    const QString words = job.Tasks.empty()
+        ? QString()
+        : QString::fromStdString(JobVerdictSentence(verdict, job, separator));
+    lJobVerdict->setText(words);
+    lCli->setAccessibleDescription(words);
+    // As the Dialog View colours the lifting index: green below 1, red at or above; green only
+    // for a job within the limit, which a task with a "limit" finding never is.
     QPalette palette = lCli->palette();
-    if (cli.kind == JobIndex::Kind::Undefined)
-        palette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
+    if (verdict.withinLimit())
+        palette.setColor(QPalette::WindowText, clGreen);
+    else if (cli.exceedsOne() || !verdict.limited.empty())
+        palette.setColor(QPalette::WindowText, clRed);
     else
-        palette.setColor(QPalette::WindowText, cli.isNumber() && cli.value < 1 ? clGreen : clRed);
+        palette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
     lCli->setPalette(palette);
-    // The job is part of the assessment: its edits count as changes to the file.
-    m_document.Changed();
 }
 
 int CompositeJobWindow::currentRow() const

@@ -8,6 +8,7 @@
 #include <functional>
 
 class AssessmentDocument;
+class CompositeEndsEditor;
 class CompositeTaskModel;
 class QComboBox;
 class QLabel;
@@ -39,7 +40,13 @@ public:
     QTableView* tvTasks = nullptr;
     QTableWidget* twSteps = nullptr;
     QLabel* lCli = nullptr;
+    // The job's verdict in words, under the CLI.
+    QLabel* lJobVerdict = nullptr;
+    // Each task's findings as text, under the table: a screen reader reads them as they are.
+    QLabel* lTaskFindings = nullptr;
     QLabel* lStatus = nullptr;
+    // The chosen task's destination and control switch, and the end that governs it.
+    CompositeEndsEditor* EndsEditor = nullptr;
     QPushButton* bAddCurrent = nullptr;
     QPushButton* bDuplicate = nullptr;
     QPushButton* bRemove = nullptr;
@@ -77,6 +84,7 @@ private:
     // A one-line message tells what the last command did; the next edit of the job ends it.
     void clearMessageAtNextEdit();
     void showResult();
+    void showVerdict(const CompositeResult& result);
     void updateButtons();
     int currentRow() const;
     void selectRow(int row);

@@ -7,6 +7,7 @@
 #include "HelpMenu.h"
 #include "ReportCommands.h"
 #include "SdimainFile.h"
+#include "TaskCheckWindow.h"
 #include "UndoCommands.h"
 #include "forms/Indlg.h"
 #include "graphics/Viewer.h"
@@ -299,9 +300,6 @@ void TForm1::createControls()
 
 void TForm1::FormCreate()
 {
-    DataDlg = new TDataDlg(LiftTask, m_client);
-    DataDlg->hide();
-
     const auto createView = [this](const char* name) {
         auto* view = new TFactorView(LiftTask, m_client);
         view->setObjectName(QLatin1String(name));
@@ -314,7 +312,7 @@ void TForm1::FormCreate()
     DistanceView = createView("DistanceView");
     AsymmetryView = createView("AsymmetryView");
 
-    createEnergyPanel();
+    // The entry form and the Energy panel are made when first shown or reached.
     alignClientChildren();
     InitLiftTask(LiftTask);
 }
@@ -391,7 +389,8 @@ void TForm1::alignClientChildren()
     const int ch = m_client->height();
     TC->setGeometry(0, 0, std::max(0, cw), TabBarHeight);
     const int tabH = TC->height();
-    PlaceArea(DataDlg, 0, tabH, cw, ch - tabH);
+    if (DataDlg)
+        PlaceArea(DataDlg, 0, tabH, cw, ch - tabH);
     placeEnergyPanel(QRect(0, tabH, std::max(0, cw), std::max(0, ch - tabH)));
     FormResize();
 }
@@ -431,9 +430,39 @@ void TForm1::FormPaint()
     Document.ResultsChanged();
 }
 
+TDataDlg& TForm1::EntryForm()
+{
+    if (DataDlg)
+        return *DataDlg;
+    DataDlg = new TDataDlg(LiftTask, m_client);
+    DataDlg->hide();
+    // Where it stood among the client's children when made at start-up: before the views.
+    DataDlg->stackUnder(HorizontalView);
+    alignClientChildren();
+    DataDlg->OnComputed = [this] { Document.ResultsChanged(); };
+    Files->watchEntryForm(*DataDlg);
+    Files->History->watchEntryForm(*DataDlg);
+    if (TaskCheckWin)
+        TaskCheckWin->watchTyping(*DataDlg);
+    DataDlg->ShowValues();
+    return *DataDlg;
+}
+
+TEnergyControls& TForm1::EnergyControls()
+{
+    if (!Energy.rgType) {
+        createEnergyPanel();
+        Files->filterDrops(*pEnergy);
+        // The room the empty panel was given: a scroll area now if its controls need more.
+        placeEnergyPanel(pEnergy->geometry());
+    }
+    return Energy;
+}
+
 bool TForm1::CarryDialogViewValues()
 {
-    const bool read = DataDlg->ReadValues();
+    // A form never made holds nothing typed.
+    const bool read = !DataDlg || DataDlg->ReadValues();
     UpdateFactorViews();
     return read;
 }
@@ -445,7 +474,8 @@ void TForm1::TCChanging(bool& AllowChange)
         CarryDialogViewValues();
         break;
     case 1:
-        DataDlg->ShowValues();
+        if (DataDlg)
+            DataDlg->ShowValues();
         break;
     default:
         break;
@@ -462,8 +492,11 @@ void TForm1::TCChange()
     // a fresh computation. Painted while still hidden, each area renders once, as it appears.
     if (tab == 1)
         FormPaint();
-    DataDlg->setVisible(tab == 0);
+    if (DataDlg || tab == 0)
+        EntryForm().setVisible(tab == 0);
     Panel1->setVisible(tab == 2);
+    if (tab == 3)
+        EnergyControls();
     pEnergy->setVisible(tab == 3);
     for (QWidget* area : { static_cast<QWidget*>(HorizontalView), static_cast<QWidget*>(VerticalView),
              static_cast<QWidget*>(DistanceView), static_cast<QWidget*>(AsymmetryView),

@@ -62,7 +62,9 @@ public:
     TFactorView* VerticalView = nullptr;
     TFactorView* DistanceView = nullptr;
     TFactorView* AsymmetryView = nullptr;
+    // The Dialog View's entry form, made on first use; EntryForm makes it.
     TDataDlg* DataDlg = nullptr;
+    TDataDlg& EntryForm();
 
     QAction* Print1 = nullptr;
     QAction* PrintPreview1 = nullptr;
@@ -107,7 +109,9 @@ public:
     TEnergyInputs ReadEnergyInputs() const;
     void rgTypeClick();
     void ShowEnergyInputs();
+    // Made on first use, by EnergyControls, and filled from the document then.
     TEnergyControls Energy;
+    TEnergyControls& EnergyControls();
     // Holds the Energy panel only while the panel does not fit the window.
     QScrollArea* EnergyScroll = nullptr;
 

@@ -2,9 +2,7 @@
 #include "Sdimain.h"
 
 #include "graphics/AreaTexts.h"
-#include "forms/CFfrm.h"
-#include "forms/Fregfrm.h"
-#include "forms/loadfrm.h"
+#include "forms/ProgramDialogs.h"
 #include "graphics/Viewer.h"
 #include "platform/Accessible.h"
 #include "platform/KeyboardArea.h"
@@ -84,11 +82,11 @@ void TForm1::createAccess()
         if (!PlainKey(key))
             return false;
         if (IsPress(key))
-            ShowLoadPanelDialog(LoadDlg);
+            ShowLoadPanelDialog(ProgramDialogs::loadDialog());
         else if (key.key() == Qt::Key_F)
-            ShowLoadPanelDialog(FreqDlg);
+            ShowLoadPanelDialog(ProgramDialogs::freqDialog());
         else if (key.key() == Qt::Key_C)
-            ShowLoadPanelDialog(CFDlg);
+            ShowLoadPanelDialog(ProgramDialogs::cfDialog());
         else
             return false;
         return true;

@@ -2,9 +2,7 @@
 // on them (the load panel's dialogs, the guideline switch).
 #include "Sdimain.h"
 
-#include "forms/CFfrm.h"
-#include "forms/Fregfrm.h"
-#include "forms/loadfrm.h"
+#include "forms/ProgramDialogs.h"
 #include "graphics/Areas.h"
 #include "platform/PaintBox.h"
 
@@ -23,11 +21,11 @@ QDialog* TForm1::LoadPanelDialogAt(int y) const
         return nullptr;
     switch (y / band) {
     case 0:
-        return LoadDlg;
+        return ProgramDialogs::loadDialog();
     case 1:
-        return FreqDlg;
+        return ProgramDialogs::freqDialog();
     case 2:
-        return CFDlg;
+        return ProgramDialogs::cfDialog();
     default:
         return nullptr;
     }

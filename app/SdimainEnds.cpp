@@ -19,6 +19,7 @@ void TForm1::createEnds()
     EndsStatus->setTextFormat(Qt::PlainText);
     TaskStatus->addPermanentWidget(EndsStatus);
     EndsStatus->hide();
+    TaskStatus->followEnds(Document);
     Document.ResultsChanged.connect([this] { showEndsStatus(); });
     Document.Replaced.connect([this] { showEndsStatus(); });
     Document.Changed.connect([this] { showEndsStatus(); });

@@ -179,6 +179,11 @@ void TForm1::createEnergyPanel()
         previous = e.rgType->button(i);
     }
 
+    // Made on first use: the fields start from the document, with the estimate its activity
+    // gives, as when an assessment is shown.
+    ShowEnergyInputs();
+    rgTypeClick();
+
     // Every edit goes into the assessment's Energy inputs at once, as typed; the texts the
     // fields are given when an assessment is shown are the inputs' own.
     AssessmentEnergy& d = Document.Energy;

@@ -63,14 +63,19 @@ void TForm1::ApplyAssessment(const Assessment& a) { Document.setAssessment(a); }
 void TForm1::showDocument()
 {
     CutOffs->showAssessment();
-    ShowEnergyInputs();
-    // The estimate shown is the one the selected activity gives, as if it had just been picked.
-    Energy.pResult->setCaption(QStringLiteral("0"));
-    rgTypeClick();
+    // A form not made yet is filled from the document when it is.
+    if (Energy.rgType) {
+        ShowEnergyInputs();
+        // The estimate shown is the one the selected activity gives, as if it had just been picked.
+        Energy.pResult->setCaption(QStringLiteral("0"));
+        rgTypeClick();
+    }
 
     // The entry form's result belongs to the assessment it was computed for.
-    DataDlg->Panel1->setCaption(QStringLiteral("RWL & LI"));
-    DataDlg->Panel1->setFontColor(clBlack);
+    if (DataDlg) {
+        DataDlg->Panel1->setCaption(QStringLiteral("RWL & LI"));
+        DataDlg->Panel1->setFontColor(clBlack);
+    }
     if (CompositeJobWin)
         CompositeJobWin->Reload();
     ShowTask();
@@ -78,7 +83,8 @@ void TForm1::showDocument()
 
 void TForm1::ShowTask()
 {
-    DataDlg->ShowValues();
+    if (DataDlg)
+        DataDlg->ShowValues();
     UpdateFactorViews();
     // The asymmetry area follows the guideline, as when the summary switches it.
     FormResize();
@@ -115,10 +121,7 @@ AssessmentFileCommands::AssessmentFileCommands(TForm1& form)
     m_form.installEventFilter(this);
     // Fields that take dropped text would take a dropped file's name instead of opening it.
     m_form.setAcceptDrops(true);
-    for (QWidget* child : m_form.findChildren<QWidget*>()) {
-        if (child->acceptDrops())
-            child->installEventFilter(this);
-    }
+    filterDrops(m_form);
     History = new AssessmentHistory(m_form);
     Outside = new OutsideChanges(m_form, MaxAssessmentFileSize);
     Outside->Reload = [this] { reload(); };
@@ -175,16 +178,28 @@ void AssessmentFileCommands::createActions()
     rebuildRecentMenu();
 }
 
-void AssessmentFileCommands::watchEdits()
+void AssessmentFileCommands::filterDrops(QWidget& part)
 {
-    TDataDlg* form = m_form.DataDlg;
-    form->OnTyped.connect([this] { typed(); });
-    form->OnSwitched.connect([this] { refreshModified(); });
+    for (QWidget* child : part.findChildren<QWidget*>()) {
+        if (child->acceptDrops())
+            child->installEventFilter(this);
+    }
+}
+
+void AssessmentFileCommands::watchEntryForm(TDataDlg& form)
+{
+    form.OnTyped.connect([this] { typed(); });
+    form.OnSwitched.connect([this] { refreshModified(); });
     // Compute and leaving the tab read what was typed.
-    connect(form->Button1, &QPushButton::clicked, this, [this] {
+    connect(form.Button1, &QPushButton::clicked, this, [this] {
         m_typed = false;
         refreshModified();
     });
+    filterDrops(form);
+}
+
+void AssessmentFileCommands::watchEdits()
+{
     connect(m_form.TC, &QTabBar::currentChanged, this, [this] {
         m_typed = false;
         refreshModified();

@@ -14,6 +14,7 @@ class AssessmentHistory;
 class Autosave;
 class OutsideChanges;
 class QAction;
+class TDataDlg;
 class QMenu;
 class TForm1;
 
@@ -67,6 +68,12 @@ public:
     AssessmentHistory* History = nullptr;
     // The open file watched for changes made by others, and the status bar's notice of one.
     OutsideChanges* Outside = nullptr;
+
+    // Follows what is typed and switched in the entry form, made after these commands.
+    void watchEntryForm(TDataDlg& form);
+    // Files dropped on fields that take dropped text open, under a part of the window made
+    // after these commands.
+    void filterDrops(QWidget& part);
 
     // Re-evaluates the modified mark; every edit path of the window ends here.
     void refreshModified();

@@ -19,13 +19,19 @@ void TForm1::createTaskCheck()
     TaskStatus->setSizeGripEnabled(false);
     setStatusBar(TaskStatus);
 
-    DataDlg->OnComputed = [this] { Document.ResultsChanged(); };
     Document.ResultsChanged.connect([this] {
         TaskStatus->showTask(LiftTask);
+        TaskStatus->showEndsVerdict(Document.computedEnds());
         if (TaskCheckWin && TaskCheckWin->isVisible())
             TaskCheckWin->showComputed();
     });
     TaskStatus->showTask(LiftTask);
+    TaskStatus->showEndsVerdict(Document.computedEnds());
+    // The ends change without the task's results: their verdict follows them.
+    Document.Changed.connect([this] {
+        TaskStatus->showTask(LiftTask);
+        TaskStatus->showEndsVerdict(Document.computedEnds());
+    });
 }
 
 void TForm1::TaskCheck1Click()
@@ -39,7 +45,14 @@ void TForm1::TaskCheck1Click()
         TaskCheckWin = new TaskCheckWindow(LiftTask, this);
         TaskCheckWin->watchDrags({ HorizontalView->ViewTab, VerticalView->ViewTab,
             DistanceView->ViewTab, AsymmetryView->ViewTab });
-        TaskCheckWin->watchTyping(*DataDlg);
+        if (DataDlg) // else when it is made
+            TaskCheckWin->watchTyping(*DataDlg);
+        TaskCheckWin->followEnds(Document);
+        // The destination and the switch change outside the record too.
+        Document.Changed.connect([this] {
+            if (TaskCheckWin->isVisible())
+                TaskCheckWin->showComputed();
+        });
         // F9 closes it again, Ctrl+Q quits from it as from the main window.
         TaskCheckWin->addAction(TaskCheck1);
         TaskCheckWin->addAction(Exit1);

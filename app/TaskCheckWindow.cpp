@@ -1,6 +1,7 @@
 #include "TaskCheckWindow.h"
 
 #include "TaskStatus.h"
+#include "document/AssessmentDocument.h"
 #include "forms/Indlg.h"
 #include "graphics/Viewer.h"
 #include "model/FloatConv.h"
@@ -50,10 +51,11 @@ QString ReachRow(const char* input, const ReachValue& reach, const QColor& color
         Escaped(reach.explanation), color);
 }
 
+QString CheckHtml(const TaskCheck& check, const TLiftTask& task, const TaskVerdict& judged,
+    const QPalette& palette);
+
 QString ReportHtml(const TaskCheck& check, const TLiftTask& task, const QPalette& palette)
 {
-    const QColor text = palette.color(QPalette::Text);
-    const QString limitName = task.Model1991 ? QStringLiteral("RWL") : QStringLiteral("AL");
     QString html;
     const DisplayedVerdict verdict = VerdictForDisplay(task, check);
     const TaskVerdict judged = JudgeTask(task, check);
@@ -63,6 +65,16 @@ QString ReportHtml(const TaskCheck& check, const TLiftTask& task, const QPalette
                 .arg(SeverityColor(verdict.severity, palette).name(), verdict.line.toHtmlEscaped(),
                     Escaped(VerdictSentence(judged, task, task.MetricUnits, separator) + " "
                         + CutOffsSentence(task)));
+    return html + CheckHtml(check, task, judged, palette);
+}
+
+// The findings, the limiting factor and what reaches the limit, of one task or one end.
+QString CheckHtml(const TaskCheck& check, const TLiftTask& task, const TaskVerdict& judged,
+    const QPalette& palette)
+{
+    const QColor text = palette.color(QPalette::Text);
+    const QString limitName = task.Model1991 ? QCoreApplication::translate("TaskCheck", "RWL") : QCoreApplication::translate("TaskCheck", "AL");
+    QString html;
     html += Heading(QCoreApplication::translate("TaskCheckWindow", "Findings (%1)").arg(check.findings.size()));
     if (check.findings.empty()) {
         html += QStringLiteral("<p>%1</p>")
@@ -103,6 +115,43 @@ QString ReportHtml(const TaskCheck& check, const TLiftTask& task, const QPalette
             + ReachRow("D", reach.d, text) + ReachRow("A", reach.a, text)
             + ReachRow("Load", reach.load, text));
     }
+    return html;
+}
+
+// Both ends: one verdict for the task, then each used end's check, the governing end first.
+QString EndsReportHtml(const ComputedEnds& ends, const QPalette& palette)
+{
+    const std::vector<EndCheck> checks = CheckEndsForDisplay(ends);
+    const DisplayedEndsVerdict verdict = EndsVerdictForDisplay(ends, checks);
+    const TLiftTask& judged = ends.at(verdict.end);
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    QString html = Heading(QCoreApplication::translate("TaskCheckWindow", "Verdict"));
+    html += QStringLiteral("<p style=\"color:%1\"><b>%2</b><br>%3</p>")
+                .arg(SeverityColor(verdict.shown.severity, palette).name(),
+                    verdict.shown.line.toHtmlEscaped(),
+                    (EndsRuleSentence(ends) + QLatin1Char(' ')).toHtmlEscaped()
+                        + Escaped(
+                            VerdictSentence(verdict.judged, judged, judged.MetricUnits, separator)
+                            + " " + CutOffsSentence(judged)));
+    for (const EndCheck& c : checks) {
+        const QString part = c.end == ends.Governing
+            ? QCoreApplication::translate("TaskCheckWindow", "governs")
+            : ends.SignificantControl
+            ? QCoreApplication::translate("TaskCheckWindow", "the lower LI, does not govern")
+            : QCoreApplication::translate("TaskCheckWindow", "for information");
+        html += QStringLiteral("<h2 style=\"margin-top:14px; margin-bottom:2px\">%1</h2>")
+                    .arg(QCoreApplication::translate("TaskCheckWindow", "%1 (%2)")
+                             .arg(ToQString(LiftEndTitle(c.end)), part)
+                             .toHtmlEscaped());
+        const TLiftTask& end = ends.at(c.end);
+        html += CheckHtml(c.check, end, JudgeTask(end, c.check), palette);
+    }
+    if (!ends.destinationUsed())
+        html += QStringLiteral("<h2 style=\"margin-top:14px; margin-bottom:2px\">%1</h2><p>%2</p>")
+                    .arg(QCoreApplication::translate("TaskCheckWindow", "Destination (not used)"),
+                        QCoreApplication::translate(
+                            "TaskCheckWindow", "The 1981 guideline does not use the destination.")
+                            .toHtmlEscaped());
     return html;
 }
 
@@ -160,6 +209,10 @@ void TaskCheckWindow::showPreview(const TLiftTask& task, const QString& source)
 
 void TaskCheckWindow::showCheck(const TLiftTask& task)
 {
+    if (m_document && m_document->ends().Destination) {
+        showEndsCheck(task);
+        return;
+    }
     const TLiftTask computed = ComputedCopy(task);
     const TaskCheck check = CheckForDisplay(computed);
     // Rewriting the text would jump back to the top; a live view keeps its place.
@@ -232,4 +285,12 @@ void TaskCheckWindow::previewTyping()
             + tr("Not a number yet, so taken as last applied: %1.")
                   .arg(unreadable.join(QStringLiteral(", ")));
     showPreview(task, source);
+}
+
+void TaskCheckWindow::showEndsCheck(const TLiftTask& task)
+{
+    const ComputedEnds ends = EndsWithRecord(*m_document, task);
+    const int scrolled = Report->verticalScrollBar()->value();
+    Report->setHtml(EndsReportHtml(ends, Report->palette()));
+    Report->verticalScrollBar()->setValue(scrolled);
 }

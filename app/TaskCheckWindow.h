@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class AssessmentDocument;
 class QLabel;
 class QTextBrowser;
 class TDataDlg;
@@ -26,6 +27,9 @@ public:
     // Follows the drags of these curves and the typing in this entry form.
     void watchDrags(const std::vector<TViewTab*>& tabs);
     void watchTyping(TDataDlg& form);
+    // Shows both ends of the document's task, the governing end first, while it has a
+    // destination; the task handed above is the record the views show.
+    void followEnds(const AssessmentDocument& document) { m_document = &document; }
 
     // The task as last computed.
     void showComputed();
@@ -42,9 +46,11 @@ private:
     void previewDrag(TViewTab* tab);
     void previewTyping();
     void showCheck(const TLiftTask& task);
+    void showEndsCheck(const TLiftTask& task);
 
     const TLiftTask& m_task;
     const TDataDlg* m_typing = nullptr;
+    const AssessmentDocument* m_document = nullptr;
     bool m_dragPending = false;
     bool m_typingPending = false;
 };

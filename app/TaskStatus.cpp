@@ -1,5 +1,6 @@
 #include "TaskStatus.h"
 
+#include "document/AssessmentDocument.h"
 #include "model/Verdict.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -36,6 +37,23 @@ DisplayedVerdict VerdictForDisplay(const TLiftTask& task, const TaskCheck& check
         shown.severity = FindingSeverity::Limit;
         break;
     }
+    return shown;
+}
+
+DisplayedVerdict VerdictForDisplay(const ComputedEnds& ends)
+{
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    const bool metric = ends.Origin.MetricUnits;
+    const std::vector<EndCheck> checks = CheckEnds(ends, metric, separator);
+    const TaskVerdict verdict = JudgeEnds(ends, checks);
+    const LiftEnd end = verdict.end.value_or(ends.Governing);
+    DisplayedVerdict shown = VerdictForDisplay(ends.at(end), checks.front().check);
+    for (const EndCheck& c : checks)
+        if (c.end == end)
+            shown = VerdictForDisplay(ends.at(end), c.check);
+    if (verdict.end)
+        shown.line = QString::fromStdString(std::string(LiftEndTitle(*verdict.end)) + ": ")
+            + shown.line;
     return shown;
 }
 
@@ -150,6 +168,10 @@ void TaskStatusBar::showTask(const TLiftTask& task)
     // The record compares by its bytes: equal bytes are equal fields, to the bit (a padding
     // byte that differs only checks the record again).
     static_assert(std::is_trivially_copyable_v<TLiftTask>);
+    if (m_document && m_document->ends().Destination) {
+        showEnds(task);
+        return;
+    }
     const uint64_t style = DisplayNumberStyle();
     const qint64 colours = palette().cacheKey();
     if (m_shown && std::memcmp(m_shownTask.data(), &task, sizeof task) == 0
@@ -165,6 +187,19 @@ void TaskStatusBar::showTask(const TLiftTask& task)
     m_shown = true;
 }
 
+void TaskStatusBar::showEndsVerdict(const ComputedEnds& ends)
+{
+    if (!ends.destinationUsed())
+        return;
+    const DisplayedVerdict verdict = VerdictForDisplay(ends);
+    VerdictLabel->setShortText(ShortEndsVerdictText(ends));
+    VerdictLabel->setFullText(verdict.line);
+    QPalette palette = VerdictLabel->palette();
+    palette.setColor(QPalette::WindowText, SeverityColor(verdict.severity, this->palette()));
+    VerdictLabel->setPalette(palette);
+    m_shown = false; // the record's own verdict is no longer shown
+}
+
 void TaskStatusBar::showVerdict(const TLiftTask& task, const TaskCheck& check)
 {
     const DisplayedVerdict verdict = VerdictForDisplay(task, check);
@@ -178,6 +213,7 @@ void TaskStatusBar::showVerdict(const TLiftTask& task, const TaskCheck& check)
 void TaskStatusBar::showCheck(const TaskCheck& check)
 {
     m_shown = false; // what showTask() showed last is no longer shown
+    m_endsShown = false;
     Limiting->setShortText(ShortLimitingText(check));
     Limiting->setFullText(QCoreApplication::translate("TaskStatusBar", "Limiting: %1").arg(LimitingText(check)));
     Findings->setShortText(ShortFindingsText(check));
@@ -187,6 +223,125 @@ void TaskStatusBar::showCheck(const TaskCheck& check)
     palette.setColor(QPalette::WindowText,
         SeverityColor(most ? most->severity : FindingSeverity::Info, this->palette()));
     Findings->setPalette(palette);
+}
+
+ComputedEnds EndsWithRecord(const AssessmentDocument& document, const TLiftTask& record)
+{
+    TaskEnds ends = document.ends();
+    TLiftTask origin = record;
+    if (document.viewsShow() == LiftEnd::Destination && ends.Destination) {
+        // The record holds the destination: its H, V and A are the destination's.
+        const TLiftTask kept = document.originTask();
+        origin.H = kept.H;
+        origin.V = kept.V;
+        origin.A = kept.A;
+        ends.Destination = LiftDestination { record.H, record.V, record.A };
+    }
+    return ComputeEnds(origin, ends);
+}
+
+std::vector<EndCheck> CheckEndsForDisplay(const ComputedEnds& ends)
+{
+    return CheckEnds(ends, ends.Origin.MetricUnits, QLocale().decimalPoint().toStdString());
+}
+
+DisplayedEndsVerdict EndsVerdictForDisplay(
+    const ComputedEnds& ends, const std::vector<EndCheck>& checks)
+{
+    // The one rule of JudgeEnds, in the status bar's words.
+    DisplayedEndsVerdict result;
+    result.judged = JudgeEnds(ends, checks);
+    result.end = result.judged.end.value_or(ends.Governing);
+    result.shown = VerdictForDisplay(ends);
+    return result;
+}
+
+QString EndsRuleSentence(const ComputedEnds& ends)
+{
+    if (!ends.destinationUsed())
+        return QCoreApplication::translate("TaskStatusBar",
+            "The 1981 guideline does not use the destination: the origin's "
+            "figures are the task's.");
+    if (ends.SignificantControl)
+        return QCoreApplication::translate("TaskStatusBar",
+            "With significant control at the destination, the end with the "
+            "greater LI governs: the %1.")
+            .arg(ToQString(LiftEndName(ends.Governing)));
+    return QCoreApplication::translate("TaskStatusBar",
+        "Without significant control at the destination, the origin governs; "
+        "the destination is shown for information.");
+}
+
+QString EndsFindingsSummary(const std::vector<EndCheck>& checks, FindingSeverity* mostSeverity)
+{
+    int count = 0;
+    const TaskFinding* most = nullptr;
+    LiftEnd mostEnd = LiftEnd::Origin;
+    for (const EndCheck& c : checks) {
+        for (const TaskFinding& f : c.check.findings) {
+            // The travel between the ends is one finding, listed with each end.
+            if (f.code == "D_ENDS_MISMATCH" && &c != &checks.front())
+                continue;
+            ++count;
+            if (!most || f.severity > most->severity) {
+                most = &f;
+                mostEnd = c.end;
+            }
+        }
+    }
+    if (mostSeverity)
+        *mostSeverity = most ? most->severity : FindingSeverity::Info;
+    if (!most)
+        return QCoreApplication::translate("TaskStatusBar", "No findings at either end");
+    const QString where = most->code == "D_ENDS_MISMATCH"
+        ? QCoreApplication::translate("TaskStatusBar", "between the ends")
+        : QCoreApplication::translate("TaskStatusBar", "at the %1")
+              .arg(ToQString(LiftEndName(mostEnd)));
+    const QString severity = ToQString(SeverityName(most->severity));
+    const QString sentence = QString::fromStdString(most->message);
+    if (count == 1)
+        return QCoreApplication::translate("TaskStatusBar", "1 finding (%1) %2: %3")
+            .arg(severity, where, sentence);
+    return QCoreApplication::translate(
+        "TaskStatusBar", "%1 findings at the two ends, most severe (%2) %3: %4")
+        .arg(QString::number(count), severity, where, sentence);
+}
+
+void TaskStatusBar::showEnds(const TLiftTask& task)
+{
+    const uint64_t style = DisplayNumberStyle();
+    const qint64 colours = palette().cacheKey();
+    const TaskEnds ends = m_document->ends();
+    if (m_endsShown && std::memcmp(m_shownTask.data(), &task, sizeof task) == 0
+        && ends == m_shownEnds && m_document->viewsShow() == m_shownView && style == m_shownStyle
+        && colours == m_shownPalette)
+        return;
+    const ComputedEnds both = EndsWithRecord(*m_document, task);
+    const std::vector<EndCheck> checks = CheckEndsForDisplay(both);
+    const EndCheck& governing = checks.front();
+    showCheck(governing.check);
+    if (both.destinationUsed()) {
+        Limiting->setShortText(ShortLimitingText(governing.check, governing.end));
+        // The short form of one end's findings would leave the other end's out.
+        Findings->setShortText(QString());
+        Limiting->setFullText(
+            QCoreApplication::translate("TaskStatusBar", "Limiting at the %1: %2")
+                .arg(ToQString(LiftEndName(governing.end)), LimitingText(governing.check)));
+        FindingSeverity most = FindingSeverity::Info;
+        Findings->setFullText(EndsFindingsSummary(checks, &most));
+        QPalette findingsPalette = Findings->palette();
+        findingsPalette.setColor(QPalette::WindowText, SeverityColor(most, this->palette()));
+        Findings->setPalette(findingsPalette);
+        showEndsVerdict(both);
+    } else {
+        showVerdict(both.Origin, governing.check);
+    }
+    std::memcpy(m_shownTask.data(), &task, sizeof task);
+    m_shownEnds = ends;
+    m_shownView = m_document->viewsShow();
+    m_shownStyle = style;
+    m_shownPalette = colours;
+    m_endsShown = true;
 }
 
 void ElidedLabel::setShortText(const QString& text)
@@ -222,6 +377,31 @@ QString ShortLimitingText(const TaskCheck& check)
         return QCoreApplication::translate("TaskStatusBar", "No multiplier lowers the limit");
     return QCoreApplication::translate("TaskStatusBar", "Limiting: %1 = %2")
         .arg(ToQString(check.limiting.multiplier), DisplayNumber(check.limiting.value, 0, 2));
+}
+
+QString ShortLimitingText(const TaskCheck& check, LiftEnd end)
+{
+    if (check.limiting.value >= 1.0f)
+        return QCoreApplication::translate("TaskStatusBar", "No multiplier lowers the limit");
+    return QCoreApplication::translate("TaskStatusBar", "Limiting at the %1: %2 = %3")
+        .arg(ToQString(LiftEndName(end)), ToQString(check.limiting.multiplier),
+            DisplayNumber(check.limiting.value, 0, 2));
+}
+
+QString ShortEndsVerdictText(const ComputedEnds& ends)
+{
+    // The end and the verdict VerdictForDisplay(ends) speaks for, in the short form.
+    const std::vector<EndCheck> checks = CheckEndsForDisplay(ends);
+    const TaskVerdict verdict = JudgeEnds(ends, checks);
+    const LiftEnd end = verdict.end.value_or(ends.Governing);
+    const TaskCheck* check = &checks.front().check;
+    for (const EndCheck& c : checks)
+        if (c.end == end)
+            check = &c.check;
+    const QString words = ShortVerdictText(ends.at(end), *check);
+    if (!verdict.end)
+        return words;
+    return QString::fromStdString(std::string(LiftEndTitle(*verdict.end)) + ": ") + words;
 }
 
 QString ShortFindingsText(const TaskCheck& check)

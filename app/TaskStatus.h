@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/TaskCheck.h"
+#include "model/Verdict.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -9,6 +10,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
+
+class AssessmentDocument;
 
 // The task check of a record in the user's units and the user's decimal separator.
 TaskCheck CheckForDisplay(const TLiftTask& task);
@@ -21,6 +25,8 @@ struct DisplayedVerdict {
     FindingSeverity severity = FindingSeverity::Info;
 };
 DisplayedVerdict VerdictForDisplay(const TLiftTask& task, const TaskCheck& check);
+// The same for a task with both ends, by the one rule of JudgeEnds.
+DisplayedVerdict VerdictForDisplay(const ComputedEnds& ends);
 
 // The text colour of a severity: the palette's own for information, amber and red beyond.
 QColor SeverityColor(FindingSeverity severity, const QPalette& palette);
@@ -36,6 +42,33 @@ QString FindingsSummary(const TaskCheck& check);
 QString ShortVerdictText(const TLiftTask& computed, const TaskCheck& check);
 QString ShortLimitingText(const TaskCheck& check);
 QString ShortFindingsText(const TaskCheck& check);
+// "Limiting at the destination: HM = 0.50"; "Destination: LI 1.54, increased risk".
+QString ShortLimitingText(const TaskCheck& check, LiftEnd end);
+QString ShortEndsVerdictText(const ComputedEnds& ends);
+// The document's two ends with `record` (the views' record, perhaps being edited) as the end the
+// views show: the other end and the switch as the document holds them.
+ComputedEnds EndsWithRecord(const AssessmentDocument& document, const TLiftTask& record);
+
+// The check of each used end in the user's units and separator, the governing end first.
+std::vector<EndCheck> CheckEndsForDisplay(const ComputedEnds& ends);
+
+// The verdict of a task with both ends (JudgeEnds), the end it speaks for and its line, which
+// names that end: "Destination: RWL 5.88 kg, LI 1.54: ...".
+struct DisplayedEndsVerdict {
+    DisplayedVerdict shown;
+    LiftEnd end = LiftEnd::Origin;
+    TaskVerdict judged;
+};
+DisplayedEndsVerdict EndsVerdictForDisplay(
+    const ComputedEnds& ends, const std::vector<EndCheck>& checks);
+
+// "With significant control at the destination, the end with the greater LI governs: ...".
+QString EndsRuleSentence(const ComputedEnds& ends);
+
+// The findings of both ends, the travel finding once: "No findings at either end", "1 finding
+// (warning) at the destination: ...", "3 findings at the two ends, most severe (limit) at the
+// origin: ...". `most` gets the most severe finding's severity.
+QString EndsFindingsSummary(const std::vector<EndCheck>& checks, FindingSeverity* most = nullptr);
 
 // A one-line label that shortens its text with an ellipsis to the width it is given, so a long
 // sentence never widens the window; the whole text stays in the tooltip.
@@ -67,9 +100,14 @@ public:
     explicit TaskStatusBar(QWidget* parent = nullptr);
 
     void showCheck(const TaskCheck& check);
+    // Shows both ends of the document's task while it has a destination.
+    void followEnds(const AssessmentDocument& document) { m_document = &document; }
     // The check of the record for display. Every repaint shows it again: a record the bar
     // showed last, in the same decimal separator and palette, is not checked again.
     void showTask(const TLiftTask& task);
+    // With a destination the equation uses, the verdict of both ends (JudgeEnds) in place of the
+    // shown record's; nothing otherwise.
+    void showEndsVerdict(const ComputedEnds& ends);
 
     ElidedLabel* Limiting = nullptr;
     ElidedLabel* Findings = nullptr;
@@ -78,6 +116,12 @@ public:
 
 private:
     void showVerdict(const TLiftTask& task, const TaskCheck& check);
+    void showEnds(const TLiftTask& task);
+
+    const AssessmentDocument* m_document = nullptr;
+    bool m_endsShown = false;
+    TaskEnds m_shownEnds;
+    LiftEnd m_shownView = LiftEnd::Origin;
 
     bool m_shown = false;
     std::array<std::byte, sizeof(TLiftTask)> m_shownTask {};

@@ -210,8 +210,12 @@ AssessmentHistory::AssessmentHistory(TForm1& form)
     }
     m_form.Document.Changed.connect([this] { record(); });
     m_form.Document.ResultsChanged.connect([this] { record(); });
-    m_form.DataDlg->OnSwitched.connect([this] { record(); });
     restart();
+}
+
+void AssessmentHistory::watchEntryForm(TDataDlg& form)
+{
+    form.OnSwitched.connect([this] { record(); });
 }
 
 DocumentState AssessmentHistory::current() const

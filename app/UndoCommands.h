@@ -10,6 +10,7 @@
 
 class QAction;
 class QUndoStack;
+class TDataDlg;
 class TForm1;
 
 // Everything an edit can change: the task record whole (its derived fields too, so that an
@@ -54,6 +55,8 @@ public:
     void record();
     // Puts a state in place, as an undo or a redo does.
     void apply(const DocumentState& state);
+    // Records the guideline and unit switches of the entry form, made after the history.
+    void watchEntryForm(TDataDlg& form);
 
 private:
     DocumentState current() const;

@@ -40,10 +40,21 @@
 // record for the whole process: the same calls reach either.
 #if __has_include("document/AssessmentDocument.h")
 TLiftTask& TaskOf(TForm1& form) { return form.LiftTask; }
+// Dialogs made on first use are made at once, in the program's order, so that the dump reaches
+// them through the globals (older trees make them with the ProgramDialogs).
+template <typename Dialogs> void MakeDialogs(Dialogs& dialogs)
+{
+    if constexpr (requires { dialogs.freqDlg(); }) {
+        dialogs.freqDlg();
+        dialogs.loadDlg();
+        dialogs.cfDlg();
+    }
+}
 struct TaskDialogs : ProgramDialogs {
     explicit TaskDialogs(TLiftTask& task)
         : ProgramDialogs(task)
     {
+        MakeDialogs(*this);
     }
 };
 #else

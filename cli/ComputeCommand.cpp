@@ -149,7 +149,7 @@ void WriteTaskResults(JsonWriter& w, const AssessmentTask& task, bool model1991,
     WriteFloatOrNull(w, "lifting_index", LiftingIndex(computed));
     if (!model1991)
         WriteFloatOrNull(w, "mpl_kg", 3.0 * double(computed.Limit));
-    WriteVerdict(w, computed);
+    WriteVerdict(w, computed, task.ends);
     WriteTaskEndsResults(w, computed, task.ends, metricUnits);
 }
 
@@ -162,7 +162,7 @@ std::string AssessmentResultLine(const QString& file, const Assessment& assessme
         assessment.cutOffs);
     WriteCutOffs(w, assessment.cutOffs);
     if (assessment.job)
-        WriteJobResults(w, *assessment.job, assessment.cutOffs);
+        WriteJobResults(w, *assessment.job, assessment.cutOffs, assessment.metricUnits);
     w.endObject();
     return w.text();
 }
@@ -231,7 +231,7 @@ bool ComputeTaskTable(
             AppendFloatCell(line, RoundToFloat(*index));
         if (destinations)
             AppendEndsCells(line, *row);
-        AppendVerdictCells(line, computed);
+        AppendVerdictCells(line, computed, row->task.ends);
         line += '\n';
         out(line);
     }

@@ -3,8 +3,11 @@
 #include "Assessment.h"
 #include "JsonFields.h"
 #include "JsonWriter.h"
+#include "TaskCheckJson.h"
 #include "model/FloatConv.h"
 #include "model/LiftTask.h"
+#include "model/TaskCheck.h"
+#include "model/Verdict.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -119,9 +122,34 @@ CompositeJob ReadJob(const JsonFieldReader& r)
     return job;
 }
 
-void WriteJobResults(JsonWriter& w, const CompositeJob& job, bool cutOffs)
+namespace {
+
+// The job's verdict as a script reads it: its code, the task of rank 1 and the tasks that keep
+// it from being called below the limit.
+void WriteJobVerdict(JsonWriter& w, const CompositeJob& job, const JobVerdict& verdict)
+{
+    w.member("verdict", verdict.code());
+    w.key("governing_task");
+    if (verdict.governing)
+        w.value(std::string_view(job.Tasks[*verdict.governing].Name));
+    else
+        w.null();
+    w.key("limit_findings_in");
+    w.beginArray();
+    for (std::size_t i : verdict.limited)
+        w.value(std::string_view(job.Tasks[i].Name));
+    w.endArray();
+}
+
+} // namespace
+
+void WriteJobResults(JsonWriter& w, const CompositeJob& job, bool cutOffs, bool metricUnits)
 {
     const CompositeResult result = ComputeComposite(job, cutOffs);
+    std::vector<TaskCheck> checks;
+    for (const CompositeTask& task : job.Tasks)
+        checks.push_back(CheckJobTask(task, job.DurationIndex, cutOffs, metricUnits, "."));
+    const JobVerdict verdict = JudgeJob(result, checks);
     w.key("job");
     w.beginObject();
     w.member("duration", DurationName(job.DurationIndex));
@@ -140,6 +168,7 @@ void WriteJobResults(JsonWriter& w, const CompositeJob& job, bool cutOffs)
         if (job.Tasks[i].Destination)
             w.member("governing", LiftEndName(r.Governing));
         WriteNotSustainable(w, { r.FILI, r.STLI });
+        WriteTaskCheck(w, checks[i]);
         w.endObject();
     }
     w.endArray();
@@ -158,5 +187,6 @@ void WriteJobResults(JsonWriter& w, const CompositeJob& job, bool cutOffs)
     w.endArray();
     WriteIndex(w, "cli", result.CLI);
     WriteNotSustainable(w, { result.CLI });
+    WriteJobVerdict(w, job, verdict);
     w.endObject();
 }

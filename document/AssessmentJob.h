@@ -13,4 +13,7 @@ CompositeJob ReadJob(const JsonFieldReader& reader);
 // The "job" member of a --compute line: each task's limits, indices and rank, the steps of the
 // composite lifting index and the index itself. An index that does not exist is null, and the
 // object holding it says "not_sustainable": true when it is infinite (false when undefined).
-void WriteJobResults(JsonWriter& writer, const CompositeJob& job, bool cutOffs = false);
+// Each task carries its findings as a single task does (messages in the user's units, with
+// "."), and the job its verdict ("verdict", "governing_task", "limit_findings_in").
+void WriteJobResults(
+    JsonWriter& writer, const CompositeJob& job, bool cutOffs = false, bool metricUnits = true);

@@ -65,13 +65,22 @@ JobIndex StepIncrement(const JobIndex& fili, double fmSum, double previousFmSum)
     return JobIndex::Number(fili.value * bracket);
 }
 
+// Not sustainable once is not sustainable for good: an undefined step after it cannot make the
+// job's index merely undefined.
 JobIndex Sum(const JobIndex& a, const JobIndex& b)
 {
+    if (a.kind == JobIndex::Kind::NotSustainable || b.kind == JobIndex::Kind::NotSustainable)
+        return JobIndex::NotSustainable();
     if (a.kind == JobIndex::Kind::Undefined || b.kind == JobIndex::Kind::Undefined)
         return JobIndex::Undefined();
-    if (!a.isNumber() || !b.isNumber())
-        return JobIndex::NotSustainable();
     return JobIndex::Number(a.value + b.value);
+}
+
+// The step at which the summed frequency first goes beyond the table (FM 0) while the job
+// already lifts a load: whatever this task's own load, the job cannot be sustained at that rate.
+bool CrossesTableEnd(const CompositeStep& step, double previousFmSum, bool jobCarriesLoad)
+{
+    return jobCarriesLoad && !(step.FMSum > 0) && previousFmSum > 0;
 }
 
 } // namespace
@@ -308,6 +317,7 @@ CompositeResult ComputeComposite(const CompositeJob& job, bool cutOffs)
     });
 
     bool allHigh = true;
+    bool carriesLoad = false;
     double frequencySum = 0;
     for (std::size_t k = 0; k < order.size(); ++k) {
         const std::size_t i = order[k];
@@ -324,6 +334,9 @@ CompositeResult ComputeComposite(const CompositeJob& job, bool cutOffs)
         step.FMSum = InterpolatedFrequencyMultiplier(frequencySum, job.DurationIndex, allHigh);
         step.Increment
             = k == 0 ? r.STLI : StepIncrement(r.FILI, step.FMSum, result.Steps.back().FMSum);
+        if (k > 0 && CrossesTableEnd(step, result.Steps.back().FMSum, carriesLoad))
+            step.Increment = JobIndex::NotSustainable();
+        carriesLoad = carriesLoad || task.LoadKg > 0;
         result.CLI = k == 0 ? step.Increment : Sum(result.CLI, step.Increment);
         result.Steps.push_back(step);
     }

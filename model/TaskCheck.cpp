@@ -98,13 +98,18 @@ public:
     std::string load(double kg) const { return LoadText(kg, m_metric, m_separator); }
     std::string limitLoad(double kg) const { return LimitText(kg, m_metric, m_separator); }
     // One decimal, below the value: a load this heavy is within the limit.
+    // In imperial units lb first and kg beside, each rounded below its own value.
     std::string loadBelow(double kg) const
     {
-        const double inUnits = loadInUnits(kg);
-        double tenths = std::floor(inUnits * 10.0);
-        if (tenths / 10.0 >= inUnits)
-            tenths -= 1.0;
-        return FormatFixed(tenths / 10.0, 0, 1, m_separator) + loadUnit();
+        const auto below = [this](double value) {
+            double tenths = std::floor(value * 10.0);
+            if (tenths / 10.0 >= value)
+                tenths -= 1.0;
+            return FormatFixed(tenths / 10.0, 0, 1, m_separator);
+        };
+        if (m_metric)
+            return below(kg) + " kg";
+        return below(kg * LbPerKg) + " lb (" + below(kg) + " kg)";
     }
     std::string angle(double degrees, double reference) const
     {

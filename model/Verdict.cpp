@@ -216,7 +216,115 @@ TaskCheck CheckJobTask(const CompositeTask& task, int durationIndex, bool cutOff
     PutTaskIntoLiftTask(task, durationIndex, lift);
     lift.CutOffs = cutOffs;
     ComputeLimit(lift);
-    return CheckTask(lift, metric, sep);
+    if (!task.Destination)
+        return CheckTask(lift, metric, sep);
+    const ComputedEnds ends = ComputeEnds(lift, EndsOfTask(task));
+    std::vector<EndCheck> checks = CheckEnds(ends, metric, sep);
+    const auto at = [&](LiftEnd end) -> TaskCheck* {
+        for (EndCheck& c : checks)
+            if (c.end == end)
+                return &c.check;
+        return nullptr;
+    };
+    TaskCheck check = std::move(*at(LiftEnd::Origin));
+    if (const TaskCheck* destination = at(LiftEnd::Destination))
+        for (const TaskFinding& finding : destination->findings)
+            if (finding.code != "D_ENDS_MISMATCH") // said once, it concerns both ends
+                check.findings.push_back({ finding.code, finding.severity,
+                    "At the destination: " + finding.message });
+    return check;
+}
+
+TaskVerdict JudgeEnds(const ComputedEnds& ends, const std::vector<EndCheck>& checks)
+{
+    const auto checkAt = [&](LiftEnd end) -> const TaskCheck& {
+        for (const EndCheck& c : checks)
+            if (c.end == end)
+                return c.check;
+        return checks.front().check;
+    };
+    if (!ends.destinationUsed() || checks.size() < 2)
+        return JudgeTask(ends.Origin, checkAt(LiftEnd::Origin));
+    TaskVerdict verdict = JudgeTask(ends.governing(), checkAt(ends.Governing));
+    verdict.end = ends.Governing;
+    if (!verdict.withinLimit())
+        return verdict;
+    // The governing end is within the limit: a "limit" finding at the other end still holds.
+    const LiftEnd other = ends.Governing == LiftEnd::Origin ? LiftEnd::Destination : LiftEnd::Origin;
+    const std::vector<EndCheck> otherOnly { EndCheck { other, checkAt(other) } };
+    if (!HoldsLimitFinding(otherOnly))
+        return verdict;
+    TaskVerdict atOther = JudgeTask(ends.at(other), checkAt(other));
+    atOther.end = other;
+    if (atOther.withinLimit()) {
+        // Each "limit" finding makes its own end's verdict one outside the limit; this guards
+        // the rule should a new finding not.
+        atOther.verdict = Verdict::NotAssessable;
+        for (const TaskFinding& finding : checkAt(other).findings)
+            if (finding.severity == FindingSeverity::Limit && atOther.reason.empty()) {
+                atOther.reasonCode = finding.code;
+                atOther.reason = finding.message;
+            }
+    }
+    return atOther;
+}
+
+std::string_view JobVerdict::code() const
+{
+    switch (cli.kind) {
+    case JobIndex::Kind::NotSustainable:
+        return "above_3";
+    case JobIndex::Kind::Undefined:
+        return "not_assessable";
+    case JobIndex::Kind::Number:
+        break;
+    }
+    if (cli.value >= 3)
+        return "above_3";
+    if (cli.value >= 1)
+        return "above_1";
+    return limited.empty() ? "nominal" : "not_assessable";
+}
+
+JobVerdict JudgeJob(const CompositeResult& result, const std::vector<TaskCheck>& checks)
+{
+    JobVerdict verdict;
+    verdict.cli = result.CLI;
+    if (!result.Steps.empty())
+        verdict.governing = result.Steps.front().Task;
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        const TaskFinding* most = checks[i].mostSevere();
+        if (most && most->severity == FindingSeverity::Limit)
+            verdict.limited.push_back(i);
+    }
+    return verdict;
+}
+
+std::string JobVerdictSentence(const JobVerdict& v, const CompositeJob& job, std::string_view sep)
+{
+    const auto name = [&](std::size_t i) {
+        const std::string& n = i < job.Tasks.size() ? job.Tasks[i].Name : std::string();
+        return n.empty() ? "task " + std::to_string(i + 1) : n;
+    };
+    std::string text = "Composite lifting index CLI = " + FormatJobIndex(v.cli, 2, sep);
+    // The same boundary as a single task's: 1 itself is at the limit.
+    if (v.notSustainable())
+        text += ": not sustainable, the job is above the limit.";
+    else if (v.cli.exceedsOne())
+        text += ": 1 or more, the job is at or above the limit.";
+    else if (!v.limited.empty()) {
+        text += ": not assessable as below the limit, for a finding of severity \"limit\" holds for ";
+        for (std::size_t k = 0; k < v.limited.size(); ++k)
+            text += (k > 0 ? ", " : "") + name(v.limited[k]);
+        text += ".";
+    } else if (v.cli.isNumber())
+        text += ": below 1, the job is below the limit.";
+    else
+        text += ": undefined, the job cannot be judged.";
+    if (v.governing)
+        text += " The task of rank 1 (the highest STLI), where the CLI starts: " + name(*v.governing)
+            + ".";
+    return text;
 }
 
 std::string CutOffsSentence(const TLiftTask& c)

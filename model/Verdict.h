@@ -1,10 +1,13 @@
 #pragma once
 
+#include "CompositeJob.h"
 #include "LiftTask.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct TaskCheck;
 
@@ -35,6 +38,8 @@ struct TaskVerdict {
     // For NotAssessable: the code and sentence of the finding that makes it so.
     std::string_view reasonCode;
     std::string reason;
+    // The end the verdict speaks for, where the task has a destination the guideline uses.
+    std::optional<LiftEnd> end;
 
     // Nominal or below the AL: the only verdicts a surface may show as within the limit.
     bool withinLimit() const { return verdict == Verdict::Nominal || verdict == Verdict::BelowAl; }
@@ -73,9 +78,9 @@ std::string CutOffsSentence(const TLiftTask& computed);
 // 3 lifts/min, <= 1 h, V < 75 cm" under 1991.
 std::string FrequencyRule(const TLiftTask& computed, bool metric, std::string_view decimalSeparator);
 
-struct CompositeTask;
 // The check of one task of a job, as a single task with the job's duration gets it (its
-// frequency the nearest of the list's).
+// frequency the nearest of the list's). A task with a destination the equation uses has the
+// findings of both ends, the destination's told as such ("At the destination: ...").
 TaskCheck CheckJobTask(const CompositeTask& task, int durationIndex, bool cutOffs, bool metric,
     std::string_view decimalSeparator);
 
@@ -84,3 +89,36 @@ TaskCheck CheckJobTask(const CompositeTask& task, int durationIndex, bool cutOff
 std::string LimitText(double kg, bool metric, std::string_view decimalSeparator);
 // A load, with one decimal: "20.0 kg", or "44.0 lb (20.0 kg)".
 std::string LoadText(double kg, bool metric, std::string_view decimalSeparator);
+
+struct ComputedEnds;
+struct EndCheck;
+
+// The verdict of a task with both its ends: the governing end's, unless a finding of severity
+// "limit" holds at the other end the guideline uses, which then gives the verdict (never within
+// the limit). `checks` is CheckEnds of the same ends. Every surface that judges a task with a
+// destination calls this, so that one rule holds everywhere.
+TaskVerdict JudgeEnds(const ComputedEnds& ends, const std::vector<EndCheck>& checks);
+
+// The verdict on a job: its CLI, whether it can be sustained, the task its CLI starts from (rank
+// 1, the highest STLI), and the tasks one of whose findings is of severity "limit".
+struct JobVerdict {
+    JobIndex cli;
+    std::optional<std::size_t> governing; // index into the job's tasks
+    std::vector<std::size_t> limited; // tasks holding a "limit" finding, in the job's order
+
+    bool notSustainable() const { return cli.kind == JobIndex::Kind::NotSustainable; }
+    // A CLI below 1 and no task with a "limit" finding: the only job a surface may call
+    // within the limit (green).
+    bool withinLimit() const { return cli.isNumber() && cli.value < 1 && limited.empty(); }
+    // "nominal", "above_1", "above_3" (a job that cannot be sustained is one) or
+    // "not_assessable" (an undefined CLI, or a task with a "limit" finding under a CLI below 1).
+    std::string_view code() const;
+};
+
+// `checks` holds CheckJobTask of each task, in the job's order.
+JobVerdict JudgeJob(const CompositeResult& result, const std::vector<TaskCheck>& checks);
+
+// "CLI = 0.85: below 1, the job is below the limit." with the governing task and, where it
+// applies, why the job is not called below the limit.
+std::string JobVerdictSentence(
+    const JobVerdict& verdict, const CompositeJob& job, std::string_view decimalSeparator);

@@ -289,6 +289,17 @@ ReportTable JobFindingsTable(const CompositeJob& job, bool cutOffs, bool metric,
     return table;
 }
 
+// The job's verdict, as every surface gives it.
+QString JobVerdictText(
+    const CompositeJob& job, const CompositeResult& result, bool cutOffs, bool metric)
+{
+    std::vector<TaskCheck> checks;
+    for (const CompositeTask& task : job.Tasks)
+        checks.push_back(CheckJobTask(task, job.DurationIndex, cutOffs, metric, Separator()));
+    return QString::fromStdString(
+        JobVerdictSentence(JudgeJob(result, checks), job, Separator()));
+}
+
 ReportSection JobSection(const CompositeJob& job, bool cutOffs, bool metric)
 {
     const std::string separator = Separator();
@@ -324,25 +335,14 @@ ReportSection JobSection(const CompositeJob& job, bool cutOffs, bool metric)
     QStringList limited;
     section.blocks.push_back(Table(JobFindingsTable(job, cutOffs, metric, limited)));
 
-    // The same boundary as a single task's: 1 itself is at the limit; and a task the equation
-    // does not cover keeps the job from being called below the limit.
-    QString cli = QCoreApplication::translate("Report","Composite lifting index CLI = ")
-        + QString::fromStdString(FormatJobIndex(result.CLI, 2, separator));
-    if (result.CLI.exceedsOne())
-        cli += QCoreApplication::translate("Report",": 1 or more, the job is at or above the limit.");
-    else if (!limited.isEmpty())
-        cli += QCoreApplication::translate("Report",": not assessable as below the limit, for a finding of severity "
-                              "\"limit\" holds for %1.")
-                   .arg(limited.join(QStringLiteral(", ")));
-    else if (result.CLI.isNumber())
-        cli += QCoreApplication::translate("Report",": below 1, the job is below the limit.");
-    section.blocks.push_back(Paragraph(cli));
+    section.blocks.push_back(Paragraph(JobVerdictText(job, result, cutOffs, metric)));
     return section;
 }
 
-// The sentence that names the end that governs and says what its index means. A finding of
-// severity "limit" at a used end keeps any verdict from calling the task within the limit.
-QString EndsVerdict(const ComputedEnds& ends, bool holdsLimit)
+// The sentence that names the end that governs and gives the verdict of JudgeEnds, the rule
+// every surface follows: a finding of severity "limit" at a used end keeps it from calling the
+// task within the limit.
+QString EndsVerdict(const ComputedEnds& ends, const std::vector<EndCheck>& checks, bool metric)
 {
     if (!ends.destinationUsed())
         return QCoreApplication::translate("Report","The 1981 guideline does not use the destination: the origin's "
@@ -353,24 +353,24 @@ QString EndsVerdict(const ComputedEnds& ends, bool holdsLimit)
                          "lifting index governs: ")
         : QCoreApplication::translate("Report","Without significant control at the destination, the origin governs "
                          "and the destination is shown for information: ");
-    const TLiftTask& g = ends.governing();
-    const QString end = ToQString(LiftEndTitle(ends.Governing));
-    const std::optional<double> index = LiftingIndex(g);
-    if (!index)
-        return rule + end
-            + QCoreApplication::translate("Report"," governs, where the recommended weight limit is zero and the "
-                             "lifting index undefined.");
-    const QString li = end + QCoreApplication::translate("Report"," governs, LI = ") + Number(*index, 2);
-    if (*index > 3.0)
-        return rule + li + QCoreApplication::translate("Report",": above 3, high risk for most workers.");
-    if (*index > 1.0)
-        return rule + li
-            + QCoreApplication::translate("Report",": above 1 and up to 3, increased risk for some workers.");
-    if (holdsLimit)
-        return rule + li
-            + QCoreApplication::translate("Report",": at or below 1, yet a finding of severity \"limit\" holds at an "
-                             "end (see below), so the task is not within the limit.");
-    return rule + li + QCoreApplication::translate("Report",": at or below 1, within the recommended weight limit.");
+    const std::string separator = Separator();
+    const TaskVerdict verdict = JudgeEnds(ends, checks);
+    const LiftEnd judged = verdict.end.value_or(ends.Governing);
+    const QString sentence
+        = QString::fromStdString(VerdictSentence(verdict, ends.at(judged), metric, separator));
+    const QString governs = ToQString(LiftEndTitle(ends.Governing)) + QCoreApplication::translate("Report", " governs");
+    const bool startsWithIndex = sentence.startsWith(QStringLiteral("LI = "));
+    if (judged == ends.Governing)
+        return rule + governs + (startsWithIndex ? QStringLiteral(", ") : QStringLiteral(". "))
+            + sentence;
+    const std::optional<double> index = LiftingIndex(ends.governing());
+    return rule + governs
+        + (index ? QStringLiteral(", LI = ") + QString::fromStdString(FormatFixed(*index, 0, 2, separator))
+                 : QString())
+        + QCoreApplication::translate("Report", "; yet a finding of severity \"limit\" holds at the ")
+        + ToQString(LiftEndName(judged))
+        + QCoreApplication::translate("Report", " (see below), so the task is not within the limit. There: ")
+        + sentence;
 }
 
 // Both ends side by side: their inputs, multipliers and results, the end that governs, and
@@ -423,7 +423,7 @@ ReportSection EndsSection(const Assessment& a, const TLiftTask& origin)
                                    "computed with its own H, V and A.")),
             Table(std::move(table)) } };
     if (!ends.destinationUsed())
-        section.blocks.push_back(Paragraph(EndsVerdict(ends, false)));
+        section.blocks.push_back(Paragraph(EndsVerdict(ends, checks, a.metricUnits)));
     for (const EndCheck& c : checks) {
         QString text = ToQString(LiftEndTitle(c.end)) + QStringLiteral(": ");
         if (c.check.findings.empty())
@@ -445,7 +445,7 @@ QString TaskInterpretation(const Assessment& a, const TLiftTask& origin)
     if (!a.task.ends.Destination || !origin.Model1991)
         return Interpretation(origin, a.metricUnits);
     const ComputedEnds ends = ComputeEnds(origin, a.task.ends);
-    return EndsVerdict(ends, HoldsLimitFinding(CheckEnds(ends, a.metricUnits, Separator())));
+    return EndsVerdict(ends, CheckEnds(ends, a.metricUnits, Separator()), a.metricUnits);
 }
 
 QString Escaped(const QString& text)
@@ -460,14 +460,48 @@ bool IsDrawing(const ReportSection& section)
     return !section.blocks.empty() && section.blocks.front().kind == ReportBlock::Kind::FactorSheet;
 }
 
-ReportContent BuildReport(const Assessment& a, const QString& sourceName)
-{
-    const TLiftTask computed = ComputedLiftTask(a);
+namespace {
 
-    ReportContent content;
-    content.title
-        = a.details.title.isEmpty() ? QCoreApplication::translate("Report","Lifting assessment") : a.details.title;
-    content.sections.push_back(DetailsSection(a, sourceName));
+// Which of the job's tasks the main window's task is: the same inputs, as the window holds them.
+std::optional<std::size_t> TaskInJob(const Assessment& a)
+{
+    const TLiftTask window = ComputedLiftTask(a);
+    for (std::size_t i = 0; i < a.job->Tasks.size(); ++i) {
+        const CompositeTask& task = a.job->Tasks[i];
+        TLiftTask lift = window;
+        PutTaskIntoLiftTask(task, a.job->DurationIndex, lift);
+        if (lift.LoadKg == window.LoadKg && lift.H == window.H && lift.V == window.V
+            && lift.D == window.D && lift.A == window.A
+            && lift.FrequencyIndex == window.FrequencyIndex
+            && lift.CouplingIndex == window.CouplingIndex
+            && lift.DurationIndex == window.DurationIndex && EndsOfTask(task) == a.task.ends)
+            return i;
+    }
+    return std::nullopt;
+}
+
+// A job of two or more tasks is what the assessment judges: its verdict comes first, and says
+// whether the main window's task is set out after the job.
+ReportSection JobVerdictSection(const Assessment& a, std::optional<std::size_t> windowTask)
+{
+    const CompositeJob& job = *a.job;
+    const CompositeResult result = ComputeComposite(job, a.cutOffs);
+    ReportSection section { QCoreApplication::translate("Report", "Verdict on the job"),
+        { Paragraph(JobVerdictText(job, result, a.cutOffs, a.metricUnits)) } };
+    section.blocks.push_back(Paragraph(windowTask
+            ? QCoreApplication::translate("Report",
+                  "The main window's task is task %1 of the job; it is set out in detail after "
+                  "the job.")
+                  .arg(*windowTask + 1)
+            : QCoreApplication::translate("Report",
+                  "The main window's task is not one of the job's tasks: it is set out after the "
+                  "job for reference only, and the job's verdict does not include it.")));
+    return section;
+}
+
+// The sections of the main window's task, its factor sheet last.
+void AddTaskSections(ReportContent& content, const Assessment& a, const TLiftTask& computed)
+{
     content.sections.push_back(InputsSection(a));
     content.sections.push_back(ResultSection(computed));
     content.sections.push_back(
@@ -475,8 +509,36 @@ ReportContent BuildReport(const Assessment& a, const QString& sourceName)
     if (a.task.ends.Destination)
         content.sections.push_back(EndsSection(a, computed));
     content.sections.push_back(CheckSection(computed, a.metricUnits));
-    content.sections.push_back(
-        { QCoreApplication::translate("Report","Factor sheet"), { { ReportBlock::Kind::FactorSheet, {}, {} } } });
+}
+
+ReportSection FactorSheetSection()
+{
+    return { QCoreApplication::translate("Report","Factor sheet"), { { ReportBlock::Kind::FactorSheet, {}, {} } } };
+}
+
+} // namespace
+
+ReportContent BuildReport(const Assessment& a, const QString& sourceName)
+{
+    const TLiftTask computed = ComputedLiftTask(a);
+
+    ReportContent content;
+    content.title
+        = a.details.title.isEmpty() ? QCoreApplication::translate("Report","Lifting assessment") : a.details.title;
+    if (a.job && a.job->Tasks.size() >= 2) {
+        // The job leads; the text runs on without a page left nearly empty before a drawing,
+        // which comes last.
+        const std::optional<std::size_t> windowTask = TaskInJob(a);
+        content.sections.push_back(JobVerdictSection(a, windowTask));
+        content.sections.push_back(DetailsSection(a, sourceName));
+        content.sections.push_back(JobSection(*a.job, a.cutOffs, a.metricUnits));
+        AddTaskSections(content, a, computed);
+        content.sections.push_back(FactorSheetSection());
+        return content;
+    }
+    content.sections.push_back(DetailsSection(a, sourceName));
+    AddTaskSections(content, a, computed);
+    content.sections.push_back(FactorSheetSection());
     if (a.job && !a.job->Tasks.empty())
         content.sections.push_back(JobSection(*a.job, a.cutOffs, a.metricUnits));
     return content;

@@ -5,253 +5,255 @@
     <name>AreaTexts</name>
     <message>
         <source>LOAD = %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>LAST = %1 kg</translation>
     </message>
     <message>
         <source>lifts/minute = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebungen/min = %1</translation>
     </message>
     <message>
         <source>hours of work %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitszeit %1 h</translation>
     </message>
     <message>
         <source>GOOD Coupling</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopplung GUT</translation>
     </message>
     <message>
         <source>FAIR Coupling</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopplung MÄSSIG</translation>
     </message>
     <message>
         <source>POOR Coupling</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopplung SCHLECHT</translation>
     </message>
     <message>
         <source>Model - 1991</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell - 1991</translation>
     </message>
     <message>
         <source>Model - 1981</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell - 1981</translation>
     </message>
     <message>
         <source>TABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>TABELLE</translation>
     </message>
     <message>
         <source>(LOAD CONSTANT = 23 kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>(LASTKONSTANTE = 23 kg)</translation>
     </message>
     <message>
         <source>(LOAD CONSTANT = 40 kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>(LASTKONSTANTE = 40 kg)</translation>
     </message>
     <message>
         <source>load %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Last %1 kg</translation>
     </message>
     <message>
         <source>RWL %1 kg, %2, LI %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>RWL %1 kg, %2, LI %3, %4</translation>
     </message>
     <message>
         <source>within the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>innerhalb der Grenze</translation>
     </message>
     <message>
         <source>over the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>über der Grenze</translation>
     </message>
     <message>
         <source>over the maximum permissible limit</source>
-        <translation type="unfinished"></translation>
+        <translation>über der maximal zulässigen Grenze</translation>
     </message>
     <message>
         <source>over the action limit</source>
-        <translation type="unfinished"></translation>
+        <translation>über der Aktionsgrenze</translation>
     </message>
     <message>
         <source>within the action limit</source>
-        <translation type="unfinished"></translation>
+        <translation>innerhalb der Aktionsgrenze</translation>
     </message>
     <message>
         <source>AL %1 kg, MPL %2 kg, %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>AL %1 kg, MPL %2 kg, %3, %4</translation>
     </message>
 </context>
 <context>
     <name>ArvenCommandLine</name>
     <message>
         <source>Displays version information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Versionsinformationen an.</translation>
     </message>
     <message>
         <source>Computes the files given, without a window, and prints one JSON line per assessment file (- reads one from standard input) and CSV for a .csv table of tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnet die angegebenen Dateien ohne Fenster und gibt je Beurteilungsdatei eine JSON-Zeile aus (- liest eine von der Standardeingabe), für eine .csv-Tabelle von Aufgaben CSV.</translation>
     </message>
     <message>
         <source>Writes the report of an assessment file as a PDF document, without a window: --report FILE.arven OUT.pdf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt den Bericht einer Beurteilungsdatei als PDF-Dokument, ohne Fenster: --report DATEI.arven AUSGABE.pdf.</translation>
     </message>
     <message>
         <source>Speaks the language given (en, es, pt_BR, de, fr, it) in place of the environment&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendet die angegebene Sprache (en, es, pt_BR, de, fr, it) statt der Sprache der Umgebung.</translation>
     </message>
     <message>
         <source>Assesses a manual lifting task by the 1981 lifting guideline (AL, MPL) or the 1991 revised lifting equation (RWL, LI).</source>
-        <translation type="unfinished"></translation>
+        <translation>Beurteilt eine manuelle Hebeaufgabe nach der NIOSH-Richtlinie von 1981 (AL, MPL) oder der überarbeiteten NIOSH-Hebegleichung von 1991 (RWL, LI).</translation>
     </message>
     <message>
         <source>An assessment (.arven) to open; with --compute, the assessments and .csv tables to compute; with --report, the assessment and the PDF to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine zu öffnende Beurteilung (.arven); mit --compute die zu berechnenden Beurteilungen und .csv-Tabellen; mit --report die Beurteilung und das zu schreibende PDF.</translation>
     </message>
     <message>
         <source>the language &quot;%1&quot; is not one the program speaks (en, es, pt_BR, de, fr, it)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sprache „%1“ wird vom Programm nicht unterstützt (en, es, pt_BR, de, fr, it)</translation>
     </message>
     <message>
         <source>--report and --compute cannot be combined</source>
-        <translation type="unfinished"></translation>
+        <translation>--report und --compute können nicht kombiniert werden</translation>
     </message>
     <message>
         <source>--report needs an assessment file and the PDF file to write</source>
-        <translation type="unfinished"></translation>
+        <translation>--report braucht eine Beurteilungsdatei und die zu schreibende PDF-Datei</translation>
     </message>
     <message>
         <source>%1: %2
 Try &quot;%1 --help&quot; for more information.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+„%1 --help“ gibt weitere Informationen.
+</translation>
     </message>
     <message>
         <source>--compute needs at least one file (- for standard input)</source>
-        <translation type="unfinished"></translation>
+        <translation>--compute braucht mindestens eine Datei (- für die Standardeingabe)</translation>
     </message>
     <message>
         <source>only one file can be opened at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>es kann nur eine Datei auf einmal geöffnet werden</translation>
     </message>
 </context>
 <context>
     <name>AssessmentFileCommands</name>
     <message>
         <source>Open Assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Beurteilung öffnen</translation>
     </message>
     <message>
         <source>ARVEN assessments (*.arven);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ARVEN-Beurteilungen (*.arven);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Save Assessment As</source>
-        <translation type="unfinished"></translation>
+        <translation>Beurteilung speichern unter</translation>
     </message>
     <message>
         <source>ARVEN assessments (*.arven)</source>
-        <translation type="unfinished"></translation>
+        <translation>ARVEN-Beurteilungen (*.arven)</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>Assessment &amp;Details...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Angaben zur Beurteilung...</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>&amp;Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liste leeren</translation>
     </message>
     <message>
         <source>The assessment &quot;%1&quot; has unsaved changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Beurteilung „%1“ hat ungespeicherte Änderungen.</translation>
     </message>
     <message>
         <source>Do you want to save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie sie speichern?</translation>
     </message>
     <message>
         <source>The assessment was not opened. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Beurteilung wurde nicht geöffnet. %1</translation>
     </message>
     <message>
         <source>The assessment was not saved. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Beurteilung wurde nicht gespeichert. %1</translation>
     </message>
     <message>
         <source>Re&amp;load</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu &amp;laden</translation>
     </message>
     <message>
         <source>The untitled assessment has unsaved changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die unbenannte Beurteilung hat ungespeicherte Änderungen.</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwerfen</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; has been changed by another program since it was opened or saved here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ wurde von einem anderen Programm geändert, seit sie hier geöffnet oder gespeichert wurde.</translation>
     </message>
     <message>
         <source>Overwrite that change with the assessment in this window, or save it as another file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Änderung mit der Beurteilung in diesem Fenster überschreiben oder die Beurteilung als andere Datei speichern?</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;berschreiben</translation>
     </message>
 </context>
 <context>
     <name>AssessmentHistory</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>Re&amp;do</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
 </context>
 <context>
     <name>Autosave</name>
     <message>
         <source>ARVEN did not end normally while it was open.</source>
-        <translation type="unfinished"></translation>
+        <translation>ARVEN wurde nicht ordnungsgemäß beendet, während diese Beurteilung geöffnet war.</translation>
     </message>
     <message>
         <source>ARVEN did not end normally while it was open; it was based on &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ARVEN wurde nicht ordnungsgemäß beendet, während diese Beurteilung geöffnet war; sie beruhte auf „%1“.</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwerfen</translation>
     </message>
     <message>
         <source>Restore the unsaved assessment of %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ungespeicherte Beurteilung vom %1 wiederherstellen?</translation>
     </message>
 </context>
 <context>
@@ -259,1546 +261,1549 @@ Try &quot;%1 --help&quot; for more information.
     <message>
         <source>%1: cannot be opened: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kann nicht geöffnet werden: %2
+</translation>
     </message>
     <message>
         <source>%1: cannot be read: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kann nicht gelesen werden: %2
+</translation>
     </message>
 </context>
 <context>
     <name>CutOffsSetting</name>
     <message>
         <source>Apply the Equation&apos;s &amp;Cut-offs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gültigkeitsgrenzen der Gleichung anwenden</translation>
     </message>
     <message>
         <source>HM, VM, DM and AM are 0 beyond H 63 cm, V 175 cm, D 175 cm and A 135 degrees, as the 1991 equation sets them</source>
-        <translation type="unfinished"></translation>
+        <translation>HM, VM, DM und AM sind 0 jenseits von H 63 cm, V 175 cm, D 175 cm und A 135 Grad, wie die Gleichung von 1991 sie festlegt</translation>
     </message>
 </context>
 <context>
     <name>DetailsDialog</name>
     <message>
         <source>Assessment Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Angaben zur Beurteilung</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Titel:</translation>
     </message>
     <message>
         <source>&amp;Analyst:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiter:</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datum:</translation>
     </message>
     <message>
         <source>&amp;Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notizen:</translation>
     </message>
 </context>
 <context>
     <name>FactorSheet</name>
     <message>
         <source>Horizontal Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontalfaktor</translation>
     </message>
     <message>
         <source>Vertical Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikalfaktor</translation>
     </message>
     <message>
         <source>Distance Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanzfaktor</translation>
     </message>
     <message>
         <source>Asymmetry Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Asymmetriefaktor</translation>
     </message>
     <message>
         <source>Load &amp; Tabular Factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Last &amp; Tabellenfaktoren</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
 </context>
 <context>
     <name>FileMessages</name>
     <message>
         <source>The file &quot;%1&quot; cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
         <source>permission denied or the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Berechtigung oder der Datenträger ist voll</translation>
     </message>
 </context>
 <context>
     <name>FixedDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbruch</translation>
     </message>
 </context>
 <context>
     <name>HelpMenu</name>
     <message>
         <source>&amp;Quick Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kurzanleitung</translation>
     </message>
     <message>
         <source>&amp;About ARVEN</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber ARVEN</translation>
     </message>
     <message>
         <source>About ARVEN</source>
-        <translation type="unfinished"></translation>
+        <translation>Über ARVEN</translation>
     </message>
     <message>
         <source>About Q&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Über &amp;Qt</translation>
     </message>
     <message>
         <source>&lt;h3&gt;ARVEN %1&lt;/h3&gt;&lt;p&gt;A calculator for the ergonomic assessment of a manual lifting task. For the 1991 revised lifting equation it computes the Recommended Weight Limit (RWL) and the Lifting Index (LI = load / RWL); for the 1981 lifting guideline the Action Limit (AL) and the Maximum Permissible Limit (MPL = 3 &amp;times; AL), each with the multipliers it is made of.&lt;/p&gt;&lt;p&gt;ARVEN supports professional judgement; it does not replace it. Its results are only as sound as the measurements entered, and they mean something only for tasks within the equations&apos; limits (Help &amp;gt; Quick Guide).&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License, version 3 or later. ARVEN comes with absolutely no warranty.&lt;/p&gt;&lt;p&gt;Qt version %2 (built with %3).&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;ARVEN %1&lt;/h3&gt;&lt;p&gt;Ein Rechner für die ergonomische Beurteilung einer manuellen Hebeaufgabe. Nach der überarbeiteten NIOSH-Hebegleichung von 1991 berechnet er die empfohlene Gewichtsgrenze (RWL) und den Hebeindex (LI = Last / RWL), nach der NIOSH-Richtlinie von 1981 die Aktionsgrenze (AL) und die maximal zulässige Grenze (MPL = 3 &amp;times; AL), jeweils mit den Multiplikatoren, aus denen sie sich zusammensetzen.&lt;/p&gt;&lt;p&gt;ARVEN unterstützt das fachliche Urteil; es ersetzt es nicht. Seine Ergebnisse sind nur so verlässlich wie die eingegebenen Messwerte und nur für Aufgaben innerhalb der Anwendungsgrenzen der Gleichungen aussagekräftig (Hilfe &amp;gt; Kurzanleitung).&lt;/p&gt;&lt;p&gt;Lizenz: GNU General Public License, Version 3 oder später. ARVEN wird ohne jegliche Gewährleistung bereitgestellt.&lt;/p&gt;&lt;p&gt;Qt-Version %2 (erstellt mit %3).&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>LimitChart</name>
     <message>
         <source>LI = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>LI = %1</translation>
     </message>
     <message>
         <source>RWL = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>RWL = %1</translation>
     </message>
     <message>
         <source>RWL</source>
-        <translation type="unfinished"></translation>
+        <translation>RWL</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Last</translation>
     </message>
     <message>
         <source>AL=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>AL=%1</translation>
     </message>
     <message>
         <source>AL</source>
-        <translation type="unfinished"></translation>
+        <translation>AL</translation>
     </message>
     <message>
         <source>MPL</source>
-        <translation type="unfinished"></translation>
+        <translation>MPL</translation>
     </message>
 </context>
 <context>
     <name>OriginDestinationWindow</name>
     <message>
         <source>Origin and Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprung und Ziel</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprung</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>Where the load is set down: its own H, V and A; the load, frequency, duration, coupling and D are shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo die Last abgesetzt wird: eigene Werte für H, V und A; Last, Frequenz, Dauer, Kopplung und D gelten für beide Punkte.</translation>
     </message>
     <message>
         <source>Significant control at the destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhebliche Kontrolle am Ziel</translation>
     </message>
     <message>
         <source>The worker re-grasps the load at the destination, holds it there momentarily, or positions or guides it: both ends are computed and the one with the greater LI governs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Person greift die Last am Ziel um, hält sie dort kurz oder positioniert bzw. führt sie: Beide Punkte werden berechnet, maßgebend ist der mit dem größeren LI.</translation>
     </message>
     <message>
         <source>Show in the views:</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Ansichten zeigen:</translation>
     </message>
     <message>
         <source>Set D From the Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>D aus den Punkten setzen</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>deg</source>
-        <translation type="unfinished"></translation>
+        <translation>deg</translation>
     </message>
     <message>
         <source>RWL </source>
-        <translation type="unfinished"></translation>
+        <translation>RWL </translation>
     </message>
     <message>
         <source>AL </source>
-        <translation type="unfinished"></translation>
+        <translation>AL </translation>
     </message>
     <message>
         <source> kg</source>
-        <translation type="unfinished"></translation>
+        <translation> kg</translation>
     </message>
     <message>
         <source> lb</source>
-        <translation type="unfinished"></translation>
+        <translation> lb</translation>
     </message>
     <message>
         <source>governs</source>
-        <translation type="unfinished"></translation>
+        <translation>maßgebend</translation>
     </message>
     <message>
         <source>not used by the 1981 guideline</source>
-        <translation type="unfinished"></translation>
+        <translation>von der Richtlinie 1981 nicht verwendet</translation>
     </message>
     <message>
         <source>for information</source>
-        <translation type="unfinished"></translation>
+        <translation>zur Information</translation>
     </message>
     <message>
         <source>No destination: the origin is the task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ziel: Der Ursprung ist die Aufgabe.</translation>
     </message>
     <message>
         <source>The 1981 guideline does not use the destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Richtlinie von 1981 verwendet das Ziel nicht.</translation>
     </message>
     <message>
         <source>With significant control the end with the greater LI governs: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bei erheblicher Kontrolle ist der Punkt mit dem größeren LI maßgebend: </translation>
     </message>
     <message>
         <source>Without significant control the origin governs: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne erhebliche Kontrolle ist der Ursprung maßgebend: </translation>
     </message>
     <message>
         <source>%1 governs.</source>
-        <translation type="unfinished"></translation>
+        <translation>maßgebend ist %1.</translation>
     </message>
     <message>
         <source>&lt;p&gt;No findings&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Keine Befunde&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Limiting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzend: %1</translation>
     </message>
     <message>
         <source>To reach the limit: </source>
-        <translation type="unfinished"></translation>
+        <translation>Um die Grenze einzuhalten: </translation>
     </message>
     <message>
         <source>Not a number: the value was not taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zahl: Der Wert wurde nicht übernommen.</translation>
     </message>
     <message>
         <source>views: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansichten: %1</translation>
     </message>
     <message>
         <source>Destination not used by the 1981 guideline · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel von der Richtlinie 1981 nicht verwendet · %1</translation>
     </message>
     <message>
         <source> LI </source>
-        <translation type="unfinished"></translation>
+        <translation> LI </translation>
     </message>
     <message>
         <source> (governs)</source>
-        <translation type="unfinished"></translation>
+        <translation> (maßgebend)</translation>
     </message>
 </context>
 <context>
     <name>OutsideChanges</name>
     <message>
         <source>&quot;%1&quot; was changed on disk: &lt;a href=&quot;reload&quot;&gt;File &amp;gt; Reload&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde auf dem Datenträger geändert: &lt;a href=&quot;reload&quot;&gt;Datei &amp;gt; Neu laden&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was changed on disk; File, Reload reads it again</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde auf dem Datenträger geändert; Datei, Neu laden liest sie erneut</translation>
     </message>
 </context>
 <context>
     <name>Printer</name>
     <message>
         <source>No printer is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Drucker verfügbar.</translation>
     </message>
     <message>
         <source>The PDF document could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das PDF-Dokument konnte nicht begonnen werden.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; could not start the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker „%1“ konnte das Dokument nicht beginnen.</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source> hour</source>
-        <translation type="unfinished"></translation>
+        <translation> Stunde</translation>
     </message>
     <message>
         <source> hours</source>
-        <translation type="unfinished"></translation>
+        <translation> Stunden</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Analyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiter</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
     <message>
         <source>Guideline</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtlinie</translation>
     </message>
     <message>
         <source>1991 revised lifting equation (RWL, LI)</source>
-        <translation type="unfinished"></translation>
+        <translation>überarbeitete NIOSH-Hebegleichung 1991 (RWL, LI)</translation>
     </message>
     <message>
         <source>1981 lifting guideline (AL, MPL)</source>
-        <translation type="unfinished"></translation>
+        <translation>NIOSH-Richtlinie 1981 (AL, MPL)</translation>
     </message>
     <message>
         <source>Units entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabeeinheiten</translation>
     </message>
     <message>
         <source>metric</source>
-        <translation type="unfinished"></translation>
+        <translation>metrisch</translation>
     </message>
     <message>
         <source>imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>imperial</translation>
     </message>
     <message>
         <source>Equation&apos;s cut-offs</source>
-        <translation type="unfinished"></translation>
+        <translation>Gültigkeitsgrenzen der Gleichung</translation>
     </message>
     <message>
         <source>applied: HM, VM, DM and AM are 0 beyond the ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>angewendet: HM, VM, DM und AM sind 0 außerhalb der Bereiche</translation>
     </message>
     <message>
         <source>not applied: the formulas as written</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht angewendet: die Formeln wie geschrieben</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Beurteilung</translation>
     </message>
     <message>
         <source> (not used by the 1981 guideline)</source>
-        <translation type="unfinished"></translation>
+        <translation> (von der Richtlinie 1981 nicht verwendet)</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrisch</translation>
     </message>
     <message>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>Imperial</translation>
     </message>
     <message>
         <source>Horizontal location H</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontale Position H</translation>
     </message>
     <message>
         <source>Vertical location V</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikale Position V</translation>
     </message>
     <message>
         <source>Vertical travel distance D</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikaler Hubweg D</translation>
     </message>
     <message>
         <source>Asymmetry angle A</source>
-        <translation type="unfinished"></translation>
+        <translation>Asymmetriewinkel A</translation>
     </message>
     <message>
         <source> degrees</source>
-        <translation type="unfinished"></translation>
+        <translation> Grad</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz</translation>
     </message>
     <message>
         <source> lifts/min</source>
-        <translation type="unfinished"></translation>
+        <translation> Hebungen/min</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <source>Coupling</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopplung</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Last</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingaben</translation>
     </message>
     <message>
         <source>Horizontal multiplier HM</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontalmultiplikator HM</translation>
     </message>
     <message>
         <source>Vertical multiplier VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikalmultiplikator VM</translation>
     </message>
     <message>
         <source>Distance multiplier DM</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanzmultiplikator DM</translation>
     </message>
     <message>
         <source>Frequency multiplier FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzmultiplikator FM</translation>
     </message>
     <message>
         <source>Coupling multiplier CM</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopplungsmultiplikator CM</translation>
     </message>
     <message>
         <source>Asymmetry multiplier AM</source>
-        <translation type="unfinished"></translation>
+        <translation>Asymmetriemultiplikator AM</translation>
     </message>
     <message>
         <source>Horizontal factor HF</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontalfaktor HF</translation>
     </message>
     <message>
         <source>Vertical factor VF</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikalfaktor VF</translation>
     </message>
     <message>
         <source>Distance factor DF</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanzfaktor DF</translation>
     </message>
     <message>
         <source>Frequency factor FF</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzfaktor FF</translation>
     </message>
     <message>
         <source>Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplikator</translation>
     </message>
     <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Multipliers and result</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplikatoren und Ergebnis</translation>
     </message>
     <message>
         <source>Recommended weight limit RWL = </source>
-        <translation type="unfinished"></translation>
+        <translation>Empfohlene Gewichtsgrenze RWL = </translation>
     </message>
     <message>
         <source>Lifting index LI = load / RWL = </source>
-        <translation type="unfinished"></translation>
+        <translation>Hebeindex LI = Last / RWL = </translation>
     </message>
     <message>
         <source>Action limit AL = </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionsgrenze AL = </translation>
     </message>
     <message>
         <source>Maximum permissible limit MPL = 3 x AL = </source>
-        <translation type="unfinished"></translation>
+        <translation>Maximal zulässige Grenze MPL = 3 x AL = </translation>
     </message>
     <message>
         <source>Load = </source>
-        <translation type="unfinished"></translation>
+        <translation>Last = </translation>
     </message>
     <message>
         <source>; load / AL = </source>
-        <translation type="unfinished"></translation>
+        <translation>; Last / AL = </translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenze</translation>
     </message>
     <message>
         <source>Task check</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabenprüfung</translation>
     </message>
     <message>
         <source>No findings: every input lies within the range of the guideline in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Befunde: Jede Eingabe liegt im Bereich der geltenden Richtlinie.</translation>
     </message>
     <message>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwere</translation>
     </message>
     <message>
         <source>Finding</source>
-        <translation type="unfinished"></translation>
+        <translation>Befund</translation>
     </message>
     <message>
         <source>Limiting factor: </source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzender Faktor: </translation>
     </message>
     <message>
         <source>To bring the task within the limit, any one of these changes alone would do, with everything else unchanged:</source>
-        <translation type="unfinished"></translation>
+        <translation>Um die Aufgabe innerhalb der Grenze zu bringen, genügt jede dieser Änderungen für sich allein, bei sonst unveränderten Bedingungen:</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung</translation>
     </message>
     <message>
         <source>Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Erläuterung</translation>
     </message>
     <message>
         <source>Travel distance D</source>
-        <translation type="unfinished"></translation>
+        <translation>Hubweg D</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <source>No findings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Befunde.</translation>
     </message>
     <message>
         <source>Composite job</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammengesetzte Tätigkeit</translation>
     </message>
     <message>
         <source>%1 tasks; duration of the job %2. Computed by the 1991 revised lifting equation; the tasks are ranked by decreasing STLI.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Aufgaben; Dauer der Tätigkeit %2. Berechnet nach der überarbeiteten NIOSH-Hebegleichung von 1991; die Aufgaben sind nach absteigendem STLI geordnet.</translation>
     </message>
     <message>
         <source>The tasks, with their frequency-independent (FI) and single-task (ST) limits and indices:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgaben mit ihren frequenzunabhängigen (FI) und Einzelaufgaben-Grenzen und -Indizes (ST):</translation>
     </message>
     <message>
         <source>The steps of the composite lifting index, in rank order: each adds the next task&apos;s FILI times the change of 1/FM as its frequency joins the sum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schritte des zusammengesetzten Hebeindex in Rangfolge: Jeder addiert den FILI der nächsten Aufgabe mal die Änderung von 1/FM, wenn ihre Frequenz zur Summe hinzukommt.</translation>
     </message>
     <message>
         <source>The findings of each task, as the task check gives them for a single task:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Befunde jeder Aufgabe, wie die Aufgabenprüfung sie für eine einzelne Aufgabe angibt:</translation>
     </message>
     <message>
         <source>Composite lifting index CLI = </source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammengesetzter Hebeindex CLI = </translation>
     </message>
     <message>
         <source>: 1 or more, the job is at or above the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>: 1 oder mehr, die Tätigkeit liegt an oder über der Grenze.</translation>
     </message>
     <message>
         <source>: not assessable as below the limit, for a finding of severity &quot;limit&quot; holds for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>: nicht als unter der Grenze beurteilbar, denn für %1 gilt ein Befund der Schwere „Grenze“.</translation>
     </message>
     <message>
         <source>: below 1, the job is below the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>: unter 1, die Tätigkeit liegt unter der Grenze.</translation>
     </message>
     <message>
         <source>The 1981 guideline does not use the destination: the origin&apos;s figures are the task&apos;s, and the destination&apos;s are shown for information only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Richtlinie von 1981 verwendet das Ziel nicht: Die Werte des Ursprungs sind die der Aufgabe, die des Ziels werden nur zur Information gezeigt.</translation>
     </message>
     <message>
         <source>With significant control at the destination, the end with the greater lifting index governs: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bei erheblicher Kontrolle am Ziel ist der Punkt mit dem größeren Hebeindex maßgebend: </translation>
     </message>
     <message>
         <source>Without significant control at the destination, the origin governs and the destination is shown for information: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne erhebliche Kontrolle am Ziel ist der Ursprung maßgebend, das Ziel wird zur Information gezeigt: </translation>
     </message>
     <message>
         <source> governs, where the recommended weight limit is zero and the lifting index undefined.</source>
-        <translation type="unfinished"></translation>
+        <translation> ist maßgebend; dort ist die empfohlene Gewichtsgrenze null und der Hebeindex nicht definiert.</translation>
     </message>
     <message>
         <source> governs, LI = </source>
-        <translation type="unfinished"></translation>
+        <translation> ist maßgebend, LI = </translation>
     </message>
     <message>
         <source>: above 3, high risk for most workers.</source>
-        <translation type="unfinished"></translation>
+        <translation>: über 3, hohes Risiko für die meisten Beschäftigten.</translation>
     </message>
     <message>
         <source>: above 1 and up to 3, increased risk for some workers.</source>
-        <translation type="unfinished"></translation>
+        <translation>: über 1 bis 3, erhöhtes Risiko für einige Beschäftigte.</translation>
     </message>
     <message>
         <source>: at or below 1, yet a finding of severity &quot;limit&quot; holds at an end (see below), so the task is not within the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>: höchstens 1, doch an einem Punkt gilt ein Befund der Schwere „Grenze“ (siehe unten), daher liegt die Aufgabe nicht innerhalb der Grenze.</translation>
     </message>
     <message>
         <source>: at or below 1, within the recommended weight limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>: höchstens 1, innerhalb der empfohlenen Gewichtsgrenze.</translation>
     </message>
     <message>
         <source>Origin and destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprung und Ziel</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprung</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>RWL</source>
-        <translation type="unfinished"></translation>
+        <translation>RWL</translation>
     </message>
     <message>
         <source>AL</source>
-        <translation type="unfinished"></translation>
+        <translation>AL</translation>
     </message>
     <message>
         <source>LI</source>
-        <translation type="unfinished"></translation>
+        <translation>LI</translation>
     </message>
     <message>
         <source>Load / AL</source>
-        <translation type="unfinished"></translation>
+        <translation>Last / AL</translation>
     </message>
     <message>
         <source>Significant control at the destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhebliche Kontrolle am Ziel</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nein</translation>
     </message>
     <message>
         <source>governs</source>
-        <translation type="unfinished"></translation>
+        <translation>maßgebend</translation>
     </message>
     <message>
         <source>not used by the 1981 guideline</source>
-        <translation type="unfinished"></translation>
+        <translation>von der Richtlinie 1981 nicht verwendet</translation>
     </message>
     <message>
         <source>Governing end</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßgebender Punkt</translation>
     </message>
     <message>
         <source>for information</source>
-        <translation type="unfinished"></translation>
+        <translation>zur Information</translation>
     </message>
     <message>
         <source>The load, the frequency, the duration, the coupling type and the travel distance D are shared by both ends; each end is computed with its own H, V and A.</source>
-        <translation type="unfinished"></translation>
+        <translation>Last, Frequenz, Dauer, Kopplungsart und Hubweg D gelten für beide Punkte; jeder Punkt wird mit seinen eigenen Werten H, V und A berechnet.</translation>
     </message>
     <message>
         <source>no findings.</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Befunde.</translation>
     </message>
     <message>
         <source>
 Limiting factor: </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Begrenzender Faktor: </translation>
     </message>
     <message>
         <source>Lifting assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Beurteilung der Hebeaufgabe</translation>
     </message>
     <message>
         <source>Interpretation</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpretation</translation>
     </message>
     <message>
         <source>Factor sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktorenblatt</translation>
     </message>
     <message>
         <source> style=&quot;font-size: 7.5pt&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation> style=&quot;font-size: 7.5pt&quot;</translation>
     </message>
 </context>
 <context>
     <name>ReportCommands</name>
     <message>
         <source>Expor&amp;t Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht e&amp;xportieren...</translation>
     </message>
     <message>
         <source>Pr&amp;int Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;richt drucken...</translation>
     </message>
     <message>
         <source>Copy &amp;Results</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ergebnisse kopieren</translation>
     </message>
     <message>
         <source>Export Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht exportieren</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>The report was not exported. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht wurde nicht exportiert. %1</translation>
     </message>
     <message>
         <source>Print Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht drucken</translation>
     </message>
     <message>
         <source>The report was not printed. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht wurde nicht gedruckt. %1</translation>
     </message>
 </context>
 <context>
     <name>ReportDocument</name>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
     <message>
         <source>The page is too small for the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite ist zu klein für den Bericht.</translation>
     </message>
     <message>
         <source>The printer or file could not be opened for the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker oder die Datei konnte für den Bericht nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>The printer did not accept a new page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker hat keine neue Seite angenommen.</translation>
     </message>
     <message>
         <source>The printer did not accept the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker hat den Bericht nicht angenommen.</translation>
     </message>
 </context>
 <context>
     <name>TCFDlg</name>
     <message>
         <source>Coupling Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopplungsfaktor</translation>
     </message>
     <message>
         <source>GOOD - good handles or cutouts or comfortable wrapping grips.</source>
-        <translation type="unfinished"></translation>
+        <translation>GUT - gute Griffe oder Grifflöcher oder bequem umgreifbar.</translation>
     </message>
     <message>
         <source>FAIR - fair handles or grips with 90 deg hand flexure.</source>
-        <translation type="unfinished"></translation>
+        <translation>MÄSSIG - mäßige Griffe, Hand um 90 deg gebeugt.</translation>
     </message>
     <message>
         <source>POOR - no handles and difficult gripping.</source>
-        <translation type="unfinished"></translation>
+        <translation>SCHLECHT - keine Griffe, schwer zu greifen.</translation>
     </message>
 </context>
 <context>
     <name>TDataDlg</name>
     <message>
         <source>Enter values for the lift parameters in the above edit boxes.  </source>
-        <translation type="unfinished"></translation>
+        <translation>Werte der Hebeparameter oben in die Eingabefelder eingeben.  </translation>
     </message>
     <message>
         <source>Horizontal location of the hands from midpoint between the ankles.  Measure at the origin and the destination of the lift (cm or in).</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontale Position der Hände, gemessen von der Mitte zwischen den Knöcheln.  Am Ursprung und am Ziel des Hebevorgangs messen (cm oder in).</translation>
     </message>
     <message>
         <source>Vertical location of the hands from the floor.  Measure at the origin and destination of the lift (cm or in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikale Position der Hände über dem Boden.  Am Ursprung und am Ziel des Hebevorgangs messen (cm oder in)</translation>
     </message>
     <message>
         <source>Vertical travel distance between the origin and the destination of the lift (cm or in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikaler Hubweg zwischen Ursprung und Ziel des Hebevorgangs (cm oder in)</translation>
     </message>
     <message>
         <source>Angle of asymmetry - angular displacement of the load from the sagital plane.  Measure at the origin and destination of the lift (degrees).</source>
-        <translation type="unfinished"></translation>
+        <translation>Asymmetriewinkel - Winkelabweichung der Last von der Sagittalebene.  Am Ursprung und am Ziel des Hebevorgangs messen (Grad).</translation>
     </message>
     <message>
         <source>Average frequency rate of lifting measured in lifts per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Hebefrequenz, gemessen in Hebungen pro Minute</translation>
     </message>
     <message>
         <source>Duration refers to continous lifting for the period set followed by appropiate recovery periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dauer bezeichnet fortlaufendes Heben über den gewählten Zeitraum, gefolgt von angemessenen Erholungszeiten</translation>
     </message>
     <message>
         <source>Hand-to-container coupling. Good coupling generally refers to good handles or cutouts, or comfortable wrapping grips.  Fair coupling refers to fair handles or grips with 90 deg hand flexure.  Poor coupling is with no handles and difficult gripping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopplung Hand-Behälter. Gute Kopplung bedeutet in der Regel gute Griffe oder Grifflöcher oder bequem umgreifbare Objekte.  Mäßige Kopplung bedeutet mäßige Griffe mit um 90 deg gebeugter Hand.  Schlechte Kopplung: keine Griffe und schwer zu greifen.</translation>
     </message>
     <message>
         <source>Load weight in (Kg or lb).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lastgewicht in (kg oder lb).</translation>
     </message>
     <message>
         <source>Edit Lift Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebeparameter bearbeiten</translation>
     </message>
     <message>
         <source>Horizontal (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal (cm)</translation>
     </message>
     <message>
         <source>Vertical (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal (cm)</translation>
     </message>
     <message>
         <source>Distance (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanz (cm)</translation>
     </message>
     <message>
         <source>Asymmetry (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Asymmetrie (deg)</translation>
     </message>
     <message>
         <source>Frequency (lifts /min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz (Heb./min)</translation>
     </message>
     <message>
         <source>Duration (hr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer (hr)</translation>
     </message>
     <message>
         <source>Coupling Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopplungsfaktor</translation>
     </message>
     <message>
         <source>Load (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Last (kg)</translation>
     </message>
     <message>
         <source>Guideline</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtlinie</translation>
     </message>
     <message>
         <source>Units of Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßeinheiten</translation>
     </message>
     <message>
         <source>metric</source>
-        <translation type="unfinished"></translation>
+        <translation>metrisch</translation>
     </message>
     <message>
         <source>empirial</source>
-        <translation type="unfinished"></translation>
+        <translation>imperial</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Gut</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Mäßig</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlecht</translation>
     </message>
     <message>
         <source>RWL &amp; LI</source>
-        <translation type="unfinished"></translation>
+        <translation>RWL &amp; LI</translation>
     </message>
     <message>
         <source>Compute</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>%1 not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ungültig</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanz</translation>
     </message>
     <message>
         <source>Asymmetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Asymmetrie</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Last</translation>
     </message>
     <message>
         <source>RWL = %1;  LI = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>RWL = %1;  LI = %2</translation>
     </message>
     <message>
         <source>Horizontal (in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal (in)</translation>
     </message>
     <message>
         <source>Vertical (in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal (in)</translation>
     </message>
     <message>
         <source>Distance (in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanz (in)</translation>
     </message>
     <message>
         <source>Load (lb)</source>
-        <translation type="unfinished"></translation>
+        <translation>Last (lb)</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken...</translation>
     </message>
     <message>
         <source>Print Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck&amp;vorschau...</translation>
     </message>
     <message>
         <source>&amp;Export PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;PDF exportieren...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Task Check</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aufgabenprüfung</translation>
     </message>
     <message>
         <source>&amp;Composite Job...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zusammengesetzte Tätigkeit...</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Origin and Destination...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ursprung und Ziel...</translation>
     </message>
     <message>
         <source>Print Factor Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktorenblatt drucken</translation>
     </message>
     <message>
         <source>The factor sheet was not printed. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Faktorenblatt wurde nicht gedruckt. %1</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckvorschau</translation>
     </message>
     <message>
         <source>The preview could not be drawn. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorschau konnte nicht erstellt werden. %1</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF exportieren</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>The factor sheet was not exported. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Faktorenblatt wurde nicht exportiert. %1</translation>
     </message>
     <message>
         <source>Dialog View</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogansicht</translation>
     </message>
     <message>
         <source>Graphic View</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikansicht</translation>
     </message>
     <message>
         <source>Composite Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtübersicht</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie</translation>
     </message>
     <message>
         <source>Load &amp; Tabular Factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Last &amp; Tabellenfaktoren</translation>
     </message>
     <message>
         <source>Summary of Factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht der Faktoren</translation>
     </message>
     <message>
         <source>Not constructed as yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht erstellt</translation>
     </message>
     <message>
         <source>Horizontal Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontalfaktor</translation>
     </message>
     <message>
         <source>Vertical Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikalfaktor</translation>
     </message>
     <message>
         <source>Distance Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanzfaktor</translation>
     </message>
     <message>
         <source>Asymmetry Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Asymmetriefaktor</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache</translation>
     </message>
     <message>
         <source>The printer did not accept the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker hat das Dokument nicht angenommen.</translation>
     </message>
 </context>
 <context>
     <name>TFreqDlg</name>
     <message>
         <source>Duration and Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer und Frequenz</translation>
     </message>
     <message>
         <source>Frequency per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz pro Minute</translation>
     </message>
     <message>
         <source>Duration hr</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer hr</translation>
     </message>
 </context>
 <context>
     <name>TLoadDlg</name>
     <message>
         <source>Edit Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Last bearbeiten</translation>
     </message>
     <message>
         <source>Load (Kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Last (kg)</translation>
     </message>
     <message>
         <source>Load (Kg):</source>
-        <translation type="unfinished"></translation>
+        <translation>Last (kg):</translation>
     </message>
     <message>
         <source>Load (lb):</source>
-        <translation type="unfinished"></translation>
+        <translation>Last (lb):</translation>
     </message>
     <message>
         <source>Load not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Last ungültig</translation>
     </message>
 </context>
 <context>
     <name>TQuickGuide</name>
     <message>
         <source>ARVEN Quick Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>ARVEN-Kurzanleitung</translation>
     </message>
     <message>
         <source>Quick Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzanleitung</translation>
     </message>
 </context>
 <context>
     <name>TaskCheck</name>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>mäßig</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>schlecht</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>gut</translation>
     </message>
     <message>
         <source>RWL</source>
-        <translation type="unfinished"></translation>
+        <translation>RWL</translation>
     </message>
     <message>
         <source>AL</source>
-        <translation type="unfinished"></translation>
+        <translation>AL</translation>
     </message>
     <message>
         <source>%1 lift/min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hebung/min</translation>
     </message>
     <message>
         <source>%1 lifts/min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hebungen/min</translation>
     </message>
     <message>
         <source>%1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Stunde</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Stunden</translation>
     </message>
     <message>
         <source>%1 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Grad</translation>
     </message>
     <message>
         <source>Beyond %1 (%2 = %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %1 hinaus (%2 = %3)</translation>
     </message>
     <message>
         <source>the cut-offs are applied; the formula as written would give %1 = %2, for reference only.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Gültigkeitsgrenzen sind angewendet; die Formel wie geschrieben ergäbe %1 = %2, nur zur Orientierung.</translation>
     </message>
     <message>
         <source>the computed %1 (%2) is shown for reference only.</source>
-        <translation type="unfinished"></translation>
+        <translation>der berechnete %1 (%2) wird nur zur Orientierung gezeigt.</translation>
     </message>
     <message>
         <source>%1 the task lies outside the 1981 guideline&apos;s range; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt die Aufgabe außerhalb des Bereichs der Richtlinie von 1981; %2</translation>
     </message>
     <message>
         <source>Hands closer than %1 (H = %2) are taken as %1: HM stays 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hände näher als %1 (H = %2) werden als %1 gewertet: HM bleibt 1.</translation>
     </message>
     <message>
         <source>%1 the equation sets HM to 0: the object is too far to lift safely at all; the curve&apos;s %2/H value (%3) is shown for reference only.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 setzt die Gleichung HM auf 0: Der Gegenstand ist zu weit entfernt, um überhaupt sicher gehoben zu werden; der Wert %2/H der Kurve (%3) wird nur zur Orientierung gezeigt.</translation>
     </message>
     <message>
         <source>%1 the equation sets HM to 0: the object is too far to lift safely at all; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 setzt die Gleichung HM auf 0: Der Gegenstand ist zu weit entfernt, um überhaupt sicher gehoben zu werden; %2</translation>
     </message>
     <message>
         <source>The hands (V = %1) are below the floor level the equation assumes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hände (V = %1) liegen unter der Bodenhöhe, von der die Gleichung ausgeht.</translation>
     </message>
     <message>
         <source>The hands (V = %1) are below the floor level the guideline assumes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hände (V = %1) liegen unter der Bodenhöhe, von der die Richtlinie ausgeht.</translation>
     </message>
     <message>
         <source>%1 the equation sets VM to 0; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 setzt die Gleichung VM auf 0; %2</translation>
     </message>
     <message>
         <source>Travel under %1 (D = %2) is taken as %1: DM stays 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Hubweg unter %1 (D = %2) wird als %1 gewertet: DM bleibt 1.</translation>
     </message>
     <message>
         <source>%1 the equation sets DM to 0; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 setzt die Gleichung DM auf 0; %2</translation>
     </message>
     <message>
         <source>D = %1 is beyond %2 - V = %3: the lift would end above %2 and the task lies outside the 1981 guideline&apos;s range; %4</source>
-        <translation type="unfinished"></translation>
+        <translation>D = %1 liegt über %2 - V = %3: Der Hebevorgang endete über %2, und die Aufgabe liegt außerhalb des Bereichs der Richtlinie von 1981; %4</translation>
     </message>
     <message>
         <source>The angle is a magnitude: enter it without a sign (A = %1 makes AM %2, more than 1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Winkel ist ein Betrag: ohne Vorzeichen eingeben (A = %1 ergibt AM %2, mehr als 1).</translation>
     </message>
     <message>
         <source>%1 the equation sets AM to 0; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 setzt die Gleichung AM auf 0; %2</translation>
     </message>
     <message>
         <source>This frequency cannot be sustained for this duration (%1 for %2 with the hands at or above %3): the table&apos;s zero cell gives FM = 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Frequenz ist über diese Dauer nicht durchzuhalten (%1 bei %2, Hände auf oder über %3): Die Nullzelle der Tabelle ergibt FM = 0.</translation>
     </message>
     <message>
         <source>This frequency cannot be sustained for this duration (%1 for %2 with the hands below %3): the table&apos;s zero cell gives FM = 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Frequenz ist über diese Dauer nicht durchzuhalten (%1 bei %2, Hände unter %3): Die Nullzelle der Tabelle ergibt FM = 0.</translation>
     </message>
     <message>
         <source>The frequency (%1) reaches the guideline&apos;s maximum of %2 lifts/min for this height and duration (%3): FM is %4 and the AL is 0 or less.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Frequenz (%1) erreicht das Maximum der Richtlinie von %2 Hebungen/min für diese Höhe und Dauer (%3): FM ist %4 und die AL ist 0 oder kleiner.</translation>
     </message>
     <message>
         <source>A negative load (%1) has no meaning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine negative Last (%1) ist bedeutungslos.</translation>
     </message>
     <message>
         <source>%1 = %2: no load may be lifted under these conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2: Unter diesen Bedingungen darf keine Last gehoben werden.</translation>
     </message>
     <message>
         <source>LI = %1, 3 or more: high risk for most workers.</source>
-        <translation type="unfinished"></translation>
+        <translation>LI = %1, 3 oder mehr: hohes Risiko für die meisten Beschäftigten.</translation>
     </message>
     <message>
         <source>LI = %1, 1 or more: the load (%2) is at or above the recommended weight limit (%3): increased risk for some workers.</source>
-        <translation type="unfinished"></translation>
+        <translation>LI = %1, 1 oder mehr: Die Last (%2) erreicht oder überschreitet die empfohlene Gewichtsgrenze (%3): erhöhtes Risiko für einige Beschäftigte.</translation>
     </message>
     <message>
         <source>The load (%1) is at or above the MPL (%2 = 3 AL): unacceptable; engineering controls are called for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Last (%1) erreicht oder überschreitet die MPL (%2 = 3 AL): nicht akzeptabel; technische Maßnahmen sind erforderlich.</translation>
     </message>
     <message>
         <source>The load (%1) is at or above the AL (%2): administrative controls are called for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Last (%1) erreicht oder überschreitet die AL (%2): organisatorische Maßnahmen sind erforderlich.</translation>
     </message>
     <message>
         <source>%1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 coupling</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopplung %1</translation>
     </message>
     <message>
         <source>%1 = %2 with %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2 bei %3</translation>
     </message>
     <message>
         <source>%1 = %2 at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2 bei %3</translation>
     </message>
     <message>
         <source>not reachable by this factor alone</source>
-        <translation type="unfinished"></translation>
+        <translation>mit diesem Faktor allein nicht erreichbar</translation>
     </message>
     <message>
         <source>%1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2</translation>
     </message>
     <message>
         <source>%1, the end of the range the equation covers, gives %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, das Ende des Bereichs der Gleichung, ergibt %2.</translation>
     </message>
     <message>
         <source>%1, the end of the range the guideline covers, gives %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, das Ende des Bereichs der Richtlinie, ergibt %2.</translation>
     </message>
     <message>
         <source>%1 would %2 with everything else unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 würde bei sonst unveränderten Bedingungen %2.</translation>
     </message>
     <message>
         <source>The %1 is 0 or less: no load is within it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1 ist 0 oder kleiner: Keine Last liegt innerhalb.</translation>
     </message>
     <message>
         <source>load = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Last = %1</translation>
     </message>
     <message>
         <source>A load of %1, below the %2 (%3), would %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Last von %1, unter der %2 (%3), würde %4.</translation>
     </message>
     <message>
         <source>The 1981 guideline has no asymmetry factor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Richtlinie von 1981 hat keinen Asymmetriefaktor.</translation>
     </message>
     <message>
         <source>bring LI below 1</source>
-        <translation type="unfinished"></translation>
+        <translation>den LI unter 1 senken</translation>
     </message>
     <message>
         <source>raise the AL above the load</source>
-        <translation type="unfinished"></translation>
+        <translation>die AL über die Last anheben</translation>
     </message>
     <message>
         <source>LI = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>LI = %1</translation>
     </message>
     <message>
         <source>AL = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>AL = %1</translation>
     </message>
     <message>
         <source>%1 is already 1: %2 alone cannot %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits 1: %2 allein kann nicht %3.</translation>
     </message>
     <message>
         <source>The other multipliers leave no limit above 0: %1 alone cannot %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die übrigen Multiplikatoren lassen keine Grenze über 0: %1 allein kann nicht %2.</translation>
     </message>
     <message>
         <source>Even at %1 = %2, where %3 is 1, %4: %1 alone cannot %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selbst bei %1 = %2, wo %3 gleich 1 ist, %4: %1 allein kann nicht %5.</translation>
     </message>
     <message>
         <source>D = %1 differs by more than %2 from the travel between the ends (|V destination - V origin| = %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>D = %1 weicht um mehr als %2 vom Hubweg zwischen den Punkten ab (|V Ziel - V Ursprung| = %3).</translation>
     </message>
 </context>
 <context>
     <name>TaskCheckWindow</name>
     <message>
         <source>Task Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabenprüfung</translation>
     </message>
     <message>
         <source>The task as last computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabe, wie zuletzt berechnet.</translation>
     </message>
     <message>
         <source>While dragging: %1 = %2 %3, applied when the mouse is released.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Ziehen: %1 = %2 %3, übernommen beim Loslassen der Maus.</translation>
     </message>
     <message>
         <source>As typed in the Dialog View, before Compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie in der Dialogansicht eingegeben, vor „Berechnen“.</translation>
     </message>
     <message>
         <source>Not a number yet, so taken as last applied: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Zahl, daher wie zuletzt übernommen: %1.</translation>
     </message>
     <message>
         <source>Findings (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Befunde (%1)</translation>
     </message>
     <message>
         <source>equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichung</translation>
     </message>
     <message>
         <source>guideline</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtlinie</translation>
     </message>
     <message>
         <source>Limiting factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzender Faktor</translation>
     </message>
     <message>
         <source>Every multiplier is 1: no factor lowers the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Multiplikator ist 1: Kein Faktor senkt die %1.</translation>
     </message>
     <message>
         <source>The smallest multiplier, the one that lowers the %1 most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kleinste Multiplikator, der die %1 am stärksten senkt.</translation>
     </message>
     <message>
         <source>To reach the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Um die Grenze einzuhalten</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>None: every input lies within the range the %1 was made for, and the load is below the %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine: Jede Eingabe liegt im Bereich, für den die %1 entwickelt wurde, und die Last liegt unter der %2.</translation>
     </message>
     <message>
         <source>The %1 does not assess this task: bring the inputs it names within its ranges first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1 beurteilt diese Aufgabe nicht: Bringen Sie zuerst die genannten Eingaben in ihre Bereiche.</translation>
     </message>
     <message>
         <source>The load is below the %1: nothing needs to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Last liegt unter der %1: Nichts muss geändert werden.</translation>
     </message>
 </context>
 <context>
     <name>TaskStatusBar</name>
     <message>
         <source>No multiplier lowers the limit: each is 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Multiplikator senkt die Grenze: Jeder ist 1</translation>
     </message>
     <message>
         <source>No findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Befunde</translation>
     </message>
     <message>
         <source>1 finding (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Befund (%1): %2</translation>
     </message>
     <message>
         <source>%1 findings, most severe (%2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Befunde, schwerster (%2): %3</translation>
     </message>
     <message>
         <source>Limiting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzend: %1</translation>
     </message>
 </context>
 <context>
     <name>UndoCommands</name>
     <message>
         <source>Switch to the 1991 Equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Gleichung von 1991 wechseln</translation>
     </message>
     <message>
         <source>Switch to the 1981 Guideline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Richtlinie von 1981 wechseln</translation>
     </message>
     <message>
         <source>Switch to Metric Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu metrischen Einheiten wechseln</translation>
     </message>
     <message>
         <source>Switch to Imperial Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu imperialen Einheiten wechseln</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen</translation>
     </message>
     <message>
         <source> degrees</source>
-        <translation type="unfinished"></translation>
+        <translation> Grad</translation>
     </message>
     <message>
         <source>the Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Last</translation>
     </message>
     <message>
         <source>the Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz</translation>
     </message>
     <message>
         <source> lifts/min</source>
-        <translation type="unfinished"></translation>
+        <translation> Hebungen/min</translation>
     </message>
     <message>
         <source>the Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <source> hours</source>
-        <translation type="unfinished"></translation>
+        <translation> Stunden</translation>
     </message>
     <message>
         <source>the Coupling</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopplung</translation>
     </message>
     <message>
         <source>Edit the Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe bearbeiten</translation>
     </message>
     <message>
         <source>Add a Task to the Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe zur Tätigkeit hinzufügen</translation>
     </message>
     <message>
         <source>Remove a Task from the Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe aus der Tätigkeit entfernen</translation>
     </message>
     <message>
         <source>Edit &quot;%1&quot; in the Job</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ in der Tätigkeit bearbeiten</translation>
     </message>
     <message>
         <source>Reorder the Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Tätigkeit neu ordnen</translation>
     </message>
     <message>
         <source>Edit the Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Tätigkeit bearbeiten</translation>
     </message>
     <message>
         <source>Edit the Assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Beurteilung bearbeiten</translation>
     </message>
     <message>
         <source>Edit the Energy Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie-Eingaben bearbeiten</translation>
     </message>
     <message>
         <source>Edit the Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Angaben bearbeiten</translation>
     </message>
 </context>
 </TS>

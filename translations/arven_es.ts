@@ -5,253 +5,255 @@
     <name>AreaTexts</name>
     <message>
         <source>LOAD = %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>CARGA = %1 kg</translation>
     </message>
     <message>
         <source>lifts/minute = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lev/minuto = %1</translation>
     </message>
     <message>
         <source>hours of work %1</source>
-        <translation type="unfinished"></translation>
+        <translation>duración %1 h</translation>
     </message>
     <message>
         <source>GOOD Coupling</source>
-        <translation type="unfinished"></translation>
+        <translation>Agarre BUENO</translation>
     </message>
     <message>
         <source>FAIR Coupling</source>
-        <translation type="unfinished"></translation>
+        <translation>Agarre REGULAR</translation>
     </message>
     <message>
         <source>POOR Coupling</source>
-        <translation type="unfinished"></translation>
+        <translation>Agarre MALO</translation>
     </message>
     <message>
         <source>Model - 1991</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo - 1991</translation>
     </message>
     <message>
         <source>Model - 1981</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo - 1981</translation>
     </message>
     <message>
         <source>TABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>TABLA</translation>
     </message>
     <message>
         <source>(LOAD CONSTANT = 23 kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>(CONST. DE CARGA = 23 kg)</translation>
     </message>
     <message>
         <source>(LOAD CONSTANT = 40 kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>(CONST. DE CARGA = 40 kg)</translation>
     </message>
     <message>
         <source>load %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>carga %1 kg</translation>
     </message>
     <message>
         <source>RWL %1 kg, %2, LI %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>LPR %1 kg, %2, IL %3, %4</translation>
     </message>
     <message>
         <source>within the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>dentro del límite</translation>
     </message>
     <message>
         <source>over the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>por encima del límite</translation>
     </message>
     <message>
         <source>over the maximum permissible limit</source>
-        <translation type="unfinished"></translation>
+        <translation>por encima del límite máximo permisible</translation>
     </message>
     <message>
         <source>over the action limit</source>
-        <translation type="unfinished"></translation>
+        <translation>por encima del límite de acción</translation>
     </message>
     <message>
         <source>within the action limit</source>
-        <translation type="unfinished"></translation>
+        <translation>dentro del límite de acción</translation>
     </message>
     <message>
         <source>AL %1 kg, MPL %2 kg, %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>LA %1 kg, LMP %2 kg, %3, %4</translation>
     </message>
 </context>
 <context>
     <name>ArvenCommandLine</name>
     <message>
         <source>Displays version information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la información de la versión.</translation>
     </message>
     <message>
         <source>Computes the files given, without a window, and prints one JSON line per assessment file (- reads one from standard input) and CSV for a .csv table of tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcula los archivos indicados, sin ventana, y escribe una línea JSON por archivo de evaluación (- lee uno de la entrada estándar) y CSV para una tabla de tareas .csv.</translation>
     </message>
     <message>
         <source>Writes the report of an assessment file as a PDF document, without a window: --report FILE.arven OUT.pdf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el informe de un archivo de evaluación como documento PDF, sin ventana: --report ARCHIVO.arven SALIDA.pdf.</translation>
     </message>
     <message>
         <source>Speaks the language given (en, es, pt_BR, de, fr, it) in place of the environment&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa el idioma indicado (en, es, pt_BR, de, fr, it) en lugar del idioma del entorno.</translation>
     </message>
     <message>
         <source>Assesses a manual lifting task by the 1981 lifting guideline (AL, MPL) or the 1991 revised lifting equation (RWL, LI).</source>
-        <translation type="unfinished"></translation>
+        <translation>Evalúa una tarea de levantamiento manual de cargas según la guía de levantamiento de 1981 (LA, LMP) o la ecuación revisada de levantamiento de 1991 (LPR, IL).</translation>
     </message>
     <message>
         <source>An assessment (.arven) to open; with --compute, the assessments and .csv tables to compute; with --report, the assessment and the PDF to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una evaluación (.arven) que abrir; con --compute, las evaluaciones y tablas .csv que calcular; con --report, la evaluación y el PDF que escribir.</translation>
     </message>
     <message>
         <source>the language &quot;%1&quot; is not one the program speaks (en, es, pt_BR, de, fr, it)</source>
-        <translation type="unfinished"></translation>
+        <translation>el programa no habla el idioma &quot;%1&quot; (en, es, pt_BR, de, fr, it)</translation>
     </message>
     <message>
         <source>--report and --compute cannot be combined</source>
-        <translation type="unfinished"></translation>
+        <translation>--report y --compute no se pueden combinar</translation>
     </message>
     <message>
         <source>--report needs an assessment file and the PDF file to write</source>
-        <translation type="unfinished"></translation>
+        <translation>--report necesita un archivo de evaluación y el archivo PDF que escribir</translation>
     </message>
     <message>
         <source>%1: %2
 Try &quot;%1 --help&quot; for more information.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+Pruebe &quot;%1 --help&quot; para más información.
+</translation>
     </message>
     <message>
         <source>--compute needs at least one file (- for standard input)</source>
-        <translation type="unfinished"></translation>
+        <translation>--compute necesita al menos un archivo (- para la entrada estándar)</translation>
     </message>
     <message>
         <source>only one file can be opened at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>solo se puede abrir un archivo a la vez</translation>
     </message>
 </context>
 <context>
     <name>AssessmentFileCommands</name>
     <message>
         <source>Open Assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir evaluación</translation>
     </message>
     <message>
         <source>ARVEN assessments (*.arven);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Evaluaciones de ARVEN (*.arven);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Save Assessment As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar evaluación como</translation>
     </message>
     <message>
         <source>ARVEN assessments (*.arven)</source>
-        <translation type="unfinished"></translation>
+        <translation>Evaluaciones de ARVEN (*.arven)</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar c&amp;omo...</translation>
     </message>
     <message>
         <source>Assessment &amp;Details...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datos de la evaluación...</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;reciente</translation>
     </message>
     <message>
         <source>&amp;Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vaciar menú</translation>
     </message>
     <message>
         <source>The assessment &quot;%1&quot; has unsaved changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La evaluación &quot;%1&quot; tiene cambios sin guardar.</translation>
     </message>
     <message>
         <source>Do you want to save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea guardarlos?</translation>
     </message>
     <message>
         <source>The assessment was not opened. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se abrió la evaluación. %1</translation>
     </message>
     <message>
         <source>The assessment was not saved. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó la evaluación. %1</translation>
     </message>
     <message>
         <source>Re&amp;load</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;cargar</translation>
     </message>
     <message>
         <source>The untitled assessment has unsaved changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La evaluación sin título tiene cambios sin guardar.</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descartar</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; has been changed by another program since it was opened or saved here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha modificado el archivo &quot;%1&quot; desde que se abrió o se guardó aquí.</translation>
     </message>
     <message>
         <source>Overwrite that change with the assessment in this window, or save it as another file?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Sobrescribir ese cambio con la evaluación de esta ventana o guardarla como otro archivo?</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobrescribir</translation>
     </message>
 </context>
 <context>
     <name>AssessmentHistory</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>Re&amp;do</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
 </context>
 <context>
     <name>Autosave</name>
     <message>
         <source>ARVEN did not end normally while it was open.</source>
-        <translation type="unfinished"></translation>
+        <translation>ARVEN no terminó con normalidad mientras estaba abierta.</translation>
     </message>
     <message>
         <source>ARVEN did not end normally while it was open; it was based on &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ARVEN no terminó con normalidad mientras estaba abierta; se basaba en &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descartar</translation>
     </message>
     <message>
         <source>Restore the unsaved assessment of %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restaurar la evaluación sin guardar del %1?</translation>
     </message>
 </context>
 <context>
@@ -259,1546 +261,1549 @@ Try &quot;%1 --help&quot; for more information.
     <message>
         <source>%1: cannot be opened: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se puede abrir: %2
+</translation>
     </message>
     <message>
         <source>%1: cannot be read: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se puede leer: %2
+</translation>
     </message>
 </context>
 <context>
     <name>CutOffsSetting</name>
     <message>
         <source>Apply the Equation&apos;s &amp;Cut-offs</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar los &amp;valores de corte de la ecuación</translation>
     </message>
     <message>
         <source>HM, VM, DM and AM are 0 beyond H 63 cm, V 175 cm, D 175 cm and A 135 degrees, as the 1991 equation sets them</source>
-        <translation type="unfinished"></translation>
+        <translation>HM, VM, DM y AM valen 0 más allá de H 63 cm, V 175 cm, D 175 cm y A 135 grados, como los fija la ecuación de 1991</translation>
     </message>
 </context>
 <context>
     <name>DetailsDialog</name>
     <message>
         <source>Assessment Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de la evaluación</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Título:</translation>
     </message>
     <message>
         <source>&amp;Analyst:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Analista:</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fecha:</translation>
     </message>
     <message>
         <source>&amp;Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notas:</translation>
     </message>
 </context>
 <context>
     <name>FactorSheet</name>
     <message>
         <source>Horizontal Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor horizontal</translation>
     </message>
     <message>
         <source>Vertical Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor vertical</translation>
     </message>
     <message>
         <source>Distance Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de distancia</translation>
     </message>
     <message>
         <source>Asymmetry Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de asimetría</translation>
     </message>
     <message>
         <source>Load &amp; Tabular Factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga y factores de tabla</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen</translation>
     </message>
 </context>
 <context>
     <name>FileMessages</name>
     <message>
         <source>The file &quot;%1&quot; cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>permission denied or the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>permiso denegado o disco lleno</translation>
     </message>
 </context>
 <context>
     <name>FixedDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>HelpMenu</name>
     <message>
         <source>&amp;Quick Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guía rápida</translation>
     </message>
     <message>
         <source>&amp;About ARVEN</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de ARVEN</translation>
     </message>
     <message>
         <source>About ARVEN</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de ARVEN</translation>
     </message>
     <message>
         <source>About Q&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de &amp;Qt</translation>
     </message>
     <message>
         <source>&lt;h3&gt;ARVEN %1&lt;/h3&gt;&lt;p&gt;A calculator for the ergonomic assessment of a manual lifting task. For the 1991 revised lifting equation it computes the Recommended Weight Limit (RWL) and the Lifting Index (LI = load / RWL); for the 1981 lifting guideline the Action Limit (AL) and the Maximum Permissible Limit (MPL = 3 &amp;times; AL), each with the multipliers it is made of.&lt;/p&gt;&lt;p&gt;ARVEN supports professional judgement; it does not replace it. Its results are only as sound as the measurements entered, and they mean something only for tasks within the equations&apos; limits (Help &amp;gt; Quick Guide).&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License, version 3 or later. ARVEN comes with absolutely no warranty.&lt;/p&gt;&lt;p&gt;Qt version %2 (built with %3).&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;ARVEN %1&lt;/h3&gt;&lt;p&gt;Una calculadora para la evaluación ergonómica de una tarea de levantamiento manual de cargas. Para la ecuación revisada de levantamiento de 1991 calcula el Límite de Peso Recomendado (LPR) y el Índice de Levantamiento (IL = carga / LPR); para la guía de levantamiento de 1981, el Límite de Acción (LA) y el Límite Máximo Permisible (LMP = 3 &amp;times; LA), cada uno con los factores que lo componen.&lt;/p&gt;&lt;p&gt;ARVEN apoya el juicio profesional; no lo sustituye. Sus resultados valen lo que valgan las mediciones introducidas, y solo tienen sentido para tareas dentro de los límites de las ecuaciones (Ayuda &amp;gt; Guía rápida).&lt;/p&gt;&lt;p&gt;Licencia: GNU General Public License, versión 3 o posterior. ARVEN se ofrece sin ninguna garantía.&lt;/p&gt;&lt;p&gt;Versión de Qt %2 (compilado con %3).&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>LimitChart</name>
     <message>
         <source>LI = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IL = %1</translation>
     </message>
     <message>
         <source>RWL = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>LPR = %1</translation>
     </message>
     <message>
         <source>RWL</source>
-        <translation type="unfinished"></translation>
+        <translation>LPR</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga</translation>
     </message>
     <message>
         <source>AL=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>LA=%1</translation>
     </message>
     <message>
         <source>AL</source>
-        <translation type="unfinished"></translation>
+        <translation>LA</translation>
     </message>
     <message>
         <source>MPL</source>
-        <translation type="unfinished"></translation>
+        <translation>LMP</translation>
     </message>
 </context>
 <context>
     <name>OriginDestinationWindow</name>
     <message>
         <source>Origin and Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen y destino</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Where the load is set down: its own H, V and A; the load, frequency, duration, coupling and D are shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donde se deja la carga: con sus propios H, V y A; la carga, la frecuencia, la duración, el agarre y D son comunes.</translation>
     </message>
     <message>
         <source>Significant control at the destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Control significativo en el destino</translation>
     </message>
     <message>
         <source>The worker re-grasps the load at the destination, holds it there momentarily, or positions or guides it: both ends are computed and the one with the greater LI governs.</source>
-        <translation type="unfinished"></translation>
+        <translation>El trabajador vuelve a agarrar la carga en el destino, la sostiene allí un momento o la coloca o guía: se calculan ambos extremos y rige el de mayor IL.</translation>
     </message>
     <message>
         <source>Show in the views:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en las vistas:</translation>
     </message>
     <message>
         <source>Set D From the Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar D según los extremos</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>deg</source>
-        <translation type="unfinished"></translation>
+        <translation>deg</translation>
     </message>
     <message>
         <source>RWL </source>
-        <translation type="unfinished"></translation>
+        <translation>LPR </translation>
     </message>
     <message>
         <source>AL </source>
-        <translation type="unfinished"></translation>
+        <translation>LA </translation>
     </message>
     <message>
         <source> kg</source>
-        <translation type="unfinished"></translation>
+        <translation> kg</translation>
     </message>
     <message>
         <source> lb</source>
-        <translation type="unfinished"></translation>
+        <translation> lb</translation>
     </message>
     <message>
         <source>governs</source>
-        <translation type="unfinished"></translation>
+        <translation>rige</translation>
     </message>
     <message>
         <source>not used by the 1981 guideline</source>
-        <translation type="unfinished"></translation>
+        <translation>no lo usa la guía de 1981</translation>
     </message>
     <message>
         <source>for information</source>
-        <translation type="unfinished"></translation>
+        <translation>a título informativo</translation>
     </message>
     <message>
         <source>No destination: the origin is the task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin destino: el origen es la tarea.</translation>
     </message>
     <message>
         <source>The 1981 guideline does not use the destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>La guía de 1981 no usa el destino.</translation>
     </message>
     <message>
         <source>With significant control the end with the greater LI governs: </source>
-        <translation type="unfinished"></translation>
+        <translation>Con control significativo rige el extremo de mayor IL: </translation>
     </message>
     <message>
         <source>Without significant control the origin governs: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sin control significativo rige el origen: </translation>
     </message>
     <message>
         <source>%1 governs.</source>
-        <translation type="unfinished"></translation>
+        <translation>rige %1.</translation>
     </message>
     <message>
         <source>&lt;p&gt;No findings&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Sin observaciones&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Limiting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitante: %1</translation>
     </message>
     <message>
         <source>To reach the limit: </source>
-        <translation type="unfinished"></translation>
+        <translation>Para alcanzar el límite: </translation>
     </message>
     <message>
         <source>Not a number: the value was not taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un número: no se tomó el valor.</translation>
     </message>
     <message>
         <source>views: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vistas: %1</translation>
     </message>
     <message>
         <source>Destination not used by the 1981 guideline · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino no usado por la guía de 1981 · %1</translation>
     </message>
     <message>
         <source> LI </source>
-        <translation type="unfinished"></translation>
+        <translation> IL </translation>
     </message>
     <message>
         <source> (governs)</source>
-        <translation type="unfinished"></translation>
+        <translation> (rige)</translation>
     </message>
 </context>
 <context>
     <name>OutsideChanges</name>
     <message>
         <source>&quot;%1&quot; was changed on disk: &lt;a href=&quot;reload&quot;&gt;File &amp;gt; Reload&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; se modificó en el disco: &lt;a href=&quot;reload&quot;&gt;Archivo &amp;gt; Recargar&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was changed on disk; File, Reload reads it again</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; se modificó en el disco; Archivo, Recargar lo vuelve a leer</translation>
     </message>
 </context>
 <context>
     <name>Printer</name>
     <message>
         <source>No printer is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna impresora disponible.</translation>
     </message>
     <message>
         <source>The PDF document could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el documento PDF.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; could not start the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora &quot;%1&quot; no pudo iniciar el documento.</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source> hour</source>
-        <translation type="unfinished"></translation>
+        <translation> hora</translation>
     </message>
     <message>
         <source> hours</source>
-        <translation type="unfinished"></translation>
+        <translation> horas</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Analyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Analista</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Guideline</source>
-        <translation type="unfinished"></translation>
+        <translation>Método</translation>
     </message>
     <message>
         <source>1991 revised lifting equation (RWL, LI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecuación revisada de levantamiento de 1991 (LPR, IL)</translation>
     </message>
     <message>
         <source>1981 lifting guideline (AL, MPL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía de levantamiento de 1981 (LA, LMP)</translation>
     </message>
     <message>
         <source>Units entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades introducidas</translation>
     </message>
     <message>
         <source>metric</source>
-        <translation type="unfinished"></translation>
+        <translation>métricas</translation>
     </message>
     <message>
         <source>imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>imperiales</translation>
     </message>
     <message>
         <source>Equation&apos;s cut-offs</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de corte de la ecuación</translation>
     </message>
     <message>
         <source>applied: HM, VM, DM and AM are 0 beyond the ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>aplicados: HM, VM, DM y AM valen 0 fuera de los rangos</translation>
     </message>
     <message>
         <source>not applied: the formulas as written</source>
-        <translation type="unfinished"></translation>
+        <translation>no aplicados: las fórmulas tal como están escritas</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Evaluación</translation>
     </message>
     <message>
         <source> (not used by the 1981 guideline)</source>
-        <translation type="unfinished"></translation>
+        <translation> (no lo usa la guía de 1981)</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Métrico</translation>
     </message>
     <message>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>Imperial</translation>
     </message>
     <message>
         <source>Horizontal location H</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia horizontal H</translation>
     </message>
     <message>
         <source>Vertical location V</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura vertical V</translation>
     </message>
     <message>
         <source>Vertical travel distance D</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento vertical D</translation>
     </message>
     <message>
         <source>Asymmetry angle A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo de asimetría A</translation>
     </message>
     <message>
         <source> degrees</source>
-        <translation type="unfinished"></translation>
+        <translation> grados</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source> lifts/min</source>
-        <translation type="unfinished"></translation>
+        <translation> lev/min</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>Coupling</source>
-        <translation type="unfinished"></translation>
+        <translation>Agarre</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de entrada</translation>
     </message>
     <message>
         <source>Horizontal multiplier HM</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de distancia horizontal HM</translation>
     </message>
     <message>
         <source>Vertical multiplier VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de altura VM</translation>
     </message>
     <message>
         <source>Distance multiplier DM</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de desplazamiento vertical DM</translation>
     </message>
     <message>
         <source>Frequency multiplier FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de frecuencia FM</translation>
     </message>
     <message>
         <source>Coupling multiplier CM</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de agarre CM</translation>
     </message>
     <message>
         <source>Asymmetry multiplier AM</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de asimetría AM</translation>
     </message>
     <message>
         <source>Horizontal factor HF</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor horizontal HF</translation>
     </message>
     <message>
         <source>Vertical factor VF</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor vertical VF</translation>
     </message>
     <message>
         <source>Distance factor DF</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de distancia DF</translation>
     </message>
     <message>
         <source>Frequency factor FF</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de frecuencia FF</translation>
     </message>
     <message>
         <source>Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor</translation>
     </message>
     <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Multipliers and result</source>
-        <translation type="unfinished"></translation>
+        <translation>Factores y resultado</translation>
     </message>
     <message>
         <source>Recommended weight limit RWL = </source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de peso recomendado LPR = </translation>
     </message>
     <message>
         <source>Lifting index LI = load / RWL = </source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de levantamiento IL = carga / LPR = </translation>
     </message>
     <message>
         <source>Action limit AL = </source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de acción LA = </translation>
     </message>
     <message>
         <source>Maximum permissible limit MPL = 3 x AL = </source>
-        <translation type="unfinished"></translation>
+        <translation>Límite máximo permisible LMP = 3 x LA = </translation>
     </message>
     <message>
         <source>Load = </source>
-        <translation type="unfinished"></translation>
+        <translation>Carga = </translation>
     </message>
     <message>
         <source>; load / AL = </source>
-        <translation type="unfinished"></translation>
+        <translation>; carga / LA = </translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite</translation>
     </message>
     <message>
         <source>Task check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de la tarea</translation>
     </message>
     <message>
         <source>No findings: every input lies within the range of the guideline in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin observaciones: todos los datos de entrada están dentro del rango del método aplicado.</translation>
     </message>
     <message>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravedad</translation>
     </message>
     <message>
         <source>Finding</source>
-        <translation type="unfinished"></translation>
+        <translation>Observación</translation>
     </message>
     <message>
         <source>Limiting factor: </source>
-        <translation type="unfinished"></translation>
+        <translation>Factor limitante: </translation>
     </message>
     <message>
         <source>To bring the task within the limit, any one of these changes alone would do, with everything else unchanged:</source>
-        <translation type="unfinished"></translation>
+        <translation>Para que la tarea quede dentro del límite bastaría cualquiera de estos cambios por sí solo, sin cambiar nada más:</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio</translation>
     </message>
     <message>
         <source>Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Explicación</translation>
     </message>
     <message>
         <source>Travel distance D</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento D</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea</translation>
     </message>
     <message>
         <source>No findings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin observaciones.</translation>
     </message>
     <message>
         <source>Composite job</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo compuesto</translation>
     </message>
     <message>
         <source>%1 tasks; duration of the job %2. Computed by the 1991 revised lifting equation; the tasks are ranked by decreasing STLI.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tareas; duración del trabajo %2. Calculado con la ecuación revisada de levantamiento de 1991; las tareas se ordenan por STLI decreciente.</translation>
     </message>
     <message>
         <source>The tasks, with their frequency-independent (FI) and single-task (ST) limits and indices:</source>
-        <translation type="unfinished"></translation>
+        <translation>Las tareas, con sus límites e índices independientes de la frecuencia (FI) y de tarea simple (ST):</translation>
     </message>
     <message>
         <source>The steps of the composite lifting index, in rank order: each adds the next task&apos;s FILI times the change of 1/FM as its frequency joins the sum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los pasos del índice de levantamiento compuesto, por orden de rango: cada uno suma el FILI de la tarea siguiente multiplicado por la variación de 1/FM al añadir su frecuencia a la suma.</translation>
     </message>
     <message>
         <source>The findings of each task, as the task check gives them for a single task:</source>
-        <translation type="unfinished"></translation>
+        <translation>Las observaciones de cada tarea, tal como las da la comprobación de una tarea simple:</translation>
     </message>
     <message>
         <source>Composite lifting index CLI = </source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de levantamiento compuesto ILC = </translation>
     </message>
     <message>
         <source>: 1 or more, the job is at or above the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>: 1 o más, el trabajo está en el límite o por encima.</translation>
     </message>
     <message>
         <source>: not assessable as below the limit, for a finding of severity &quot;limit&quot; holds for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>: no se puede considerar por debajo del límite, pues hay una observación de gravedad &quot;límite&quot; para %1.</translation>
     </message>
     <message>
         <source>: below 1, the job is below the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>: menor que 1, el trabajo está por debajo del límite.</translation>
     </message>
     <message>
         <source>The 1981 guideline does not use the destination: the origin&apos;s figures are the task&apos;s, and the destination&apos;s are shown for information only.</source>
-        <translation type="unfinished"></translation>
+        <translation>La guía de 1981 no usa el destino: los valores del origen son los de la tarea, y los del destino se muestran solo a título informativo.</translation>
     </message>
     <message>
         <source>With significant control at the destination, the end with the greater lifting index governs: </source>
-        <translation type="unfinished"></translation>
+        <translation>Con control significativo en el destino rige el extremo con mayor índice de levantamiento: </translation>
     </message>
     <message>
         <source>Without significant control at the destination, the origin governs and the destination is shown for information: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sin control significativo en el destino rige el origen, y el destino se muestra a título informativo: </translation>
     </message>
     <message>
         <source> governs, where the recommended weight limit is zero and the lifting index undefined.</source>
-        <translation type="unfinished"></translation>
+        <translation> rige, con un límite de peso recomendado nulo y un índice de levantamiento indefinido.</translation>
     </message>
     <message>
         <source> governs, LI = </source>
-        <translation type="unfinished"></translation>
+        <translation> rige, IL = </translation>
     </message>
     <message>
         <source>: above 3, high risk for most workers.</source>
-        <translation type="unfinished"></translation>
+        <translation>: mayor que 3, riesgo alto para la mayoría de los trabajadores.</translation>
     </message>
     <message>
         <source>: above 1 and up to 3, increased risk for some workers.</source>
-        <translation type="unfinished"></translation>
+        <translation>: mayor que 1 y hasta 3, riesgo aumentado para algunos trabajadores.</translation>
     </message>
     <message>
         <source>: at or below 1, yet a finding of severity &quot;limit&quot; holds at an end (see below), so the task is not within the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>: 1 o menos, pero hay una observación de gravedad &quot;límite&quot; en un extremo (véase más abajo), por lo que la tarea no está dentro del límite.</translation>
     </message>
     <message>
         <source>: at or below 1, within the recommended weight limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>: 1 o menos, dentro del límite de peso recomendado.</translation>
     </message>
     <message>
         <source>Origin and destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen y destino</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>RWL</source>
-        <translation type="unfinished"></translation>
+        <translation>LPR</translation>
     </message>
     <message>
         <source>AL</source>
-        <translation type="unfinished"></translation>
+        <translation>LA</translation>
     </message>
     <message>
         <source>LI</source>
-        <translation type="unfinished"></translation>
+        <translation>IL</translation>
     </message>
     <message>
         <source>Load / AL</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga / LA</translation>
     </message>
     <message>
         <source>Significant control at the destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Control significativo en el destino</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>governs</source>
-        <translation type="unfinished"></translation>
+        <translation>rige</translation>
     </message>
     <message>
         <source>not used by the 1981 guideline</source>
-        <translation type="unfinished"></translation>
+        <translation>no lo usa la guía de 1981</translation>
     </message>
     <message>
         <source>Governing end</source>
-        <translation type="unfinished"></translation>
+        <translation>Extremo que rige</translation>
     </message>
     <message>
         <source>for information</source>
-        <translation type="unfinished"></translation>
+        <translation>a título informativo</translation>
     </message>
     <message>
         <source>The load, the frequency, the duration, the coupling type and the travel distance D are shared by both ends; each end is computed with its own H, V and A.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carga, la frecuencia, la duración, el tipo de agarre y el desplazamiento D son comunes a ambos extremos; cada extremo se calcula con sus propios H, V y A.</translation>
     </message>
     <message>
         <source>no findings.</source>
-        <translation type="unfinished"></translation>
+        <translation>sin observaciones.</translation>
     </message>
     <message>
         <source>
 Limiting factor: </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Factor limitante: </translation>
     </message>
     <message>
         <source>Lifting assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Evaluación del levantamiento</translation>
     </message>
     <message>
         <source>Interpretation</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpretación</translation>
     </message>
     <message>
         <source>Factor sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de factores</translation>
     </message>
     <message>
         <source> style=&quot;font-size: 7.5pt&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation> style=&quot;font-size: 7.5pt&quot;</translation>
     </message>
 </context>
 <context>
     <name>ReportCommands</name>
     <message>
         <source>Expor&amp;t Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar in&amp;forme...</translation>
     </message>
     <message>
         <source>Pr&amp;int Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primir informe...</translation>
     </message>
     <message>
         <source>Copy &amp;Results</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar resultados</translation>
     </message>
     <message>
         <source>Export Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar informe</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The report was not exported. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se exportó el informe. %1</translation>
     </message>
     <message>
         <source>Print Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir informe</translation>
     </message>
     <message>
         <source>The report was not printed. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se imprimió el informe. %1</translation>
     </message>
 </context>
 <context>
     <name>ReportDocument</name>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <source>The page is too small for the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página es demasiado pequeña para el informe.</translation>
     </message>
     <message>
         <source>The printer or file could not be opened for the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la impresora o el archivo para el informe.</translation>
     </message>
     <message>
         <source>The printer did not accept a new page.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora no aceptó una página nueva.</translation>
     </message>
     <message>
         <source>The printer did not accept the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora no aceptó el informe.</translation>
     </message>
 </context>
 <context>
     <name>TCFDlg</name>
     <message>
         <source>Coupling Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de agarre</translation>
     </message>
     <message>
         <source>GOOD - good handles or cutouts or comfortable wrapping grips.</source>
-        <translation type="unfinished"></translation>
+        <translation>BUENO - asas o asideros buenos, o agarre cómodo envolvente.</translation>
     </message>
     <message>
         <source>FAIR - fair handles or grips with 90 deg hand flexure.</source>
-        <translation type="unfinished"></translation>
+        <translation>REGULAR - asas o asideros regulares, mano flexionada 90 deg.</translation>
     </message>
     <message>
         <source>POOR - no handles and difficult gripping.</source>
-        <translation type="unfinished"></translation>
+        <translation>MALO - sin asas y de agarre difícil.</translation>
     </message>
 </context>
 <context>
     <name>TDataDlg</name>
     <message>
         <source>Enter values for the lift parameters in the above edit boxes.  </source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca los valores del levantamiento en las casillas de arriba.  </translation>
     </message>
     <message>
         <source>Horizontal location of the hands from midpoint between the ankles.  Measure at the origin and the destination of the lift (cm or in).</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia horizontal de las manos al punto medio entre los tobillos.  Se mide en el origen y en el destino del levantamiento (cm o in).</translation>
     </message>
     <message>
         <source>Vertical location of the hands from the floor.  Measure at the origin and destination of the lift (cm or in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura de las manos sobre el suelo.  Se mide en el origen y en el destino del levantamiento (cm o in)</translation>
     </message>
     <message>
         <source>Vertical travel distance between the origin and the destination of the lift (cm or in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento vertical de la carga entre el origen y el destino del levantamiento (cm o in)</translation>
     </message>
     <message>
         <source>Angle of asymmetry - angular displacement of the load from the sagital plane.  Measure at the origin and destination of the lift (degrees).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo de asimetría - desplazamiento angular de la carga respecto al plano sagital.  Se mide en el origen y en el destino del levantamiento (grados).</translation>
     </message>
     <message>
         <source>Average frequency rate of lifting measured in lifts per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia media de levantamiento, en levantamientos por minuto</translation>
     </message>
     <message>
         <source>Duration refers to continous lifting for the period set followed by appropiate recovery periods</source>
-        <translation type="unfinished"></translation>
+        <translation>La duración es el tiempo de levantamiento continuo indicado, seguido de los periodos de recuperación adecuados</translation>
     </message>
     <message>
         <source>Hand-to-container coupling. Good coupling generally refers to good handles or cutouts, or comfortable wrapping grips.  Fair coupling refers to fair handles or grips with 90 deg hand flexure.  Poor coupling is with no handles and difficult gripping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Agarre mano-contenedor. Agarre bueno: en general asas o asideros buenos, o un agarre cómodo que envuelve el objeto.  Agarre regular: asas o asideros regulares, con la mano flexionada unos 90 deg.  Agarre malo: sin asas y de agarre difícil.</translation>
     </message>
     <message>
         <source>Load weight in (Kg or lb).</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso de la carga en (Kg o lb).</translation>
     </message>
     <message>
         <source>Edit Lift Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar datos del levantamiento</translation>
     </message>
     <message>
         <source>Horizontal (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal (cm)</translation>
     </message>
     <message>
         <source>Vertical (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical (cm)</translation>
     </message>
     <message>
         <source>Distance (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia (cm)</translation>
     </message>
     <message>
         <source>Asymmetry (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Asimetría (deg)</translation>
     </message>
     <message>
         <source>Frequency (lifts /min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia (lev /min)</translation>
     </message>
     <message>
         <source>Duration (hr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración (hr)</translation>
     </message>
     <message>
         <source>Coupling Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de agarre</translation>
     </message>
     <message>
         <source>Load (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga (kg)</translation>
     </message>
     <message>
         <source>Guideline</source>
-        <translation type="unfinished"></translation>
+        <translation>Método</translation>
     </message>
     <message>
         <source>Units of Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades de medida</translation>
     </message>
     <message>
         <source>metric</source>
-        <translation type="unfinished"></translation>
+        <translation>métrico</translation>
     </message>
     <message>
         <source>empirial</source>
-        <translation type="unfinished"></translation>
+        <translation>imperial</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bueno</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Regular</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Malo</translation>
     </message>
     <message>
         <source>RWL &amp; LI</source>
-        <translation type="unfinished"></translation>
+        <translation>LPR e IL</translation>
     </message>
     <message>
         <source>Compute</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>%1 not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no válido</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia</translation>
     </message>
     <message>
         <source>Asymmetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Asimetría</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga</translation>
     </message>
     <message>
         <source>RWL = %1;  LI = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>LPR = %1;  IL = %2</translation>
     </message>
     <message>
         <source>Horizontal (in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal (in)</translation>
     </message>
     <message>
         <source>Vertical (in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical (in)</translation>
     </message>
     <message>
         <source>Distance (in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia (in)</translation>
     </message>
     <message>
         <source>Load (lb)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga (lb)</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir...</translation>
     </message>
     <message>
         <source>Print Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista preliminar...</translation>
     </message>
     <message>
         <source>&amp;Export PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar PDF...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Task Check</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comprobación de la tarea</translation>
     </message>
     <message>
         <source>&amp;Composite Job...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trabajo compuesto...</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Herramientas</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Origin and Destination...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Origen y destino...</translation>
     </message>
     <message>
         <source>Print Factor Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir hoja de factores</translation>
     </message>
     <message>
         <source>The factor sheet was not printed. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se imprimió la hoja de factores. %1</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista preliminar</translation>
     </message>
     <message>
         <source>The preview could not be drawn. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo dibujar la vista preliminar. %1</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The factor sheet was not exported. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se exportó la hoja de factores. %1</translation>
     </message>
     <message>
         <source>Dialog View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de formulario</translation>
     </message>
     <message>
         <source>Graphic View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista gráfica</translation>
     </message>
     <message>
         <source>Composite Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen compuesto</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <source>Load &amp; Tabular Factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga y factores de tabla</translation>
     </message>
     <message>
         <source>Summary of Factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de factores</translation>
     </message>
     <message>
         <source>Not constructed as yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no construido</translation>
     </message>
     <message>
         <source>Horizontal Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor horizontal</translation>
     </message>
     <message>
         <source>Vertical Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor vertical</translation>
     </message>
     <message>
         <source>Distance Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de distancia</translation>
     </message>
     <message>
         <source>Asymmetry Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de asimetría</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>The printer did not accept the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora no aceptó el documento.</translation>
     </message>
 </context>
 <context>
     <name>TFreqDlg</name>
     <message>
         <source>Duration and Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración y frecuencia</translation>
     </message>
     <message>
         <source>Frequency per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Frec. por minuto</translation>
     </message>
     <message>
         <source>Duration hr</source>
-        <translation type="unfinished"></translation>
+        <translation>Durac. hr</translation>
     </message>
 </context>
 <context>
     <name>TLoadDlg</name>
     <message>
         <source>Edit Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar carga</translation>
     </message>
     <message>
         <source>Load (Kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga (Kg)</translation>
     </message>
     <message>
         <source>Load (Kg):</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga (Kg):</translation>
     </message>
     <message>
         <source>Load (lb):</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga (lb):</translation>
     </message>
     <message>
         <source>Load not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga no válida</translation>
     </message>
 </context>
 <context>
     <name>TQuickGuide</name>
     <message>
         <source>ARVEN Quick Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía rápida de ARVEN</translation>
     </message>
     <message>
         <source>Quick Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía rápida</translation>
     </message>
 </context>
 <context>
     <name>TaskCheck</name>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>regular</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>malo</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>bueno</translation>
     </message>
     <message>
         <source>RWL</source>
-        <translation type="unfinished"></translation>
+        <translation>LPR</translation>
     </message>
     <message>
         <source>AL</source>
-        <translation type="unfinished"></translation>
+        <translation>LA</translation>
     </message>
     <message>
         <source>%1 lift/min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lev/min</translation>
     </message>
     <message>
         <source>%1 lifts/min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lev/min</translation>
     </message>
     <message>
         <source>%1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hora</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 horas</translation>
     </message>
     <message>
         <source>%1 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 grados</translation>
     </message>
     <message>
         <source>Beyond %1 (%2 = %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Más allá de %1 (%2 = %3)</translation>
     </message>
     <message>
         <source>the cut-offs are applied; the formula as written would give %1 = %2, for reference only.</source>
-        <translation type="unfinished"></translation>
+        <translation>se aplican los valores de corte; la fórmula tal como está escrita daría %1 = %2, solo como referencia.</translation>
     </message>
     <message>
         <source>the computed %1 (%2) is shown for reference only.</source>
-        <translation type="unfinished"></translation>
+        <translation>el %1 calculado (%2) se muestra solo como referencia.</translation>
     </message>
     <message>
         <source>%1 the task lies outside the 1981 guideline&apos;s range; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 la tarea queda fuera del rango de la guía de 1981; %2</translation>
     </message>
     <message>
         <source>Hands closer than %1 (H = %2) are taken as %1: HM stays 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las manos a menos de %1 (H = %2) se toman a %1: HM queda en 1.</translation>
     </message>
     <message>
         <source>%1 the equation sets HM to 0: the object is too far to lift safely at all; the curve&apos;s %2/H value (%3) is shown for reference only.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 la ecuación fija HM en 0: el objeto está demasiado lejos para levantarlo con seguridad; el valor %2/H de la curva (%3) se muestra solo como referencia.</translation>
     </message>
     <message>
         <source>%1 the equation sets HM to 0: the object is too far to lift safely at all; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 la ecuación fija HM en 0: el objeto está demasiado lejos para levantarlo con seguridad; %2</translation>
     </message>
     <message>
         <source>The hands (V = %1) are below the floor level the equation assumes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las manos (V = %1) están por debajo del nivel del suelo que supone la ecuación.</translation>
     </message>
     <message>
         <source>The hands (V = %1) are below the floor level the guideline assumes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las manos (V = %1) están por debajo del nivel del suelo que supone la guía.</translation>
     </message>
     <message>
         <source>%1 the equation sets VM to 0; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 la ecuación fija VM en 0; %2</translation>
     </message>
     <message>
         <source>Travel under %1 (D = %2) is taken as %1: DM stays 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un desplazamiento menor que %1 (D = %2) se toma como %1: DM queda en 1.</translation>
     </message>
     <message>
         <source>%1 the equation sets DM to 0; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 la ecuación fija DM en 0; %2</translation>
     </message>
     <message>
         <source>D = %1 is beyond %2 - V = %3: the lift would end above %2 and the task lies outside the 1981 guideline&apos;s range; %4</source>
-        <translation type="unfinished"></translation>
+        <translation>D = %1 supera %2 - V = %3: el levantamiento terminaría por encima de %2 y la tarea queda fuera del rango de la guía de 1981; %4</translation>
     </message>
     <message>
         <source>The angle is a magnitude: enter it without a sign (A = %1 makes AM %2, more than 1).</source>
-        <translation type="unfinished"></translation>
+        <translation>El ángulo es una magnitud: introdúzcalo sin signo (A = %1 da AM %2, más de 1).</translation>
     </message>
     <message>
         <source>%1 the equation sets AM to 0; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 la ecuación fija AM en 0; %2</translation>
     </message>
     <message>
         <source>This frequency cannot be sustained for this duration (%1 for %2 with the hands at or above %3): the table&apos;s zero cell gives FM = 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta frecuencia no se puede mantener durante este tiempo (%1 durante %2 con las manos a %3 o más): la casilla cero de la tabla da FM = 0.</translation>
     </message>
     <message>
         <source>This frequency cannot be sustained for this duration (%1 for %2 with the hands below %3): the table&apos;s zero cell gives FM = 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta frecuencia no se puede mantener durante este tiempo (%1 durante %2 con las manos por debajo de %3): la casilla cero de la tabla da FM = 0.</translation>
     </message>
     <message>
         <source>The frequency (%1) reaches the guideline&apos;s maximum of %2 lifts/min for this height and duration (%3): FM is %4 and the AL is 0 or less.</source>
-        <translation type="unfinished"></translation>
+        <translation>La frecuencia (%1) alcanza el máximo de la guía, %2 lev/min, para esta altura y duración (%3): FM vale %4 y el LA es 0 o menos.</translation>
     </message>
     <message>
         <source>A negative load (%1) has no meaning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una carga negativa (%1) no tiene sentido.</translation>
     </message>
     <message>
         <source>%1 = %2: no load may be lifted under these conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2: en estas condiciones no se puede levantar ninguna carga.</translation>
     </message>
     <message>
         <source>LI = %1, 3 or more: high risk for most workers.</source>
-        <translation type="unfinished"></translation>
+        <translation>IL = %1, 3 o más: riesgo alto para la mayoría de los trabajadores.</translation>
     </message>
     <message>
         <source>LI = %1, 1 or more: the load (%2) is at or above the recommended weight limit (%3): increased risk for some workers.</source>
-        <translation type="unfinished"></translation>
+        <translation>IL = %1, 1 o más: la carga (%2) alcanza o supera el límite de peso recomendado (%3): riesgo aumentado para algunos trabajadores.</translation>
     </message>
     <message>
         <source>The load (%1) is at or above the MPL (%2 = 3 AL): unacceptable; engineering controls are called for.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carga (%1) alcanza o supera el LMP (%2 = 3 LA): inaceptable; se requieren medidas de ingeniería.</translation>
     </message>
     <message>
         <source>The load (%1) is at or above the AL (%2): administrative controls are called for.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carga (%1) alcanza o supera el LA (%2): se requieren medidas administrativas.</translation>
     </message>
     <message>
         <source>%1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 durante %2</translation>
     </message>
     <message>
         <source>%1 coupling</source>
-        <translation type="unfinished"></translation>
+        <translation>agarre %1</translation>
     </message>
     <message>
         <source>%1 = %2 with %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2 con %3</translation>
     </message>
     <message>
         <source>%1 = %2 at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2 con %3</translation>
     </message>
     <message>
         <source>not reachable by this factor alone</source>
-        <translation type="unfinished"></translation>
+        <translation>no se alcanza solo con este factor</translation>
     </message>
     <message>
         <source>%1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2</translation>
     </message>
     <message>
         <source>%1, the end of the range the equation covers, gives %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, el extremo del rango que abarca la ecuación, da %2.</translation>
     </message>
     <message>
         <source>%1, the end of the range the guideline covers, gives %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, el extremo del rango que abarca la guía, da %2.</translation>
     </message>
     <message>
         <source>%1 would %2 with everything else unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 permitiría %2 sin cambiar nada más.</translation>
     </message>
     <message>
         <source>The %1 is 0 or less: no load is within it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El %1 es 0 o menos: ninguna carga queda dentro de él.</translation>
     </message>
     <message>
         <source>load = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>carga = %1</translation>
     </message>
     <message>
         <source>A load of %1, below the %2 (%3), would %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una carga de %1, por debajo del %2 (%3), permitiría %4.</translation>
     </message>
     <message>
         <source>The 1981 guideline has no asymmetry factor.</source>
-        <translation type="unfinished"></translation>
+        <translation>La guía de 1981 no tiene factor de asimetría.</translation>
     </message>
     <message>
         <source>bring LI below 1</source>
-        <translation type="unfinished"></translation>
+        <translation>bajar el IL por debajo de 1</translation>
     </message>
     <message>
         <source>raise the AL above the load</source>
-        <translation type="unfinished"></translation>
+        <translation>subir el LA por encima de la carga</translation>
     </message>
     <message>
         <source>LI = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IL = %1</translation>
     </message>
     <message>
         <source>AL = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>LA = %1</translation>
     </message>
     <message>
         <source>%1 is already 1: %2 alone cannot %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya vale 1: %2 por sí solo no permite %3.</translation>
     </message>
     <message>
         <source>The other multipliers leave no limit above 0: %1 alone cannot %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los demás factores no dejan ningún límite por encima de 0: %1 por sí solo no permite %2.</translation>
     </message>
     <message>
         <source>Even at %1 = %2, where %3 is 1, %4: %1 alone cannot %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluso con %1 = %2, donde %3 vale 1, %4: %1 por sí solo no permite %5.</translation>
     </message>
     <message>
         <source>D = %1 differs by more than %2 from the travel between the ends (|V destination - V origin| = %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>D = %1 difiere en más de %2 del desplazamiento entre los extremos (|V destino - V origen| = %3).</translation>
     </message>
 </context>
 <context>
     <name>TaskCheckWindow</name>
     <message>
         <source>Task Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de la tarea</translation>
     </message>
     <message>
         <source>The task as last computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tarea tal como se calculó por última vez.</translation>
     </message>
     <message>
         <source>While dragging: %1 = %2 %3, applied when the mouse is released.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al arrastrar: %1 = %2 %3, se aplica al soltar el ratón.</translation>
     </message>
     <message>
         <source>As typed in the Dialog View, before Compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tal como se escribió en la Vista de formulario, antes de Calcular.</translation>
     </message>
     <message>
         <source>Not a number yet, so taken as last applied: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no es un número; se toma el último valor aplicado: %1.</translation>
     </message>
     <message>
         <source>Findings (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Observaciones (%1)</translation>
     </message>
     <message>
         <source>equation</source>
-        <translation type="unfinished"></translation>
+        <translation>ecuación</translation>
     </message>
     <message>
         <source>guideline</source>
-        <translation type="unfinished"></translation>
+        <translation>guía</translation>
     </message>
     <message>
         <source>Limiting factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor limitante</translation>
     </message>
     <message>
         <source>Every multiplier is 1: no factor lowers the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los factores valen 1: ninguno reduce el %1.</translation>
     </message>
     <message>
         <source>The smallest multiplier, the one that lowers the %1 most.</source>
-        <translation type="unfinished"></translation>
+        <translation>El factor más pequeño, el que más reduce el %1.</translation>
     </message>
     <message>
         <source>To reach the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Para alcanzar el límite</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Veredicto</translation>
     </message>
     <message>
         <source>None: every input lies within the range the %1 was made for, and the load is below the %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna: todos los datos de entrada están dentro del rango para el que se hizo la %1, y la carga está por debajo del %2.</translation>
     </message>
     <message>
         <source>The %1 does not assess this task: bring the inputs it names within its ranges first.</source>
-        <translation type="unfinished"></translation>
+        <translation>La %1 no evalúa esta tarea: lleve primero dentro de sus rangos los datos que nombra.</translation>
     </message>
     <message>
         <source>The load is below the %1: nothing needs to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carga está por debajo del %1: no hace falta cambiar nada.</translation>
     </message>
 </context>
 <context>
     <name>TaskStatusBar</name>
     <message>
         <source>No multiplier lowers the limit: each is 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún factor reduce el límite: todos valen 1</translation>
     </message>
     <message>
         <source>No findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin observaciones</translation>
     </message>
     <message>
         <source>1 finding (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>1 observación (%1): %2</translation>
     </message>
     <message>
         <source>%1 findings, most severe (%2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 observaciones, la más grave (%2): %3</translation>
     </message>
     <message>
         <source>Limiting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitante: %1</translation>
     </message>
 </context>
 <context>
     <name>UndoCommands</name>
     <message>
         <source>Switch to the 1991 Equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar a la ecuación de 1991</translation>
     </message>
     <message>
         <source>Switch to the 1981 Guideline</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar a la guía de 1981</translation>
     </message>
     <message>
         <source>Switch to Metric Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar a unidades métricas</translation>
     </message>
     <message>
         <source>Switch to Imperial Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar a unidades imperiales</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar</translation>
     </message>
     <message>
         <source> degrees</source>
-        <translation type="unfinished"></translation>
+        <translation> grados</translation>
     </message>
     <message>
         <source>the Load</source>
-        <translation type="unfinished"></translation>
+        <translation>la carga</translation>
     </message>
     <message>
         <source>the Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>la frecuencia</translation>
     </message>
     <message>
         <source> lifts/min</source>
-        <translation type="unfinished"></translation>
+        <translation> lev/min</translation>
     </message>
     <message>
         <source>the Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>la duración</translation>
     </message>
     <message>
         <source> hours</source>
-        <translation type="unfinished"></translation>
+        <translation> horas</translation>
     </message>
     <message>
         <source>the Coupling</source>
-        <translation type="unfinished"></translation>
+        <translation>el agarre</translation>
     </message>
     <message>
         <source>Edit the Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar la tarea</translation>
     </message>
     <message>
         <source>Add a Task to the Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una tarea al trabajo</translation>
     </message>
     <message>
         <source>Remove a Task from the Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar una tarea del trabajo</translation>
     </message>
     <message>
         <source>Edit &quot;%1&quot; in the Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar &quot;%1&quot; en el trabajo</translation>
     </message>
     <message>
         <source>Reorder the Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Reordenar el trabajo</translation>
     </message>
     <message>
         <source>Edit the Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar el trabajo</translation>
     </message>
     <message>
         <source>Edit the Assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar la evaluación</translation>
     </message>
     <message>
         <source>Edit the Energy Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar los datos de energía</translation>
     </message>
     <message>
         <source>Edit the Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar los datos de la evaluación</translation>
     </message>
 </context>
 </TS>

@@ -5,253 +5,255 @@
     <name>AreaTexts</name>
     <message>
         <source>LOAD = %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>CHARGE = %1 kg</translation>
     </message>
     <message>
         <source>lifts/minute = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>levages/minute = %1</translation>
     </message>
     <message>
         <source>hours of work %1</source>
-        <translation type="unfinished"></translation>
+        <translation>durée %1 h</translation>
     </message>
     <message>
         <source>GOOD Coupling</source>
-        <translation type="unfinished"></translation>
+        <translation>Prise BONNE</translation>
     </message>
     <message>
         <source>FAIR Coupling</source>
-        <translation type="unfinished"></translation>
+        <translation>Prise MOYENNE</translation>
     </message>
     <message>
         <source>POOR Coupling</source>
-        <translation type="unfinished"></translation>
+        <translation>Prise MAUVAISE</translation>
     </message>
     <message>
         <source>Model - 1991</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle - 1991</translation>
     </message>
     <message>
         <source>Model - 1981</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle - 1981</translation>
     </message>
     <message>
         <source>TABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>TABLEAU</translation>
     </message>
     <message>
         <source>(LOAD CONSTANT = 23 kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>(CONST. CHARGE = 23 kg)</translation>
     </message>
     <message>
         <source>(LOAD CONSTANT = 40 kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>(CONST. CHARGE = 40 kg)</translation>
     </message>
     <message>
         <source>load %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>charge %1 kg</translation>
     </message>
     <message>
         <source>RWL %1 kg, %2, LI %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>RWL %1 kg, %2, LI %3, %4</translation>
     </message>
     <message>
         <source>within the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>sous la limite</translation>
     </message>
     <message>
         <source>over the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>au-delà de la limite</translation>
     </message>
     <message>
         <source>over the maximum permissible limit</source>
-        <translation type="unfinished"></translation>
+        <translation>au-delà de la limite maximale admissible</translation>
     </message>
     <message>
         <source>over the action limit</source>
-        <translation type="unfinished"></translation>
+        <translation>au-delà de la limite d&apos;action</translation>
     </message>
     <message>
         <source>within the action limit</source>
-        <translation type="unfinished"></translation>
+        <translation>sous la limite d&apos;action</translation>
     </message>
     <message>
         <source>AL %1 kg, MPL %2 kg, %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>AL %1 kg, MPL %2 kg, %3, %4</translation>
     </message>
 </context>
 <context>
     <name>ArvenCommandLine</name>
     <message>
         <source>Displays version information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les informations de version.</translation>
     </message>
     <message>
         <source>Computes the files given, without a window, and prints one JSON line per assessment file (- reads one from standard input) and CSV for a .csv table of tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcule les fichiers donnés, sans fenêtre, et écrit une ligne JSON par fichier d&apos;évaluation (- en lit un sur l&apos;entrée standard) et du CSV pour un tableau de tâches .csv.</translation>
     </message>
     <message>
         <source>Writes the report of an assessment file as a PDF document, without a window: --report FILE.arven OUT.pdf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit le rapport d&apos;un fichier d&apos;évaluation en document PDF, sans fenêtre : --report FICHIER.arven SORTIE.pdf.</translation>
     </message>
     <message>
         <source>Speaks the language given (en, es, pt_BR, de, fr, it) in place of the environment&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilise la langue indiquée (en, es, pt_BR, de, fr, it) au lieu de celle de l&apos;environnement.</translation>
     </message>
     <message>
         <source>Assesses a manual lifting task by the 1981 lifting guideline (AL, MPL) or the 1991 revised lifting equation (RWL, LI).</source>
-        <translation type="unfinished"></translation>
+        <translation>Évalue une tâche de levage manuel selon le guide de levage de 1981 (AL, MPL) ou l&apos;équation de levage révisée de 1991 (RWL, LI).</translation>
     </message>
     <message>
         <source>An assessment (.arven) to open; with --compute, the assessments and .csv tables to compute; with --report, the assessment and the PDF to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une évaluation (.arven) à ouvrir ; avec --compute, les évaluations et tableaux .csv à calculer ; avec --report, l&apos;évaluation et le PDF à écrire.</translation>
     </message>
     <message>
         <source>the language &quot;%1&quot; is not one the program speaks (en, es, pt_BR, de, fr, it)</source>
-        <translation type="unfinished"></translation>
+        <translation>la langue « %1 » n&apos;est pas une langue du programme (en, es, pt_BR, de, fr, it)</translation>
     </message>
     <message>
         <source>--report and --compute cannot be combined</source>
-        <translation type="unfinished"></translation>
+        <translation>--report et --compute ne peuvent pas être combinés</translation>
     </message>
     <message>
         <source>--report needs an assessment file and the PDF file to write</source>
-        <translation type="unfinished"></translation>
+        <translation>--report demande un fichier d&apos;évaluation et le fichier PDF à écrire</translation>
     </message>
     <message>
         <source>%1: %2
 Try &quot;%1 --help&quot; for more information.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2
+Essayez « %1 --help » pour plus d&apos;informations.
+</translation>
     </message>
     <message>
         <source>--compute needs at least one file (- for standard input)</source>
-        <translation type="unfinished"></translation>
+        <translation>--compute demande au moins un fichier (- pour l&apos;entrée standard)</translation>
     </message>
     <message>
         <source>only one file can be opened at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>un seul fichier peut être ouvert à la fois</translation>
     </message>
 </context>
 <context>
     <name>AssessmentFileCommands</name>
     <message>
         <source>Open Assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une évaluation</translation>
     </message>
     <message>
         <source>ARVEN assessments (*.arven);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluations ARVEN (*.arven);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Save Assessment As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;évaluation sous</translation>
     </message>
     <message>
         <source>ARVEN assessments (*.arven)</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluations ARVEN (*.arven)</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <source>Assessment &amp;Details...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Détails de l&apos;évaluation...</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers &amp;récents</translation>
     </message>
     <message>
         <source>&amp;Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer la liste</translation>
     </message>
     <message>
         <source>The assessment &quot;%1&quot; has unsaved changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;évaluation « %1 » comporte des modifications non enregistrées.</translation>
     </message>
     <message>
         <source>Do you want to save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous les enregistrer ?</translation>
     </message>
     <message>
         <source>The assessment was not opened. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;évaluation n&apos;a pas été ouverte. %1</translation>
     </message>
     <message>
         <source>The assessment was not saved. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;évaluation n&apos;a pas été enregistrée. %1</translation>
     </message>
     <message>
         <source>Re&amp;load</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;charger</translation>
     </message>
     <message>
         <source>The untitled assessment has unsaved changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;évaluation sans titre comporte des modifications non enregistrées.</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ne pas enregistrer</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; has been changed by another program since it was opened or saved here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » a été modifié par un autre programme depuis son ouverture ou son enregistrement ici.</translation>
     </message>
     <message>
         <source>Overwrite that change with the assessment in this window, or save it as another file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Écraser cette modification avec l&apos;évaluation de cette fenêtre, ou l&apos;enregistrer dans un autre fichier ?</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;craser</translation>
     </message>
 </context>
 <context>
     <name>AssessmentHistory</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Re&amp;do</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
 </context>
 <context>
     <name>Autosave</name>
     <message>
         <source>ARVEN did not end normally while it was open.</source>
-        <translation type="unfinished"></translation>
+        <translation>ARVEN ne s&apos;est pas fermé normalement pendant qu&apos;il était ouvert.</translation>
     </message>
     <message>
         <source>ARVEN did not end normally while it was open; it was based on &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ARVEN ne s&apos;est pas fermé normalement pendant qu&apos;il était ouvert ; l&apos;évaluation partait de « %1 ».</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurer</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorer</translation>
     </message>
     <message>
         <source>Restore the unsaved assessment of %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer l&apos;évaluation non enregistrée du %1 ?</translation>
     </message>
 </context>
 <context>
@@ -259,1546 +261,1549 @@ Try &quot;%1 --help&quot; for more information.
     <message>
         <source>%1: cannot be opened: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : ouverture impossible : %2
+</translation>
     </message>
     <message>
         <source>%1: cannot be read: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : lecture impossible : %2
+</translation>
     </message>
 </context>
 <context>
     <name>CutOffsSetting</name>
     <message>
         <source>Apply the Equation&apos;s &amp;Cut-offs</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer les &amp;bornes de l&apos;équation</translation>
     </message>
     <message>
         <source>HM, VM, DM and AM are 0 beyond H 63 cm, V 175 cm, D 175 cm and A 135 degrees, as the 1991 equation sets them</source>
-        <translation type="unfinished"></translation>
+        <translation>HM, VM, DM et AM valent 0 au-delà de H 63 cm, V 175 cm, D 175 cm et A 135 degrés, comme le fixe l&apos;équation de 1991</translation>
     </message>
 </context>
 <context>
     <name>DetailsDialog</name>
     <message>
         <source>Assessment Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails de l&apos;évaluation</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Titre :</translation>
     </message>
     <message>
         <source>&amp;Analyst:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Analyste :</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Date :</translation>
     </message>
     <message>
         <source>&amp;Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notes :</translation>
     </message>
 </context>
 <context>
     <name>FactorSheet</name>
     <message>
         <source>Horizontal Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur horizontal</translation>
     </message>
     <message>
         <source>Vertical Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur vertical</translation>
     </message>
     <message>
         <source>Distance Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de distance</translation>
     </message>
     <message>
         <source>Asymmetry Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur d&apos;asymétrie</translation>
     </message>
     <message>
         <source>Load &amp; Tabular Factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge &amp; facteurs tabulés</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Récapitulatif</translation>
     </message>
 </context>
 <context>
     <name>FileMessages</name>
     <message>
         <source>The file &quot;%1&quot; cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » ne peut pas être écrit : %2.</translation>
     </message>
     <message>
         <source>permission denied or the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>permission refusée ou disque plein</translation>
     </message>
 </context>
 <context>
     <name>FixedDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>HelpMenu</name>
     <message>
         <source>&amp;Quick Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guide rapide</translation>
     </message>
     <message>
         <source>&amp;About ARVEN</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos d&apos;ARVEN</translation>
     </message>
     <message>
         <source>About ARVEN</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos d&apos;ARVEN</translation>
     </message>
     <message>
         <source>About Q&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de &amp;Qt</translation>
     </message>
     <message>
         <source>&lt;h3&gt;ARVEN %1&lt;/h3&gt;&lt;p&gt;A calculator for the ergonomic assessment of a manual lifting task. For the 1991 revised lifting equation it computes the Recommended Weight Limit (RWL) and the Lifting Index (LI = load / RWL); for the 1981 lifting guideline the Action Limit (AL) and the Maximum Permissible Limit (MPL = 3 &amp;times; AL), each with the multipliers it is made of.&lt;/p&gt;&lt;p&gt;ARVEN supports professional judgement; it does not replace it. Its results are only as sound as the measurements entered, and they mean something only for tasks within the equations&apos; limits (Help &amp;gt; Quick Guide).&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License, version 3 or later. ARVEN comes with absolutely no warranty.&lt;/p&gt;&lt;p&gt;Qt version %2 (built with %3).&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;ARVEN %1&lt;/h3&gt;&lt;p&gt;Un calculateur pour l&apos;évaluation ergonomique d&apos;une tâche de levage manuel. Pour l&apos;équation de levage révisée de 1991, il calcule la limite de poids recommandée (RWL) et l&apos;indice de levage (LI = charge / RWL) ; pour le guide de levage de 1981, la limite d&apos;action (AL) et la limite maximale admissible (MPL = 3 &amp;times; AL), chacune avec les multiplicateurs qui la composent.&lt;/p&gt;&lt;p&gt;ARVEN aide le jugement professionnel ; il ne le remplace pas. Ses résultats ne valent que ce que valent les mesures saisies, et n&apos;ont de sens que pour des tâches dans le domaine de validité des équations (Aide &amp;gt; Guide rapide).&lt;/p&gt;&lt;p&gt;Licence : GNU General Public License, version 3 ou ultérieure. ARVEN est fourni sans aucune garantie.&lt;/p&gt;&lt;p&gt;Qt version %2 (compilé avec %3).&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>LimitChart</name>
     <message>
         <source>LI = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>LI = %1</translation>
     </message>
     <message>
         <source>RWL = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>RWL = %1</translation>
     </message>
     <message>
         <source>RWL</source>
-        <translation type="unfinished"></translation>
+        <translation>RWL</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids</translation>
     </message>
     <message>
         <source>AL=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>AL=%1</translation>
     </message>
     <message>
         <source>AL</source>
-        <translation type="unfinished"></translation>
+        <translation>AL</translation>
     </message>
     <message>
         <source>MPL</source>
-        <translation type="unfinished"></translation>
+        <translation>MPL</translation>
     </message>
 </context>
 <context>
     <name>OriginDestinationWindow</name>
     <message>
         <source>Origin and Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine et destination</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination</translation>
     </message>
     <message>
         <source>Where the load is set down: its own H, V and A; the load, frequency, duration, coupling and D are shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Là où la charge est déposée : ses propres H, V et A ; la charge, la fréquence, la durée, la préhension et D sont communs.</translation>
     </message>
     <message>
         <source>Significant control at the destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle significatif à la destination</translation>
     </message>
     <message>
         <source>The worker re-grasps the load at the destination, holds it there momentarily, or positions or guides it: both ends are computed and the one with the greater LI governs.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;opérateur reprend la charge à la destination, l&apos;y maintient un instant, ou la positionne ou la guide : les deux extrémités sont calculées et celle au LI le plus élevé est déterminante.</translation>
     </message>
     <message>
         <source>Show in the views:</source>
-        <translation type="unfinished"></translation>
+        <translation>Montrer dans les vues :</translation>
     </message>
     <message>
         <source>Set D From the Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>D d&apos;après les extrémités</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>deg</source>
-        <translation type="unfinished"></translation>
+        <translation>deg</translation>
     </message>
     <message>
         <source>RWL </source>
-        <translation type="unfinished"></translation>
+        <translation>RWL </translation>
     </message>
     <message>
         <source>AL </source>
-        <translation type="unfinished"></translation>
+        <translation>AL </translation>
     </message>
     <message>
         <source> kg</source>
-        <translation type="unfinished"></translation>
+        <translation> kg</translation>
     </message>
     <message>
         <source> lb</source>
-        <translation type="unfinished"></translation>
+        <translation> lb</translation>
     </message>
     <message>
         <source>governs</source>
-        <translation type="unfinished"></translation>
+        <translation>déterminante</translation>
     </message>
     <message>
         <source>not used by the 1981 guideline</source>
-        <translation type="unfinished"></translation>
+        <translation>non utilisée par le guide de 1981</translation>
     </message>
     <message>
         <source>for information</source>
-        <translation type="unfinished"></translation>
+        <translation>pour information</translation>
     </message>
     <message>
         <source>No destination: the origin is the task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de destination : l&apos;origine est la tâche.</translation>
     </message>
     <message>
         <source>The 1981 guideline does not use the destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le guide de 1981 n&apos;utilise pas la destination.</translation>
     </message>
     <message>
         <source>With significant control the end with the greater LI governs: </source>
-        <translation type="unfinished"></translation>
+        <translation>Avec contrôle significatif, l&apos;extrémité au LI le plus élevé est déterminante : </translation>
     </message>
     <message>
         <source>Without significant control the origin governs: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sans contrôle significatif, l&apos;origine est déterminante : </translation>
     </message>
     <message>
         <source>%1 governs.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déterminante.</translation>
     </message>
     <message>
         <source>&lt;p&gt;No findings&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Aucune constatation&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Limiting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur limitant : %1</translation>
     </message>
     <message>
         <source>To reach the limit: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pour atteindre la limite : </translation>
     </message>
     <message>
         <source>Not a number: the value was not taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas un nombre : la valeur n&apos;a pas été prise.</translation>
     </message>
     <message>
         <source>views: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vues : %1</translation>
     </message>
     <message>
         <source>Destination not used by the 1981 guideline · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination non utilisée par le guide de 1981 · %1</translation>
     </message>
     <message>
         <source> LI </source>
-        <translation type="unfinished"></translation>
+        <translation> LI </translation>
     </message>
     <message>
         <source> (governs)</source>
-        <translation type="unfinished"></translation>
+        <translation> (déterminante)</translation>
     </message>
 </context>
 <context>
     <name>OutsideChanges</name>
     <message>
         <source>&quot;%1&quot; was changed on disk: &lt;a href=&quot;reload&quot;&gt;File &amp;gt; Reload&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » a été modifié sur le disque : &lt;a href=&quot;reload&quot;&gt;Fichier &amp;gt; Recharger&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was changed on disk; File, Reload reads it again</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » a été modifié sur le disque ; Fichier, Recharger le relit</translation>
     </message>
 </context>
 <context>
     <name>Printer</name>
     <message>
         <source>No printer is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante n&apos;est disponible.</translation>
     </message>
     <message>
         <source>The PDF document could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document PDF n&apos;a pas pu être commencé.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; could not start the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante « %1 » n&apos;a pas pu commencer le document.</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source> hour</source>
-        <translation type="unfinished"></translation>
+        <translation> heure</translation>
     </message>
     <message>
         <source> hours</source>
-        <translation type="unfinished"></translation>
+        <translation> heures</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Analyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyste</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Guideline</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode</translation>
     </message>
     <message>
         <source>1991 revised lifting equation (RWL, LI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Équation de levage révisée de 1991 (RWL, LI)</translation>
     </message>
     <message>
         <source>1981 lifting guideline (AL, MPL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide de levage de 1981 (AL, MPL)</translation>
     </message>
     <message>
         <source>Units entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités saisies</translation>
     </message>
     <message>
         <source>metric</source>
-        <translation type="unfinished"></translation>
+        <translation>métriques</translation>
     </message>
     <message>
         <source>imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>impériales</translation>
     </message>
     <message>
         <source>Equation&apos;s cut-offs</source>
-        <translation type="unfinished"></translation>
+        <translation>Bornes de l&apos;équation</translation>
     </message>
     <message>
         <source>applied: HM, VM, DM and AM are 0 beyond the ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>appliquées : HM, VM, DM et AM valent 0 hors des domaines</translation>
     </message>
     <message>
         <source>not applied: the formulas as written</source>
-        <translation type="unfinished"></translation>
+        <translation>non appliquées : les formules telles qu&apos;écrites</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation</translation>
     </message>
     <message>
         <source> (not used by the 1981 guideline)</source>
-        <translation type="unfinished"></translation>
+        <translation> (non utilisée par le guide de 1981)</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnée</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Métrique</translation>
     </message>
     <message>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>Impérial</translation>
     </message>
     <message>
         <source>Horizontal location H</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance horizontale H</translation>
     </message>
     <message>
         <source>Vertical location V</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur verticale V</translation>
     </message>
     <message>
         <source>Vertical travel distance D</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement vertical D</translation>
     </message>
     <message>
         <source>Asymmetry angle A</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle d&apos;asymétrie A</translation>
     </message>
     <message>
         <source> degrees</source>
-        <translation type="unfinished"></translation>
+        <translation> degrés</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence</translation>
     </message>
     <message>
         <source> lifts/min</source>
-        <translation type="unfinished"></translation>
+        <translation> levages/min</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>Coupling</source>
-        <translation type="unfinished"></translation>
+        <translation>Préhension</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Données</translation>
     </message>
     <message>
         <source>Horizontal multiplier HM</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicateur horizontal HM</translation>
     </message>
     <message>
         <source>Vertical multiplier VM</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicateur vertical VM</translation>
     </message>
     <message>
         <source>Distance multiplier DM</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicateur de distance DM</translation>
     </message>
     <message>
         <source>Frequency multiplier FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicateur de fréquence FM</translation>
     </message>
     <message>
         <source>Coupling multiplier CM</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicateur de préhension CM</translation>
     </message>
     <message>
         <source>Asymmetry multiplier AM</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicateur d&apos;asymétrie AM</translation>
     </message>
     <message>
         <source>Horizontal factor HF</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur horizontal HF</translation>
     </message>
     <message>
         <source>Vertical factor VF</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur vertical VF</translation>
     </message>
     <message>
         <source>Distance factor DF</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de distance DF</translation>
     </message>
     <message>
         <source>Frequency factor FF</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de fréquence FF</translation>
     </message>
     <message>
         <source>Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicateur</translation>
     </message>
     <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Multipliers and result</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicateurs et résultat</translation>
     </message>
     <message>
         <source>Recommended weight limit RWL = </source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de poids recommandée RWL = </translation>
     </message>
     <message>
         <source>Lifting index LI = load / RWL = </source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de levage LI = charge / RWL = </translation>
     </message>
     <message>
         <source>Action limit AL = </source>
-        <translation type="unfinished"></translation>
+        <translation>Limite d&apos;action AL = </translation>
     </message>
     <message>
         <source>Maximum permissible limit MPL = 3 x AL = </source>
-        <translation type="unfinished"></translation>
+        <translation>Limite maximale admissible MPL = 3 x AL = </translation>
     </message>
     <message>
         <source>Load = </source>
-        <translation type="unfinished"></translation>
+        <translation>Charge = </translation>
     </message>
     <message>
         <source>; load / AL = </source>
-        <translation type="unfinished"></translation>
+        <translation> ; charge / AL = </translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite</translation>
     </message>
     <message>
         <source>Task check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de la tâche</translation>
     </message>
     <message>
         <source>No findings: every input lies within the range of the guideline in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune constatation : chaque donnée est dans le domaine de la méthode appliquée.</translation>
     </message>
     <message>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravité</translation>
     </message>
     <message>
         <source>Finding</source>
-        <translation type="unfinished"></translation>
+        <translation>Constatation</translation>
     </message>
     <message>
         <source>Limiting factor: </source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur limitant : </translation>
     </message>
     <message>
         <source>To bring the task within the limit, any one of these changes alone would do, with everything else unchanged:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour ramener la tâche sous la limite, l&apos;une quelconque de ces modifications suffirait à elle seule, tout le reste inchangé :</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification</translation>
     </message>
     <message>
         <source>Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Explication</translation>
     </message>
     <message>
         <source>Travel distance D</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement D</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche</translation>
     </message>
     <message>
         <source>No findings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune constatation.</translation>
     </message>
     <message>
         <source>Composite job</source>
-        <translation type="unfinished"></translation>
+        <translation>Poste multitâche</translation>
     </message>
     <message>
         <source>%1 tasks; duration of the job %2. Computed by the 1991 revised lifting equation; the tasks are ranked by decreasing STLI.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tâches ; durée du poste %2. Calculé selon l&apos;équation de levage révisée de 1991 ; les tâches sont classées par STLI décroissant.</translation>
     </message>
     <message>
         <source>The tasks, with their frequency-independent (FI) and single-task (ST) limits and indices:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tâches, avec leurs limites et indices indépendants de la fréquence (FI) et de tâche unique (ST) :</translation>
     </message>
     <message>
         <source>The steps of the composite lifting index, in rank order: each adds the next task&apos;s FILI times the change of 1/FM as its frequency joins the sum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les étapes de l&apos;indice de levage composite, dans l&apos;ordre du classement : chacune ajoute le FILI de la tâche suivante multiplié par la variation de 1/FM quand sa fréquence entre dans la somme.</translation>
     </message>
     <message>
         <source>The findings of each task, as the task check gives them for a single task:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les constatations de chaque tâche, telles que la vérification les donne pour une tâche seule :</translation>
     </message>
     <message>
         <source>Composite lifting index CLI = </source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de levage composite CLI = </translation>
     </message>
     <message>
         <source>: 1 or more, the job is at or above the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation> : 1 ou plus, le poste atteint ou dépasse la limite.</translation>
     </message>
     <message>
         <source>: not assessable as below the limit, for a finding of severity &quot;limit&quot; holds for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> : non évaluable comme inférieur à la limite, car une constatation de gravité « limite » vaut pour %1.</translation>
     </message>
     <message>
         <source>: below 1, the job is below the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation> : inférieur à 1, le poste est sous la limite.</translation>
     </message>
     <message>
         <source>The 1981 guideline does not use the destination: the origin&apos;s figures are the task&apos;s, and the destination&apos;s are shown for information only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le guide de 1981 n&apos;utilise pas la destination : les valeurs de l&apos;origine sont celles de la tâche, et celles de la destination ne sont données qu&apos;à titre d&apos;information.</translation>
     </message>
     <message>
         <source>With significant control at the destination, the end with the greater lifting index governs: </source>
-        <translation type="unfinished"></translation>
+        <translation>Avec un contrôle significatif à la destination, l&apos;extrémité à l&apos;indice de levage le plus élevé est déterminante : </translation>
     </message>
     <message>
         <source>Without significant control at the destination, the origin governs and the destination is shown for information: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sans contrôle significatif à la destination, l&apos;origine est déterminante et la destination est donnée à titre d&apos;information : </translation>
     </message>
     <message>
         <source> governs, where the recommended weight limit is zero and the lifting index undefined.</source>
-        <translation type="unfinished"></translation>
+        <translation> est déterminante, là où la limite de poids recommandée est nulle et l&apos;indice de levage indéfini.</translation>
     </message>
     <message>
         <source> governs, LI = </source>
-        <translation type="unfinished"></translation>
+        <translation> est déterminante, LI = </translation>
     </message>
     <message>
         <source>: above 3, high risk for most workers.</source>
-        <translation type="unfinished"></translation>
+        <translation> : supérieur à 3, risque élevé pour la plupart des travailleurs.</translation>
     </message>
     <message>
         <source>: above 1 and up to 3, increased risk for some workers.</source>
-        <translation type="unfinished"></translation>
+        <translation> : supérieur à 1 et jusqu&apos;à 3, risque accru pour certains travailleurs.</translation>
     </message>
     <message>
         <source>: at or below 1, yet a finding of severity &quot;limit&quot; holds at an end (see below), so the task is not within the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation> : inférieur ou égal à 1, mais une constatation de gravité « limite » vaut à une extrémité (voir ci-dessous) : la tâche n&apos;est donc pas sous la limite.</translation>
     </message>
     <message>
         <source>: at or below 1, within the recommended weight limit.</source>
-        <translation type="unfinished"></translation>
+        <translation> : inférieur ou égal à 1, dans la limite de poids recommandée.</translation>
     </message>
     <message>
         <source>Origin and destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine et destination</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination</translation>
     </message>
     <message>
         <source>RWL</source>
-        <translation type="unfinished"></translation>
+        <translation>RWL</translation>
     </message>
     <message>
         <source>AL</source>
-        <translation type="unfinished"></translation>
+        <translation>AL</translation>
     </message>
     <message>
         <source>LI</source>
-        <translation type="unfinished"></translation>
+        <translation>LI</translation>
     </message>
     <message>
         <source>Load / AL</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge / AL</translation>
     </message>
     <message>
         <source>Significant control at the destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle significatif à la destination</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>non</translation>
     </message>
     <message>
         <source>governs</source>
-        <translation type="unfinished"></translation>
+        <translation>déterminante</translation>
     </message>
     <message>
         <source>not used by the 1981 guideline</source>
-        <translation type="unfinished"></translation>
+        <translation>non utilisée par le guide de 1981</translation>
     </message>
     <message>
         <source>Governing end</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrémité déterminante</translation>
     </message>
     <message>
         <source>for information</source>
-        <translation type="unfinished"></translation>
+        <translation>pour information</translation>
     </message>
     <message>
         <source>The load, the frequency, the duration, the coupling type and the travel distance D are shared by both ends; each end is computed with its own H, V and A.</source>
-        <translation type="unfinished"></translation>
+        <translation>La charge, la fréquence, la durée, le type de préhension et le déplacement D sont communs aux deux extrémités ; chaque extrémité est calculée avec ses propres H, V et A.</translation>
     </message>
     <message>
         <source>no findings.</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune constatation.</translation>
     </message>
     <message>
         <source>
 Limiting factor: </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Facteur limitant : </translation>
     </message>
     <message>
         <source>Lifting assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation du levage</translation>
     </message>
     <message>
         <source>Interpretation</source>
-        <translation type="unfinished"></translation>
+        <translation>Interprétation</translation>
     </message>
     <message>
         <source>Factor sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche des facteurs</translation>
     </message>
     <message>
         <source> style=&quot;font-size: 7.5pt&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation> style=&quot;font-size: 7.5pt&quot;</translation>
     </message>
 </context>
 <context>
     <name>ReportCommands</name>
     <message>
         <source>Expor&amp;t Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le rappor&amp;t...</translation>
     </message>
     <message>
         <source>Pr&amp;int Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer &amp;le rapport...</translation>
     </message>
     <message>
         <source>Copy &amp;Results</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier les résultats</translation>
     </message>
     <message>
         <source>Export Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le rapport</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The report was not exported. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport n&apos;a pas été exporté. %1</translation>
     </message>
     <message>
         <source>Print Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le rapport</translation>
     </message>
     <message>
         <source>The report was not printed. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport n&apos;a pas été imprimé. %1</translation>
     </message>
 </context>
 <context>
     <name>ReportDocument</name>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 sur %2</translation>
     </message>
     <message>
         <source>The page is too small for the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page est trop petite pour le rapport.</translation>
     </message>
     <message>
         <source>The printer or file could not be opened for the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante ou le fichier n&apos;a pas pu être ouvert pour le rapport.</translation>
     </message>
     <message>
         <source>The printer did not accept a new page.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante n&apos;a pas accepté de nouvelle page.</translation>
     </message>
     <message>
         <source>The printer did not accept the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante n&apos;a pas accepté le rapport.</translation>
     </message>
 </context>
 <context>
     <name>TCFDlg</name>
     <message>
         <source>Coupling Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de préhension</translation>
     </message>
     <message>
         <source>GOOD - good handles or cutouts or comfortable wrapping grips.</source>
-        <translation type="unfinished"></translation>
+        <translation>BONNE - poignées, découpes ou prise enveloppante confortable.</translation>
     </message>
     <message>
         <source>FAIR - fair handles or grips with 90 deg hand flexure.</source>
-        <translation type="unfinished"></translation>
+        <translation>MOYENNE - poignées ou prises moyennes, main fléchie à 90 deg.</translation>
     </message>
     <message>
         <source>POOR - no handles and difficult gripping.</source>
-        <translation type="unfinished"></translation>
+        <translation>MAUVAISE - sans poignées, prise difficile.</translation>
     </message>
 </context>
 <context>
     <name>TDataDlg</name>
     <message>
         <source>Enter values for the lift parameters in the above edit boxes.  </source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les paramètres du levage dans les champs ci-dessus.  </translation>
     </message>
     <message>
         <source>Horizontal location of the hands from midpoint between the ankles.  Measure at the origin and the destination of the lift (cm or in).</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance horizontale des mains au point milieu entre les chevilles.  À mesurer à l&apos;origine et à la destination du levage (cm ou in).</translation>
     </message>
     <message>
         <source>Vertical location of the hands from the floor.  Measure at the origin and destination of the lift (cm or in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur verticale des mains au-dessus du sol.  À mesurer à l&apos;origine et à la destination du levage (cm ou in)</translation>
     </message>
     <message>
         <source>Vertical travel distance between the origin and the destination of the lift (cm or in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement vertical entre l&apos;origine et la destination du levage (cm ou in)</translation>
     </message>
     <message>
         <source>Angle of asymmetry - angular displacement of the load from the sagital plane.  Measure at the origin and destination of the lift (degrees).</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle d&apos;asymétrie - déviation angulaire de la charge par rapport au plan sagittal.  À mesurer à l&apos;origine et à la destination du levage (degrés).</translation>
     </message>
     <message>
         <source>Average frequency rate of lifting measured in lifts per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence moyenne de levage, mesurée en levages par minute</translation>
     </message>
     <message>
         <source>Duration refers to continous lifting for the period set followed by appropiate recovery periods</source>
-        <translation type="unfinished"></translation>
+        <translation>La durée est celle d&apos;un levage continu pendant la période choisie, suivi de périodes de récupération suffisantes</translation>
     </message>
     <message>
         <source>Hand-to-container coupling. Good coupling generally refers to good handles or cutouts, or comfortable wrapping grips.  Fair coupling refers to fair handles or grips with 90 deg hand flexure.  Poor coupling is with no handles and difficult gripping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Préhension main-objet. Bonne : poignées ou découpes adaptées, ou prise enveloppante confortable.  Moyenne : poignées ou prises moyennes, main fléchie à 90 deg.  Mauvaise : sans poignées, prise difficile.</translation>
     </message>
     <message>
         <source>Load weight in (Kg or lb).</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids de la charge (kg ou lb).</translation>
     </message>
     <message>
         <source>Edit Lift Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du levage</translation>
     </message>
     <message>
         <source>Horizontal (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal (cm)</translation>
     </message>
     <message>
         <source>Vertical (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical (cm)</translation>
     </message>
     <message>
         <source>Distance (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance (cm)</translation>
     </message>
     <message>
         <source>Asymmetry (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Asymétrie (deg)</translation>
     </message>
     <message>
         <source>Frequency (lifts /min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence (lev./min)</translation>
     </message>
     <message>
         <source>Duration (hr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée (h)</translation>
     </message>
     <message>
         <source>Coupling Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Préhension</translation>
     </message>
     <message>
         <source>Load (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge (kg)</translation>
     </message>
     <message>
         <source>Guideline</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode</translation>
     </message>
     <message>
         <source>Units of Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités de mesure</translation>
     </message>
     <message>
         <source>metric</source>
-        <translation type="unfinished"></translation>
+        <translation>métrique</translation>
     </message>
     <message>
         <source>empirial</source>
-        <translation type="unfinished"></translation>
+        <translation>impérial</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauvaise</translation>
     </message>
     <message>
         <source>RWL &amp; LI</source>
-        <translation type="unfinished"></translation>
+        <translation>RWL &amp; LI</translation>
     </message>
     <message>
         <source>Compute</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>%1 not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non valide</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>Asymmetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Asymétrie</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge</translation>
     </message>
     <message>
         <source>RWL = %1;  LI = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>RWL = %1 ;  LI = %2</translation>
     </message>
     <message>
         <source>Horizontal (in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal (in)</translation>
     </message>
     <message>
         <source>Vertical (in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical (in)</translation>
     </message>
     <message>
         <source>Distance (in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance (in)</translation>
     </message>
     <message>
         <source>Load (lb)</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge (lb)</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer...</translation>
     </message>
     <message>
         <source>Print Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;perçu avant impression...</translation>
     </message>
     <message>
         <source>&amp;Export PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter en PDF...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Task Check</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vérification de la tâche</translation>
     </message>
     <message>
         <source>&amp;Composite Job...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poste multitâche...</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Outils</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>&amp;Origin and Destination...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Origine et destination...</translation>
     </message>
     <message>
         <source>Print Factor Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la fiche des facteurs</translation>
     </message>
     <message>
         <source>The factor sheet was not printed. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La fiche des facteurs n&apos;a pas été imprimée. %1</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression</translation>
     </message>
     <message>
         <source>The preview could not be drawn. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aperçu n&apos;a pas pu être dessiné. %1</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The factor sheet was not exported. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La fiche des facteurs n&apos;a pas été exportée. %1</translation>
     </message>
     <message>
         <source>Dialog View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue formulaire</translation>
     </message>
     <message>
         <source>Graphic View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue graphique</translation>
     </message>
     <message>
         <source>Composite Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Synthèse composite</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie</translation>
     </message>
     <message>
         <source>Load &amp; Tabular Factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge &amp; facteurs tabulés</translation>
     </message>
     <message>
         <source>Summary of Factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Récapitulatif des facteurs</translation>
     </message>
     <message>
         <source>Not constructed as yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore réalisé</translation>
     </message>
     <message>
         <source>Horizontal Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur horizontal</translation>
     </message>
     <message>
         <source>Vertical Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur vertical</translation>
     </message>
     <message>
         <source>Distance Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de distance</translation>
     </message>
     <message>
         <source>Asymmetry Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur d&apos;asymétrie</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue</translation>
     </message>
     <message>
         <source>The printer did not accept the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante n&apos;a pas accepté le document.</translation>
     </message>
 </context>
 <context>
     <name>TFreqDlg</name>
     <message>
         <source>Duration and Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée et fréquence</translation>
     </message>
     <message>
         <source>Frequency per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence par minute</translation>
     </message>
     <message>
         <source>Duration hr</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée h</translation>
     </message>
 </context>
 <context>
     <name>TLoadDlg</name>
     <message>
         <source>Edit Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la charge</translation>
     </message>
     <message>
         <source>Load (Kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge (kg)</translation>
     </message>
     <message>
         <source>Load (Kg):</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge (kg) :</translation>
     </message>
     <message>
         <source>Load (lb):</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge (lb) :</translation>
     </message>
     <message>
         <source>Load not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge non valide</translation>
     </message>
 </context>
 <context>
     <name>TQuickGuide</name>
     <message>
         <source>ARVEN Quick Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide rapide d&apos;ARVEN</translation>
     </message>
     <message>
         <source>Quick Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide rapide</translation>
     </message>
 </context>
 <context>
     <name>TaskCheck</name>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>prise moyenne</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>mauvaise prise</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>bonne prise</translation>
     </message>
     <message>
         <source>RWL</source>
-        <translation type="unfinished"></translation>
+        <translation>RWL</translation>
     </message>
     <message>
         <source>AL</source>
-        <translation type="unfinished"></translation>
+        <translation>AL</translation>
     </message>
     <message>
         <source>%1 lift/min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 levage/min</translation>
     </message>
     <message>
         <source>%1 lifts/min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 levages/min</translation>
     </message>
     <message>
         <source>%1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heure</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heures</translation>
     </message>
     <message>
         <source>%1 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 degrés</translation>
     </message>
     <message>
         <source>Beyond %1 (%2 = %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-delà de %1 (%2 = %3)</translation>
     </message>
     <message>
         <source>the cut-offs are applied; the formula as written would give %1 = %2, for reference only.</source>
-        <translation type="unfinished"></translation>
+        <translation>les bornes sont appliquées ; la formule telle qu&apos;écrite donnerait %1 = %2, à titre indicatif seulement.</translation>
     </message>
     <message>
         <source>the computed %1 (%2) is shown for reference only.</source>
-        <translation type="unfinished"></translation>
+        <translation>le %1 calculé (%2) n&apos;est donné qu&apos;à titre indicatif.</translation>
     </message>
     <message>
         <source>%1 the task lies outside the 1981 guideline&apos;s range; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, la tâche sort du domaine du guide de 1981 ; %2</translation>
     </message>
     <message>
         <source>Hands closer than %1 (H = %2) are taken as %1: HM stays 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des mains à moins de %1 (H = %2) sont comptées à %1 : HM reste 1.</translation>
     </message>
     <message>
         <source>%1 the equation sets HM to 0: the object is too far to lift safely at all; the curve&apos;s %2/H value (%3) is shown for reference only.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, l&apos;équation fixe HM à 0 : l&apos;objet est trop éloigné pour être levé sans risque ; la valeur %2/H de la courbe (%3) n&apos;est donnée qu&apos;à titre indicatif.</translation>
     </message>
     <message>
         <source>%1 the equation sets HM to 0: the object is too far to lift safely at all; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, l&apos;équation fixe HM à 0 : l&apos;objet est trop éloigné pour être levé sans risque ; %2</translation>
     </message>
     <message>
         <source>The hands (V = %1) are below the floor level the equation assumes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mains (V = %1) sont sous le niveau du sol que suppose l&apos;équation.</translation>
     </message>
     <message>
         <source>The hands (V = %1) are below the floor level the guideline assumes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mains (V = %1) sont sous le niveau du sol que suppose le guide.</translation>
     </message>
     <message>
         <source>%1 the equation sets VM to 0; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, l&apos;équation fixe VM à 0 ; %2</translation>
     </message>
     <message>
         <source>Travel under %1 (D = %2) is taken as %1: DM stays 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un déplacement inférieur à %1 (D = %2) est compté à %1 : DM reste 1.</translation>
     </message>
     <message>
         <source>%1 the equation sets DM to 0; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, l&apos;équation fixe DM à 0 ; %2</translation>
     </message>
     <message>
         <source>D = %1 is beyond %2 - V = %3: the lift would end above %2 and the task lies outside the 1981 guideline&apos;s range; %4</source>
-        <translation type="unfinished"></translation>
+        <translation>D = %1 dépasse %2 - V = %3 : le levage finirait au-dessus de %2 et la tâche sort du domaine du guide de 1981 ; %4</translation>
     </message>
     <message>
         <source>The angle is a magnitude: enter it without a sign (A = %1 makes AM %2, more than 1).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;angle est une valeur absolue : saisissez-le sans signe (A = %1 donne AM = %2, plus que 1).</translation>
     </message>
     <message>
         <source>%1 the equation sets AM to 0; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, l&apos;équation fixe AM à 0 ; %2</translation>
     </message>
     <message>
         <source>This frequency cannot be sustained for this duration (%1 for %2 with the hands at or above %3): the table&apos;s zero cell gives FM = 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette fréquence ne peut pas être tenue pendant cette durée (%1 pendant %2, mains à %3 ou plus haut) : la case nulle du tableau donne FM = 0.</translation>
     </message>
     <message>
         <source>This frequency cannot be sustained for this duration (%1 for %2 with the hands below %3): the table&apos;s zero cell gives FM = 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette fréquence ne peut pas être tenue pendant cette durée (%1 pendant %2, mains sous %3) : la case nulle du tableau donne FM = 0.</translation>
     </message>
     <message>
         <source>The frequency (%1) reaches the guideline&apos;s maximum of %2 lifts/min for this height and duration (%3): FM is %4 and the AL is 0 or less.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fréquence (%1) atteint le maximum du guide, %2 levages/min pour cette hauteur et cette durée (%3) : FM vaut %4 et l&apos;AL vaut 0 ou moins.</translation>
     </message>
     <message>
         <source>A negative load (%1) has no meaning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une charge négative (%1) n&apos;a pas de sens.</translation>
     </message>
     <message>
         <source>%1 = %2: no load may be lifted under these conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2 : aucune charge ne peut être levée dans ces conditions.</translation>
     </message>
     <message>
         <source>LI = %1, 3 or more: high risk for most workers.</source>
-        <translation type="unfinished"></translation>
+        <translation>LI = %1, 3 ou plus : risque élevé pour la plupart des travailleurs.</translation>
     </message>
     <message>
         <source>LI = %1, 1 or more: the load (%2) is at or above the recommended weight limit (%3): increased risk for some workers.</source>
-        <translation type="unfinished"></translation>
+        <translation>LI = %1, 1 ou plus : la charge (%2) atteint ou dépasse la limite de poids recommandée (%3) : risque accru pour certains travailleurs.</translation>
     </message>
     <message>
         <source>The load (%1) is at or above the MPL (%2 = 3 AL): unacceptable; engineering controls are called for.</source>
-        <translation type="unfinished"></translation>
+        <translation>La charge (%1) atteint ou dépasse la MPL (%2 = 3 AL) : inacceptable ; des mesures techniques s&apos;imposent.</translation>
     </message>
     <message>
         <source>The load (%1) is at or above the AL (%2): administrative controls are called for.</source>
-        <translation type="unfinished"></translation>
+        <translation>La charge (%1) atteint ou dépasse l&apos;AL (%2) : des mesures organisationnelles s&apos;imposent.</translation>
     </message>
     <message>
         <source>%1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pendant %2</translation>
     </message>
     <message>
         <source>%1 coupling</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1 = %2 with %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2 avec une %3</translation>
     </message>
     <message>
         <source>%1 = %2 at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2 à %3</translation>
     </message>
     <message>
         <source>not reachable by this factor alone</source>
-        <translation type="unfinished"></translation>
+        <translation>inaccessible par ce seul facteur</translation>
     </message>
     <message>
         <source>%1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2</translation>
     </message>
     <message>
         <source>%1, the end of the range the equation covers, gives %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, la limite du domaine de l&apos;équation, donne %2.</translation>
     </message>
     <message>
         <source>%1, the end of the range the guideline covers, gives %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, la limite du domaine du guide, donne %2.</translation>
     </message>
     <message>
         <source>%1 would %2 with everything else unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 permettrait de %2, tout le reste inchangé.</translation>
     </message>
     <message>
         <source>The %1 is 0 or less: no load is within it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La %1 vaut 0 ou moins : aucune charge ne la respecte.</translation>
     </message>
     <message>
         <source>load = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>charge = %1</translation>
     </message>
     <message>
         <source>A load of %1, below the %2 (%3), would %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une charge de %1, inférieure à la %2 (%3), permettrait de %4.</translation>
     </message>
     <message>
         <source>The 1981 guideline has no asymmetry factor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le guide de 1981 n&apos;a pas de facteur d&apos;asymétrie.</translation>
     </message>
     <message>
         <source>bring LI below 1</source>
-        <translation type="unfinished"></translation>
+        <translation>ramener le LI sous 1</translation>
     </message>
     <message>
         <source>raise the AL above the load</source>
-        <translation type="unfinished"></translation>
+        <translation>porter l&apos;AL au-dessus de la charge</translation>
     </message>
     <message>
         <source>LI = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>LI = %1</translation>
     </message>
     <message>
         <source>AL = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>AL = %1</translation>
     </message>
     <message>
         <source>%1 is already 1: %2 alone cannot %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vaut déjà 1 : %2 seul ne permet pas de %3.</translation>
     </message>
     <message>
         <source>The other multipliers leave no limit above 0: %1 alone cannot %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les autres multiplicateurs ne laissent aucune limite au-dessus de 0 : %1 seul ne permet pas de %2.</translation>
     </message>
     <message>
         <source>Even at %1 = %2, where %3 is 1, %4: %1 alone cannot %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Même à %1 = %2, où %3 vaut 1, %4 : %1 seul ne permet pas de %5.</translation>
     </message>
     <message>
         <source>D = %1 differs by more than %2 from the travel between the ends (|V destination - V origin| = %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>D = %1 s&apos;écarte de plus de %2 du déplacement entre les extrémités (|V destination - V origine| = %3).</translation>
     </message>
 </context>
 <context>
     <name>TaskCheckWindow</name>
     <message>
         <source>Task Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de la tâche</translation>
     </message>
     <message>
         <source>The task as last computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche telle que calculée en dernier.</translation>
     </message>
     <message>
         <source>While dragging: %1 = %2 %3, applied when the mouse is released.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendant le glissement : %1 = %2 %3, appliqué au relâchement de la souris.</translation>
     </message>
     <message>
         <source>As typed in the Dialog View, before Compute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telle que saisie dans la vue formulaire, avant Calculer.</translation>
     </message>
     <message>
         <source>Not a number yet, so taken as last applied: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore un nombre, donc pris à la dernière valeur appliquée : %1.</translation>
     </message>
     <message>
         <source>Findings (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Constatations (%1)</translation>
     </message>
     <message>
         <source>equation</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;équation</translation>
     </message>
     <message>
         <source>guideline</source>
-        <translation type="unfinished"></translation>
+        <translation>le guide</translation>
     </message>
     <message>
         <source>Limiting factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur limitant</translation>
     </message>
     <message>
         <source>Every multiplier is 1: no factor lowers the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque multiplicateur vaut 1 : aucun facteur n&apos;abaisse la %1.</translation>
     </message>
     <message>
         <source>The smallest multiplier, the one that lowers the %1 most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus petit multiplicateur, celui qui abaisse le plus la %1.</translation>
     </message>
     <message>
         <source>To reach the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour atteindre la limite</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Conclusion</translation>
     </message>
     <message>
         <source>None: every input lies within the range the %1 was made for, and the load is below the %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune : chaque donnée est dans le domaine prévu par %1, et la charge est sous la %2.</translation>
     </message>
     <message>
         <source>The %1 does not assess this task: bring the inputs it names within its ranges first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette tâche n&apos;est pas évaluable par %1 : ramenez d&apos;abord les données signalées dans leurs domaines.</translation>
     </message>
     <message>
         <source>The load is below the %1: nothing needs to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>La charge est sous la %1 : rien ne doit changer.</translation>
     </message>
 </context>
 <context>
     <name>TaskStatusBar</name>
     <message>
         <source>No multiplier lowers the limit: each is 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun multiplicateur n&apos;abaisse la limite : tous valent 1</translation>
     </message>
     <message>
         <source>No findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune constatation</translation>
     </message>
     <message>
         <source>1 finding (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>1 constatation (%1) : %2</translation>
     </message>
     <message>
         <source>%1 findings, most severe (%2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 constatations, la plus grave (%2) : %3</translation>
     </message>
     <message>
         <source>Limiting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitant : %1</translation>
     </message>
 </context>
 <context>
     <name>UndoCommands</name>
     <message>
         <source>Switch to the 1991 Equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer à l&apos;équation de 1991</translation>
     </message>
     <message>
         <source>Switch to the 1981 Guideline</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer au guide de 1981</translation>
     </message>
     <message>
         <source>Switch to Metric Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer aux unités métriques</translation>
     </message>
     <message>
         <source>Switch to Imperial Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer aux unités impériales</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler</translation>
     </message>
     <message>
         <source> degrees</source>
-        <translation type="unfinished"></translation>
+        <translation> degrés</translation>
     </message>
     <message>
         <source>the Load</source>
-        <translation type="unfinished"></translation>
+        <translation>la charge</translation>
     </message>
     <message>
         <source>the Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>la fréquence</translation>
     </message>
     <message>
         <source> lifts/min</source>
-        <translation type="unfinished"></translation>
+        <translation> levages/min</translation>
     </message>
     <message>
         <source>the Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>la durée</translation>
     </message>
     <message>
         <source> hours</source>
-        <translation type="unfinished"></translation>
+        <translation> heures</translation>
     </message>
     <message>
         <source>the Coupling</source>
-        <translation type="unfinished"></translation>
+        <translation>la préhension</translation>
     </message>
     <message>
         <source>Edit the Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la tâche</translation>
     </message>
     <message>
         <source>Add a Task to the Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une tâche au poste</translation>
     </message>
     <message>
         <source>Remove a Task from the Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer une tâche du poste</translation>
     </message>
     <message>
         <source>Edit &quot;%1&quot; in the Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier « %1 » dans le poste</translation>
     </message>
     <message>
         <source>Reorder the Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Réordonner le poste</translation>
     </message>
     <message>
         <source>Edit the Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le poste</translation>
     </message>
     <message>
         <source>Edit the Assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;évaluation</translation>
     </message>
     <message>
         <source>Edit the Energy Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les données d&apos;énergie</translation>
     </message>
     <message>
         <source>Edit the Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les détails</translation>
     </message>
 </context>
 </TS>

@@ -93,7 +93,7 @@ TEST(Access, EntryFormFieldsAreNamedByTheirLabelsInTheUnitsInForce)
 {
     auto form = StartMainWindow();
     form->TC->setCurrentIndex(0);
-    TDataDlg* d = form->DataDlg;
+    TDataDlg* d = &form->EntryForm();
     EXPECT_EQ(LabelOf(d->cbFreq), "Frequency (lifts /min)");
     EXPECT_EQ(LabelOf(d->cbDur), "Duration (hr)");
     EXPECT_EQ(LabelOf(d->cbCF), "Coupling Factor");
@@ -116,27 +116,27 @@ TEST(Access, ResultPanelsReadAsTheirTextAndAnnounceIt)
     auto form = StartMainWindow();
     form->TC->setCurrentIndex(0);
     const AccessibleEvents events;
-    form->DataDlg->Button1->click();
-    EXPECT_EQ(AccessibleText(form->DataDlg->Panel1), "RWL = 20.2;  LI = 0.00");
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->DataDlg->Panel1)->role(),
+    form->EntryForm().Button1->click();
+    EXPECT_EQ(AccessibleText(form->EntryForm().Panel1), "RWL = 20.2;  LI = 0.00");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->EntryForm().Panel1)->role(),
         QAccessible::StaticText);
-    EXPECT_TRUE(events.told(form->DataDlg->Panel1, QAccessible::NameChanged));
+    EXPECT_TRUE(events.told(form->EntryForm().Panel1, QAccessible::NameChanged));
 
     form->TC->setCurrentIndex(3);
-    form->Energy.eBM->setText("70");
-    form->Energy.rgType->button(0)->click();
-    const QString rate = form->Energy.pResult->caption();
+    form->EnergyControls().eBM->setText("70");
+    form->EnergyControls().rgType->button(0)->click();
+    const QString rate = form->EnergyControls().pResult->caption();
     EXPECT_NE(rate, "0");
-    EXPECT_EQ(AccessibleText(form->Energy.pResult), rate);
+    EXPECT_EQ(AccessibleText(form->EnergyControls().pResult), rate);
     EXPECT_EQ(
-        AccessibleText(form->Energy.pResult, QAccessible::Description), "Energy Rate, Kcal/min");
-    EXPECT_TRUE(events.told(form->Energy.pResult, QAccessible::NameChanged));
+        AccessibleText(form->EnergyControls().pResult, QAccessible::Description), "Energy Rate, Kcal/min");
+    EXPECT_TRUE(events.told(form->EnergyControls().pResult, QAccessible::NameChanged));
 }
 
 TEST(Access, EnergyFieldsAreNamedByTheirOwnLabels)
 {
     auto form = StartMainWindow();
-    const TEnergyControls& e = form->Energy;
+    const TEnergyControls& e = form->EnergyControls();
     ExpectNames({ { e.eBM, "Mass of Body (Kg)" }, { e.eLoad, "Load" },
         { e.eHl, "Lift Height (m): Lower" }, { e.eHh, "Upper" },
         { e.eHorMov, "Horizontal movement (m)" }, { e.eHorforce, "Force Applied(Kg)" },
@@ -234,7 +234,7 @@ std::vector<std::pair<QString, QImage>> RenderEveryArea(TForm1& form)
              form.DistanceView, form.AsymmetryView, form.pFreq, form.pSumm, form.pHist })
         take(w);
     form.TC->setCurrentIndex(0);
-    take(form.DataDlg);
+    take(&form.EntryForm());
     form.TC->setCurrentIndex(2);
     take(form.Panel1);
     form.TC->setCurrentIndex(3);

@@ -92,8 +92,8 @@ protected:
     // An edit as the user makes it: a new body mass typed on the Energy tab.
     void typeBodyMass(const char* text)
     {
-        form->Energy.eBM->clear();
-        QTest::keyClicks(form->Energy.eBM, QString::fromLatin1(text));
+        form->EnergyControls().eBM->clear();
+        QTest::keyClicks(form->EnergyControls().eBM, QString::fromLatin1(text));
     }
 
     QTemporaryDir m_dir;
@@ -119,17 +119,17 @@ TEST_F(AssessmentWindow, OpeningPutsEveryValueInPlace)
     EXPECT_EQ(form->HorizontalView->ViewTab->Value, 40.64f);
 
     // The entry form shows inches and the guideline.
-    EXPECT_EQ(form->DataDlg->eH->text(), QStringLiteral("16.0"));
-    EXPECT_EQ(form->DataDlg->lHor->text(), QStringLiteral("Horizontal (in)"));
-    EXPECT_EQ(form->DataDlg->rgUnits->itemIndex(), 1);
-    EXPECT_EQ(form->DataDlg->rgYear->itemIndex(), 0);
+    EXPECT_EQ(form->EntryForm().eH->text(), QStringLiteral("16.0"));
+    EXPECT_EQ(form->EntryForm().lHor->text(), QStringLiteral("Horizontal (in)"));
+    EXPECT_EQ(form->EntryForm().rgUnits->itemIndex(), 1);
+    EXPECT_EQ(form->EntryForm().rgYear->itemIndex(), 0);
 
     // The Energy tab, with the estimate of the selected activity.
-    EXPECT_EQ(form->Energy.eSpeed->text(), QStringLiteral("1.5"));
-    EXPECT_TRUE(form->Energy.rgSex->button(1)->isChecked());
-    EXPECT_TRUE(form->Energy.RadioButton2->isChecked());
-    EXPECT_EQ(form->Energy.rgType->itemIndex(), 4);
-    EXPECT_NE(form->Energy.pResult->caption(), QStringLiteral("0"));
+    EXPECT_EQ(form->EnergyControls().eSpeed->text(), QStringLiteral("1.5"));
+    EXPECT_TRUE(form->EnergyControls().rgSex->button(1)->isChecked());
+    EXPECT_TRUE(form->EnergyControls().RadioButton2->isChecked());
+    EXPECT_EQ(form->EnergyControls().rgType->itemIndex(), 4);
+    EXPECT_NE(form->EnergyControls().pResult->caption(), QStringLiteral("0"));
 
     EXPECT_TRUE(form->AssessmentInPlace() == OddAssessment());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("odd.arven[*] - ARVEN"));
@@ -172,8 +172,8 @@ TEST_F(AssessmentWindow, SaveWritesWhatTheWindowHoldsAndAFailureSaysWhy)
 
     // What is typed in the Dialog View and not yet read is saved too.
     selectTab(0);
-    form->DataDlg->eL->clear();
-    QTest::keyClicks(form->DataDlg->eL, QStringLiteral("22"));
+    form->EntryForm().eL->clear();
+    QTest::keyClicks(form->EntryForm().eL, QStringLiteral("22"));
     EXPECT_TRUE(form->isWindowModified());
     doc->ChooseSavePath = [&] { return path("copy.arven"); };
     ASSERT_TRUE(doc->saveAs());
@@ -214,26 +214,26 @@ TEST_F(AssessmentWindow, EveryEditPathMarksTheAssessmentAndTabSwitchesDoNot)
                 form->HorizontalView->ViewTab->OnValueChanged();
             } },
         { "Energy field", [&] { typeBodyMass("70"); } },
-        { "Energy gender", [&] { form->Energy.rgSex->button(1)->click(); } },
-        { "Energy activity", [&] { form->Energy.rgType->button(0)->click(); } },
-        { "Energy lift style", [&] { form->Energy.RadioButton2->click(); } },
+        { "Energy gender", [&] { form->EnergyControls().rgSex->button(1)->click(); } },
+        { "Energy activity", [&] { form->EnergyControls().rgType->button(0)->click(); } },
+        { "Energy lift style", [&] { form->EnergyControls().RadioButton2->click(); } },
         { "entry form guideline",
             [&] {
                 selectTab(0);
-                form->DataDlg->rgYear->button(0)->click();
+                form->EntryForm().rgYear->button(0)->click();
             } },
         { "entry form typing and Compute",
             [&] {
                 selectTab(0);
-                form->DataDlg->eD->clear();
-                QTest::keyClicks(form->DataDlg->eD, QStringLiteral("60"));
-                form->DataDlg->Button1->click();
+                form->EntryForm().eD->clear();
+                QTest::keyClicks(form->EntryForm().eD, QStringLiteral("60"));
+                form->EntryForm().Button1->click();
             } },
         { "entry form typing, then the tab left",
             [&] {
                 selectTab(0);
-                form->DataDlg->eV->clear();
-                QTest::keyClicks(form->DataDlg->eV, QStringLiteral("30"));
+                form->EntryForm().eV->clear();
+                QTest::keyClicks(form->EntryForm().eV, QStringLiteral("30"));
                 selectTab(1);
             } },
         { "details",
@@ -285,7 +285,7 @@ TEST_F(AssessmentWindow, UnsavedChangesAskSaveDiscardOrCancel)
             EXPECT_TRUE(form->AssessmentInPlace() == NewAssessment());
         } else {
             EXPECT_EQ(doc->filePath(), file);
-            EXPECT_EQ(form->Energy.eBM->text(), QStringLiteral("75"));
+            EXPECT_EQ(form->EnergyControls().eBM->text(), QStringLiteral("75"));
             EXPECT_TRUE(form->isWindowModified());
         }
         doc->markClean();
@@ -378,12 +378,12 @@ TEST_F(AssessmentWindow, ADroppedAssessmentIsOpened)
     ASSERT_TRUE(doc->newAssessment());
     selectTab(3);
     QDragEnterEvent enterField(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(form->Energy.eBM, &enterField);
+    QCoreApplication::sendEvent(form->EnergyControls().eBM, &enterField);
     EXPECT_TRUE(enterField.isAccepted());
     QDropEvent onField(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(form->Energy.eBM, &onField);
+    QCoreApplication::sendEvent(form->EnergyControls().eBM, &onField);
     EXPECT_TRUE(QTest::qWaitFor([&] { return doc->filePath() == file; }, 1000));
-    EXPECT_EQ(form->Energy.eBM->text(), OddAssessment().energy.bodyMass);
+    EXPECT_EQ(form->EnergyControls().eBM->text(), OddAssessment().energy.bodyMass);
 
     QMimeData text;
     text.setUrls({ QUrl::fromLocalFile(path("notes.txt")) });
@@ -415,13 +415,13 @@ TEST(AssessmentRoundTrip, AReopenedAssessmentShowsTheSameViews)
         // the Dialog View, the Energy tab filled in.
         QTest::mouseClick(form->pbSumm, Qt::LeftButton, {}, QPoint(50, 5));
         form->TC->setCurrentIndex(0);
-        form->DataDlg->eH->setText(QStringLiteral("37.5"));
-        form->DataDlg->eL->setText(QStringLiteral("18"));
-        form->DataDlg->cbFreq->setCurrentIndex(6);
+        form->EntryForm().eH->setText(QStringLiteral("37.5"));
+        form->EntryForm().eL->setText(QStringLiteral("18"));
+        form->EntryForm().cbFreq->setCurrentIndex(6);
         form->TC->setCurrentIndex(3);
-        form->Energy.eBM->setText(QStringLiteral("68"));
-        form->Energy.eT->setText(QStringLiteral("5"));
-        form->Energy.rgType->button(4)->click();
+        form->EnergyControls().eBM->setText(QStringLiteral("68"));
+        form->EnergyControls().eT->setText(QStringLiteral("5"));
+        form->EnergyControls().rgType->button(4)->click();
         form->TC->setCurrentIndex(1);
         ASSERT_TRUE(form->Files->saveTo(file));
         before = views(*form);

@@ -203,7 +203,7 @@ TEST_F(CompositeJobWindowTest, AddDuplicateRemoveAndReorder)
     form->LiftTask.H = 40.3f;
     form->LiftTask.FrequencyIndex = 4; // "3" lifts/min
     form->LiftTask.DurationIndex = 2;
-    form->DataDlg->ShowValues();
+    form->EntryForm().ShowValues();
     window->AddCurrentTask();
     ASSERT_EQ(model->rowCount(), 1);
     EXPECT_EQ(cell(0, TaskName), QStringLiteral("Task 1"));
@@ -263,12 +263,12 @@ TEST_F(CompositeJobWindowTest, AMessageLastsUntilTheNextEdit)
 TEST_F(CompositeJobWindowTest, AddCurrentTaskReadsTheDialogView)
 {
     form->TC->setCurrentIndex(0);
-    form->DataDlg->eL->setText(QStringLiteral("22.5"));
+    form->EntryForm().eL->setText(QStringLiteral("22.5"));
     window->AddCurrentTask();
     ASSERT_EQ(model->rowCount(), 1);
     EXPECT_EQ(form->Document.Job.Tasks[0].LoadKg, 22.5);
 
-    form->DataDlg->eH->setText(QStringLiteral("wide"));
+    form->EntryForm().eH->setText(QStringLiteral("wide"));
     window->AddCurrentTask();
     EXPECT_EQ(ShownMessages(), QStringList { QStringLiteral("Horizontal not valid") });
     EXPECT_EQ(model->rowCount(), 1);
@@ -285,7 +285,7 @@ TEST_F(CompositeJobWindowTest, EditInMainWindowAndTakeItBack)
     EXPECT_EQ(form->LiftTask.DurationIndex, 0);
     EXPECT_EQ(form->LiftTask.CouplingIndex, 2);
     EXPECT_EQ(form->HorizontalView->GetValue(), 30.0f);
-    EXPECT_EQ(form->DataDlg->eA->text().trimmed(), QStringLiteral("45.0"));
+    EXPECT_EQ(form->EntryForm().eA->text().trimmed(), QStringLiteral("45.0"));
 
     // As a release of the horizontal cursor stores its value and repaints.
     form->LiftTask.H = 45;
@@ -381,6 +381,47 @@ TEST_F(CompositeJobWindowTest, JobGoesWithTheAssessmentFile)
     ASSERT_TRUE(doc->newAssessment());
     EXPECT_EQ(model->rowCount(), 0);
     EXPECT_FALSE(form->AssessmentInPlace().job);
+}
+
+} // namespace
+
+namespace {
+
+// Each task's findings stand as text under the table, and the CLI is green and called below the
+// limit only for a job within it: a task beyond H 63 cm keeps a CLI below 1 from being so.
+TEST_F(CompositeJobWindowTest, EachTaskSaysItsFindingsAndTheJobItsVerdict)
+{
+    const struct {
+        const char* name;
+        const char* farH;
+        bool green;
+        const char* says;
+    } cases[] = {
+        { "light", "40", true, "below 1, the job is below the limit." },
+        { "far beyond H 63 cm", "70", false,
+            "not assessable as below the limit, for a finding of severity \"limit\" holds for far." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        while (model->rowCount() > 0) {
+            window->tvTasks->setCurrentIndex(model->index(0, 0));
+            window->RemoveTask();
+        }
+        const TypedTask near { "near", "2", "25", "75", "25", "0", "1", 0 };
+        const TypedTask far { "far", "2", c.farH, "75", "25", "0", "1", 0 };
+        window->AddCurrentTask();
+        typeTask(0, near);
+        window->AddCurrentTask();
+        typeTask(1, far);
+        const QString findings = window->lTaskFindings->text();
+        EXPECT_TRUE(findings.contains(QStringLiteral("near: no findings."))) << findings.toStdString();
+        EXPECT_EQ(findings.contains(QStringLiteral("limit H_ABOVE_MAX: ")), !c.green)
+            << findings.toStdString();
+        EXPECT_TRUE(window->lJobVerdict->text().contains(QString::fromLatin1(c.says)))
+            << window->lJobVerdict->text().toStdString();
+        EXPECT_EQ(SameRgb(window->lCli->palette().color(QPalette::WindowText), clGreen), c.green);
+        EXPECT_EQ(window->lCli->accessibleDescription(), window->lJobVerdict->text());
+    }
 }
 
 } // namespace

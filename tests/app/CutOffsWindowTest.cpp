@@ -107,9 +107,9 @@ TEST(CutOffsWindow, OneBoundaryInTheDialogViewAndTheStatusBar)
         form->FormPaint();
         form->LiftTask.LoadKg = float(c.loadPerLimit * double(form->LiftTask.Limit));
         form->TC->setCurrentIndex(0);
-        form->DataDlg->ShowValues();
-        form->DataDlg->Button1->click();
-        EXPECT_EQ(form->DataDlg->Panel1->fontColor() == clRed, c.red);
+        form->EntryForm().ShowValues();
+        form->EntryForm().Button1->click();
+        EXPECT_EQ(form->EntryForm().Panel1->fontColor() == clRed, c.red);
         form->TC->setCurrentIndex(1);
         EXPECT_TRUE(VerdictText(*form).contains(QLatin1String(c.says)))
             << VerdictText(*form).toStdString();

@@ -91,9 +91,9 @@ TEST_F(EnergyTab, StartsWithNoActivityFemaleSquatAndZeroes)
     ASSERT_NE(rgType, nullptr);
     for (auto* item : rgType->findChildren<QRadioButton*>())
         EXPECT_FALSE(item->isChecked()) << item->text().toStdString();
-    EXPECT_EQ(form->Energy.rgType->itemIndex(), -1);
-    EXPECT_TRUE(form->Energy.rgSex->button(0)->isChecked());
-    EXPECT_EQ(form->Energy.rgSex->button(0)->text(), "Female");
+    EXPECT_EQ(form->EnergyControls().rgType->itemIndex(), -1);
+    EXPECT_TRUE(form->EnergyControls().rgSex->button(0)->isChecked());
+    EXPECT_EQ(form->EnergyControls().rgSex->button(0)->text(), "Female");
     auto* squat = panel->findChild<QRadioButton*>(QStringLiteral("RadioButton1"));
     auto* stoop = panel->findChild<QRadioButton*>(QStringLiteral("RadioButton2"));
     ASSERT_TRUE(squat && stoop);
@@ -244,7 +244,7 @@ TEST_F(EnergyTab, ReadsEveryFieldAndTheGenderOnSelection)
         { "eSpeed", "1.2" }, { "eGrade", "-2" }, { "eT", "4" } };
     for (const auto& [name, text] : fields)
         type(name, QString::fromLatin1(text));
-    form->Energy.rgSex->button(1)->click();
+    form->EnergyControls().rgSex->button(1)->click();
     // The fields go into the assessment as typed; nothing is estimated from them before an
     // activity is selected.
     EXPECT_EQ(shown(), "0") << "estimated before any selection";

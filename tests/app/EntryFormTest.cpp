@@ -33,7 +33,7 @@ namespace {
 // The main window with the Dialog View selected after start-up, as a user first reaches it.
 struct DialogView {
     std::unique_ptr<TForm1> form = StartMainWindow();
-    TDataDlg& dlg = *form->DataDlg;
+    TDataDlg& dlg = form->EntryForm();
 
     DialogView() { form->TC->setCurrentIndex(0); }
 };
@@ -285,7 +285,7 @@ TEST(EntryForm, AValueDraggedInTheGraphicViewShowsAndSurvives)
     form->AsymmetryView->SetValue(45);
 
     form->TC->setCurrentIndex(0);
-    EXPECT_EQ(form->DataDlg->eA->text(), "45.0");
+    EXPECT_EQ(form->EntryForm().eA->text(), "45.0");
     form->TC->setCurrentIndex(1);
     EXPECT_EQ(form->LiftTask.A, 45);
     EXPECT_EQ(form->AsymmetryView->GetValue(), 45);

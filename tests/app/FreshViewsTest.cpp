@@ -51,21 +51,21 @@ void Type(QLineEdit* edit, const char* text) { edit->setText(QString::fromLatin1
 const ShowPath ShowPaths[] = {
     { "TypedValues",
         [](TForm1& f) {
-            Type(f.DataDlg->eH, "50");
-            Type(f.DataDlg->eL, "15");
+            Type(f.EntryForm().eH, "50");
+            Type(f.EntryForm().eL, "15");
         },
         { 1 }, 0.5f, 10.12f },
     { "AfterCompute",
         [](TForm1& f) {
-            Type(f.DataDlg->eH, "40");
-            f.DataDlg->Button1->click();
+            Type(f.EntryForm().eH, "40");
+            f.EntryForm().Button1->click();
         },
         { 1 }, 0.625f, 12.65f },
     { "Guideline1981",
-        [](TForm1& f) { f.DataDlg->rgYear->button(0)->click(); },
+        [](TForm1& f) { f.EntryForm().rgYear->button(0)->click(); },
         { 1 }, 0.6f, 24.0f },
     { "ThroughTheCompositeSummary",
-        [](TForm1& f) { Type(f.DataDlg->eH, "50"); },
+        [](TForm1& f) { Type(f.EntryForm().eH, "50"); },
         { 2, 1 }, 0.5f, 10.12f },
 };
 
@@ -114,8 +114,8 @@ TEST(PrintFromTheDialogView, SheetCarriesTheFormValues)
 {
     auto form = StartMainWindow();
     form->TC->setCurrentIndex(0);
-    form->DataDlg->rgYear->button(0)->click();
-    Type(form->DataDlg->eH, "40");
+    form->EntryForm().rgYear->button(0)->click();
+    Type(form->EntryForm().eH, "40");
 
     std::vector<QString> texts;
     AnswerNextModal([&](QWidget* modal) {
@@ -144,7 +144,7 @@ TEST(PrintFromTheDialogView, UnreadableFieldStopsEveryCommand)
 {
     auto form = StartMainWindow();
     form->TC->setCurrentIndex(0);
-    Type(form->DataDlg->eV, "abc");
+    Type(form->EntryForm().eV, "abc");
     for (QAction* command : { form->Print1, form->PrintPreview1, form->ExportPdf1 }) {
         SCOPED_TRACE(command->objectName().toStdString());
         ShownMessages().clear();

@@ -188,7 +188,7 @@ TEST(GraphicViewKeyboard, CurveKeysStopAtTheEndsAndLeaveOtherKeys)
 
     // A cursor beyond the end of the axis comes back into the plot from that end.
     form->TC->setCurrentIndex(0);
-    form->DataDlg->eH->setText("120");
+    form->EntryForm().eH->setText("120");
     form->TC->setCurrentIndex(1);
     form->HorizontalView->setFocus(Qt::TabFocusReason);
     PressKey(Qt::Key_Right);
@@ -239,8 +239,8 @@ TEST_F(LoadPanelKeys, EnterSpaceFAndCOpenTheirDialogsAndTheViewsFollow)
     }
     // The dialog's own values come back as from a click: OK in the load dialog stores.
     AnswerNextModal([this](QWidget*) {
-        loadDlg.eLoad->setText("12.5");
-        loadDlg.OKBtn->click();
+        loadDlg().eLoad->setText("12.5");
+        loadDlg().OKBtn->click();
     });
     PressKey(Qt::Key_Return);
     EXPECT_FLOAT_EQ(form->LiftTask.LoadKg, 12.5f);
@@ -284,20 +284,20 @@ TEST(GraphicViewKeyboard, CtrlTabAndCtrlPageKeysSwitchTabsCarryingTheValues)
         SCOPED_TRACE(step.tab);
         PressKey(step.key, step.modifiers);
         EXPECT_EQ(form->TC->currentIndex(), step.tab);
-        EXPECT_EQ(form->DataDlg->isVisible(), step.tab == 0);
+        EXPECT_EQ(form->EntryForm().isVisible(), step.tab == 0);
         EXPECT_EQ(form->HorizontalView->isVisible(), step.tab == 1);
     }
     // Leaving the Graphic View wrote the dragged value into the form; leaving the Dialog View
     // reads what is typed.
-    EXPECT_EQ(form->DataDlg->eH->text(), FieldNumber(dragged, 4, 1));
-    form->DataDlg->eH->setText("40");
+    EXPECT_EQ(form->EntryForm().eH->text(), FieldNumber(dragged, 4, 1));
+    form->EntryForm().eH->setText("40");
     PressKey(Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_EQ(form->LiftTask.H, 40.0f);
     EXPECT_EQ(form->HorizontalView->GetValue(), 40.0f);
 
     // The keys work from inside a field and from the help text too.
     for (QWidget* field : std::initializer_list<QWidget*> {
-             form->DataDlg->eV, form->DataDlg->Descr, form->DataDlg->cbFreq }) {
+             form->EntryForm().eV, form->EntryForm().Descr, form->EntryForm().cbFreq }) {
         SCOPED_TRACE(field->objectName().toStdString());
         form->TC->setCurrentIndex(0);
         field->setFocus(Qt::TabFocusReason);

@@ -67,7 +67,7 @@ TEST(LookingChangesNothing, DialogViewComputeAndPreviewKeepTheTask)
         EXPECT_FALSE(form->Files->isModified());
 
         form->TC->setCurrentIndex(0);
-        form->DataDlg->Button1->click();
+        form->EntryForm().Button1->click();
         EXPECT_TRUE(SameBytes(opened, form->LiftTask)) << "after Compute";
 
         AnswerNextModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });

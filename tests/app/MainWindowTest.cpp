@@ -106,7 +106,7 @@ TEST(MainWindow, StartsOnTheGraphicViewWithTheDefaultTask)
         EXPECT_TRUE(area->isVisible()) << area->objectName().toStdString();
     EXPECT_EQ(form->Panel10->caption(), "Load & Tabular Factors");
     EXPECT_EQ(form->Panel12->caption(), "Summary of Factors");
-    EXPECT_FALSE(form->DataDlg->isVisible());
+    EXPECT_FALSE(form->EntryForm().isVisible());
     EXPECT_FALSE(form->Panel1->isVisible());
     EXPECT_FALSE(form->pEnergy->isVisible());
 }
@@ -131,7 +131,7 @@ TEST(MainWindow, TabsShowTheirOwnAreasOnly)
     for (int tab : { 0, 2, 3, 1 }) {
         SCOPED_TRACE(tab);
         form->TC->setCurrentIndex(tab);
-        EXPECT_EQ(form->DataDlg->isVisible(), tab == 0);
+        EXPECT_EQ(form->EntryForm().isVisible(), tab == 0);
         EXPECT_EQ(form->Panel1->isVisible(), tab == 2);
         EXPECT_EQ(form->pEnergy->isVisible(), tab == 3);
         for (QWidget* area : graphic)
@@ -139,7 +139,7 @@ TEST(MainWindow, TabsShowTheirOwnAreasOnly)
     }
     EXPECT_EQ(form->Panel1->geometry(), QRect(78, 43, 534, 36));
     EXPECT_EQ(form->Panel1->caption(), "Not constructed as yet");
-    EXPECT_EQ(form->DataDlg->geometry(), QRect(0, 26, 732, 482));
+    EXPECT_EQ(form->EntryForm().geometry(), QRect(0, 26, 732, 482));
     EXPECT_EQ(form->pEnergy->geometry(), QRect(0, 26, 732, 482));
 }
 
@@ -147,8 +147,8 @@ TEST(MainWindow, LeavingTheDialogViewHandsTheValuesToTheCurvePanels)
 {
     auto form = StartMainWindow();
     form->TC->setCurrentIndex(0);
-    form->DataDlg->findChild<QLineEdit*>("eH")->setText("40");
-    form->DataDlg->findChild<QLineEdit*>("eA")->setText("30");
+    form->EntryForm().findChild<QLineEdit*>("eH")->setText("40");
+    form->EntryForm().findChild<QLineEdit*>("eA")->setText("30");
     form->TC->setCurrentIndex(2); // leaving the Dialog View, not entering the Graphic View
     EXPECT_EQ(form->HorizontalView->GetValue(), 40);
     EXPECT_EQ(form->AsymmetryView->GetValue(), 30);
@@ -165,7 +165,7 @@ TEST(MainWindow, ProgramSelectionRaisesNoTabHandlers)
     form->FormActivate(); // selects the Graphic View itself, without reading the form
     EXPECT_EQ(form->TC->currentIndex(), 1);
     EXPECT_TRUE(form->HorizontalView->isVisible());
-    EXPECT_FALSE(form->DataDlg->isVisible());
+    EXPECT_FALSE(form->EntryForm().isVisible());
 }
 
 TEST(MainWindow, GuidelineChangeWithoutLayoutKeepsTheAsymmetrySize)

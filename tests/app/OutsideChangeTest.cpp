@@ -67,8 +67,8 @@ protected:
     QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
     void typeBodyMass(const char* text)
     {
-        form->Energy.eBM->clear();
-        QTest::keyClicks(form->Energy.eBM, QString::fromLatin1(text));
+        form->EnergyControls().eBM->clear();
+        QTest::keyClicks(form->EnergyControls().eBM, QString::fromLatin1(text));
     }
     // Answers the question about the other program's change with the named button; false in
     // asked when no such question came.
@@ -203,7 +203,7 @@ TEST_F(OutsideChange, AChangeOnDiskIsNoticedAndReloadReadsIt)
     });
     EXPECT_FALSE(files->reload());
     EXPECT_TRUE(asked);
-    EXPECT_EQ(form->Energy.eBM->text(), QStringLiteral("70"));
+    EXPECT_EQ(form->EnergyControls().eBM->text(), QStringLiteral("70"));
 
     files->markClean();
     ASSERT_TRUE(files->newAssessment());

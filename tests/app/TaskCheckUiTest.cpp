@@ -30,8 +30,8 @@ QString StatusLimiting(const TForm1& form) { return form.TaskStatus->Limiting->f
 void ComputeInDialogView(TForm1& form, const QString& horizontal)
 {
     form.TC->setCurrentIndex(0);
-    form.DataDlg->eH->setText(horizontal);
-    QTest::mouseClick(form.DataDlg->Button1, Qt::LeftButton);
+    form.EntryForm().eH->setText(horizontal);
+    QTest::mouseClick(form.EntryForm().Button1, Qt::LeftButton);
 }
 
 TaskCheckWindow* OpenTaskCheck(TForm1& form)
@@ -181,7 +181,7 @@ TEST(TaskCheckWindowTest, FollowsTypingBeforeCompute)
     TaskCheckWindow* window = OpenTaskCheck(*form);
     ASSERT_NE(window, nullptr);
     form->TC->setCurrentIndex(0);
-    QLineEdit* eH = form->DataDlg->eH;
+    QLineEdit* eH = form->EntryForm().eH;
 
     eH->selectAll();
     QTest::keyClicks(eH, QStringLiteral("80"));
@@ -197,7 +197,7 @@ TEST(TaskCheckWindowTest, FollowsTypingBeforeCompute)
     EXPECT_FALSE(ReportText(*window).contains("(H = 80 cm)"));
 
     eH->setText(QStringLiteral("80"));
-    QTest::mouseClick(form->DataDlg->Button1, Qt::LeftButton);
+    QTest::mouseClick(form->EntryForm().Button1, Qt::LeftButton);
     EXPECT_EQ(window->Source->text(), "The task as last computed.");
     EXPECT_TRUE(ReportText(*window).contains("(H = 80 cm)"));
 }

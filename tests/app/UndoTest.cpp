@@ -125,21 +125,21 @@ TEST_F(Undo, EveryKindOfEditIsUndoneBitForBitAndRedone)
         { "&Undo Set the Load to 12.5 kg",
             [&] {
                 AnswerNextModal([this](QWidget*) {
-                    loadDlg.eLoad->setText(QStringLiteral("12.5"));
-                    loadDlg.OKBtn->click();
+                    loadDlg().eLoad->setText(QStringLiteral("12.5"));
+                    loadDlg().OKBtn->click();
                 });
                 form->ShowLoadPanelDialog(form->LoadPanelDialogAt(5));
             } },
         { "&Undo Set D to 60.0 cm",
             [&] {
                 selectTab(0);
-                typeInto(form->DataDlg->eD, "60");
-                form->DataDlg->Button1->click();
+                typeInto(form->EntryForm().eD, "60");
+                form->EntryForm().Button1->click();
             } },
         { "&Undo Set V to 30.0 cm",
             [&] {
                 selectTab(0);
-                typeInto(form->DataDlg->eV, "30");
+                typeInto(form->EntryForm().eV, "30");
                 selectTab(1);
             } },
         { "&Undo Switch to the 1981 Guideline",
@@ -147,7 +147,7 @@ TEST_F(Undo, EveryKindOfEditIsUndoneBitForBitAndRedone)
         { "&Undo Switch to Imperial Units",
             [&] {
                 selectTab(0);
-                form->DataDlg->rgUnits->button(1)->click();
+                form->EntryForm().rgUnits->button(1)->click();
             } },
         { "&Undo Edit \"to the shelf\" in the Job",
             [&] { tasks->setData(tasks->index(1, TaskLoad), QStringLiteral("9")); } },
@@ -173,7 +173,7 @@ TEST_F(Undo, EveryKindOfEditIsUndoneBitForBitAndRedone)
                 files->editDetails();
             } },
         // Typed character by character, one step.
-        { "&Undo Edit the Energy Inputs", [&] { typeInto(form->Energy.eBM, "70"); } },
+        { "&Undo Edit the Energy Inputs", [&] { typeInto(form->EnergyControls().eBM, "70"); } },
     };
     for (const auto& e : edits) {
         SCOPED_TRACE(e.undoText);
@@ -201,7 +201,7 @@ TEST_F(Undo, EveryKindOfEditIsUndoneBitForBitAndRedone)
         EXPECT_FALSE(form->isWindowModified()) << "back to the saved state";
         EXPECT_EQ(form->HorizontalView->ViewTab->Value, form->LiftTask.H);
         EXPECT_EQ(form->VerticalView->ViewTab->Value, form->LiftTask.V);
-        EXPECT_EQ(form->Energy.eBM->text(), saved.energy.bodyMass);
+        EXPECT_EQ(form->EnergyControls().eBM->text(), saved.energy.bodyMass);
         EXPECT_EQ(tasks->rowCount(), int(saved.job->Tasks.size()));
         EXPECT_EQ(form->AsymmetryView->size().isEmpty(), !form->LiftTask.Model1991);
         EXPECT_TRUE(history->Redo1->text().startsWith(QStringLiteral("Re&do ")));

@@ -78,8 +78,8 @@ protected:
     }
     void typeBodyMass(const char* text)
     {
-        form->Energy.eBM->clear();
-        QTest::keyClicks(form->Energy.eBM, QString::fromLatin1(text));
+        form->EnergyControls().eBM->clear();
+        QTest::keyClicks(form->EnergyControls().eBM, QString::fromLatin1(text));
     }
     void answerUnsaved(QMessageBox::StandardButton button, bool* asked)
     {
@@ -147,7 +147,7 @@ TEST_F(UnsavedWork, UntitledWorkAsksBeforeItIsLost)
         c.command->trigger();
         EXPECT_TRUE(asked);
         EXPECT_TRUE(form->isVisible());
-        EXPECT_EQ(form->Energy.eBM->text() == QStringLiteral("75"), !c.goesOn);
+        EXPECT_EQ(form->EnergyControls().eBM->text() == QStringLiteral("75"), !c.goesOn);
         if (c.answer == QMessageBox::Save) {
             EXPECT_EQ(ReadAssessmentFile(path("kept.arven")).assessment->energy.bodyMass,
                 QStringLiteral("75"));

@@ -127,9 +127,9 @@ TEST(ComputeEnds, TheTableTakesTheDestinationColumns)
     EXPECT_TRUE(lines[0].ends_with(
         ",limit_kg,lifting_index,dest_limit_kg,dest_lifting_index,governing,verdict,findings"));
     // O1 with control: RWL 6.3209, LI 1.4382 at the origin; 5.8848, 1.5448 at the destination.
-    EXPECT_TRUE(lines[1].ends_with(",6.3208694,1.4382358,5.884805,1.5448091,destination,above_1,LI_ABOVE_1"))
+    EXPECT_TRUE(lines[1].ends_with(",6.3208694,1.4382358,5.884805,1.5448091,destination,above_1,LI_ABOVE_1;destination:LI_ABOVE_1"))
         << lines[1];
-    EXPECT_TRUE(lines[2].ends_with(",6.3208694,1.4382358,5.884805,1.5448091,origin,above_1,LI_ABOVE_1")) << lines[2];
+    EXPECT_TRUE(lines[2].ends_with(",6.3208694,1.4382358,5.884805,1.5448091,origin,above_1,LI_ABOVE_1;destination:LI_ABOVE_1")) << lines[2];
     EXPECT_EQ(lines[3].substr(lines[3].find(",yes,") + 5),
         lines[1].substr(lines[1].find(",yes,") + 5))
         << "the destination's H and A are the origin's where their cells are empty";

@@ -175,23 +175,24 @@ TEST_F(Report, TableOverPagesRepeatsItsHeader)
 {
     Assessment a = NewAssessment();
     CompositeJob job;
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 40; ++i)
         job.Tasks.push_back(JobTask("Lift", 5 + i % 7, 30 + i, 40 + 3 * i, 30, 0, 0.5, i % 3));
-    job.Tasks.back().Name = "Last of twenty";
+    job.Tasks.back().Name = "Last of forty";
     a.job = job;
     const QString file = write(a);
     const int pages = PdfPages(file);
     ASSERT_GE(pages, 5);
-    // The job's pages come last; where the task table goes on, its header comes again.
+    // A job of two or more tasks leads the report; where the task table goes on, its header
+    // comes again.
     int pagesWithHeader = 0;
-    for (int page = 4; page <= pages; ++page) {
+    for (int page = 1; page <= pages; ++page) {
         const QString text = PdfText(file, page, page);
         EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages)));
         if (text.contains(QStringLiteral("Frequency sum")))
             ++pagesWithHeader;
     }
     EXPECT_GE(pagesWithHeader, 2);
-    EXPECT_TRUE(PdfText(file).contains(QStringLiteral("Last of twenty")));
+    EXPECT_TRUE(PdfText(file).contains(QStringLiteral("Last of forty")));
 }
 
 // Notes of growing length move every heading down the pages in turn; none stays at the foot
