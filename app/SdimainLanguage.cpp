@@ -2,6 +2,8 @@
 // window gets the LanguageChange event and does the same for its own.
 #include "Sdimain.h"
 
+#include "model/Translate.h"
+
 #include "cli/Language.h"
 #include "graphics/Viewer.h"
 #include "platform/Panel.h"
@@ -89,8 +91,12 @@ void TForm1::createLanguageMenu(QMenu* view)
 void TForm1::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        // A translator installed or removed by anyone: the texts kept per language are made
+        // again.
+        LanguageChanged();
         retranslateUi();
+    }
 }
 
 void TForm1::retranslateUi()

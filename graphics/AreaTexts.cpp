@@ -6,6 +6,7 @@
 #include "platform/Memo.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
+#include "platform/Translated.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -16,6 +17,15 @@
 #include <string_view>
 
 namespace {
+
+// The fixed texts and patterns, translated once per language.
+const TranslatedText LoadPattern { "AreaTexts", QT_TRANSLATE_NOOP("AreaTexts", "LOAD = %1 kg") };
+const TranslatedText FrequencyPattern { "AreaTexts", QT_TRANSLATE_NOOP("AreaTexts", "lifts/minute = %1") };
+const TranslatedText DurationPattern { "AreaTexts", QT_TRANSLATE_NOOP("AreaTexts", "hours of work %1") };
+const TranslatedText Title1991 { "AreaTexts", QT_TRANSLATE_NOOP("AreaTexts", "Model - 1991") };
+const TranslatedText Title1981 { "AreaTexts", QT_TRANSLATE_NOOP("AreaTexts", "Model - 1981") };
+const TranslatedText Constant1991 { "AreaTexts", QT_TRANSLATE_NOOP("AreaTexts", "(LOAD CONSTANT = 23 kg)") };
+const TranslatedText Constant1981 { "AreaTexts", QT_TRANSLATE_NOOP("AreaTexts", "(LOAD CONSTANT = 40 kg)") };
 
 // A label of the table, or nothing for an index outside it.
 template <std::size_t N> QString TableLabel(const std::array<std::string_view, N>& table, int index)
@@ -31,7 +41,6 @@ QString Boxed(const char* name, float value)
 // Spoken text has no padding of numbers to a width.
 QString Spoken(const QString& text) { return text.simplified(); }
 
-QString TranslatedLabel(const QString& text) { return QCoreApplication::translate("AreaTexts", text.toUtf8().constData()); }
 
 } // namespace
 
@@ -41,29 +50,33 @@ QString TranslatedLabel(const QString& text) { return QCoreApplication::translat
 QString LoadPanelLoadLine(const TLiftTask& t)
 {
     // Always kg, whatever the unit setting; only the entry form and the load dialog convert.
-    return QCoreApplication::translate("AreaTexts", "LOAD = %1 kg").arg(DisplayNumber(t.LoadKg, 4, 1));
+    return LoadPattern().arg(DisplayNumber(t.LoadKg, 4, 1));
 }
 
 QString LoadPanelFrequencyLine(const TLiftTask& t)
 {
-    return QCoreApplication::translate("AreaTexts", "lifts/minute = %1").arg(TableLabel(FrequencyLabels, t.FrequencyIndex));
+    return FrequencyPattern().arg(TableLabel(FrequencyLabels, t.FrequencyIndex));
 }
 
 QString LoadPanelDurationLine(const TLiftTask& t)
 {
-    return QCoreApplication::translate("AreaTexts", "hours of work %1").arg(TableLabel(DurationLabels, t.DurationIndex));
+    return DurationPattern().arg(TableLabel(DurationLabels, t.DurationIndex));
 }
 
 QString LoadPanelCouplingLine(const TLiftTask& t)
 {
     static constexpr std::array<std::string_view, CouplingCount> Couplings { QT_TRANSLATE_NOOP("AreaTexts", "GOOD Coupling"),
         QT_TRANSLATE_NOOP("AreaTexts", "FAIR Coupling"), QT_TRANSLATE_NOOP("AreaTexts", "POOR Coupling") };
-    return t.Model1991 ? TranslatedLabel(TableLabel(Couplings, t.CouplingIndex)) : QString();
+    static const TranslatedText Translated[CouplingCount] = { { "AreaTexts", Couplings[0].data() },
+        { "AreaTexts", Couplings[1].data() }, { "AreaTexts", Couplings[2].data() } };
+    if (!t.Model1991 || t.CouplingIndex < 0 || t.CouplingIndex >= CouplingCount)
+        return QString();
+    return Translated[t.CouplingIndex]();
 }
 
 QString SummaryTitle(const TLiftTask& t)
 {
-    return t.Model1991 ? QCoreApplication::translate("AreaTexts", "Model - 1991") : QCoreApplication::translate("AreaTexts", "Model - 1981");
+    return t.Model1991 ? Title1991() : Title1981();
 }
 
 const std::vector<SummaryRow>& SummaryRows(const TLiftTask& t)
@@ -88,8 +101,8 @@ const std::vector<SummaryRow>& SummaryRows(const TLiftTask& t)
 
 QString SummaryLoadConstant(const TLiftTask& t)
 {
-    return t.Model1991 ? QCoreApplication::translate("AreaTexts", "(LOAD CONSTANT = 23 kg)")
-                       : QCoreApplication::translate("AreaTexts", "(LOAD CONSTANT = 40 kg)");
+    return t.Model1991 ? Constant1991()
+                       : Constant1981();
 }
 
 QString LiftingIndexNumber(double load, double limit)

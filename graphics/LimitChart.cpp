@@ -9,12 +9,22 @@
 #include "platform/Colors.h"
 #include "platform/Numbers.h"
 #include "platform/Rounding.h"
+#include "platform/Translated.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+// The fixed texts, translated once per language.
+const TranslatedText LiPattern { "LimitChart", QT_TRANSLATE_NOOP("LimitChart", "LI = %1") };
+const TranslatedText RwlPattern { "LimitChart", QT_TRANSLATE_NOOP("LimitChart", "RWL = %1") };
+const TranslatedText RwlLabel { "LimitChart", QT_TRANSLATE_NOOP("LimitChart", "RWL") };
+const TranslatedText LoadLabel { "LimitChart", QT_TRANSLATE_NOOP("LimitChart", "Load") };
+const TranslatedText AlPattern { "LimitChart", QT_TRANSLATE_NOOP("LimitChart", "AL=%1") };
+const TranslatedText AlLabel { "LimitChart", QT_TRANSLATE_NOOP("LimitChart", "AL") };
+const TranslatedText MplLabel { "LimitChart", QT_TRANSLATE_NOOP("LimitChart", "MPL") };
 
 // A scaled share of the bar, rounded half to even. The levels follow their formulas wherever
 // they fall, below the bar for a negative load; the area's clip cuts what lies outside it.
@@ -30,7 +40,7 @@ int ScaledOffset(double units, double ratio)
 
 QString LiftingIndexText(double load, double limit)
 {
-    return QCoreApplication::translate("LimitChart", "LI = %1").arg(LiftingIndexNumber(load, limit));
+    return LiPattern().arg(LiftingIndexNumber(load, limit));
 }
 
 } // namespace
@@ -65,20 +75,20 @@ void DrawLimitChart(
     const double load = task.LoadKg;
 
     if (task.Model1991) {
-        DrawBoxedText(boxX, y + h, QCoreApplication::translate("LimitChart", "RWL = %1").arg(DisplayNumber(limit, 4, 1)), canvas);
+        DrawBoxedText(boxX, y + h, RwlPattern().arg(DisplayNumber(limit, 4, 1)), canvas);
         DrawBoxedText(boxX, y + 10 * u + 2 * h, LiftingIndexText(load, limit), canvas);
         if (limit > load || load == 0.0) {
             const int loadLevel = top + ScaledOffset(barHeight, task.LoadMargin);
-            levelLabel(QCoreApplication::translate("LimitChart", "RWL"), top);
-            levelLabel(QCoreApplication::translate("LimitChart", "Load"), loadLevel);
+            levelLabel(RwlLabel(), top);
+            levelLabel(LoadLabel(), loadLevel);
             canvas.setBrushColor(printMode ? clWhite : clGreen);
             canvas.rectangle(barLeft, top, barRight, bottom);
             levelLine(top);
             levelLine(loadLevel);
         } else {
             const int limitLevel = top + ScaledOffset(barHeight, 1.0 - limit / load);
-            levelLabel(QCoreApplication::translate("LimitChart", "RWL"), limitLevel);
-            levelLabel(QCoreApplication::translate("LimitChart", "Load"), top);
+            levelLabel(RwlLabel(), limitLevel);
+            levelLabel(LoadLabel(), top);
             canvas.setBrushColor(printMode ? clSilver : clRed);
             canvas.rectangle(barLeft, top, barRight, bottom);
             levelLine(top);
@@ -86,7 +96,7 @@ void DrawLimitChart(
         }
     } else {
         DrawBoxedText(boxX, RoundToInt(double(y) + u + 1.5 * h),
-            QCoreApplication::translate("LimitChart", "AL=%1").arg(DisplayNumber(limit, 4, 1)), canvas);
+            AlPattern().arg(DisplayNumber(limit, 4, 1)), canvas);
 
         int mplLevel = top;
         int alLevel = y + 7 * u;
@@ -108,11 +118,11 @@ void DrawLimitChart(
         }
 
         levelLine(alLevel);
-        levelLabel(QCoreApplication::translate("LimitChart", "AL"), alLevel);
+        levelLabel(AlLabel(), alLevel);
         levelLine(mplLevel);
-        levelLabel(QCoreApplication::translate("LimitChart", "MPL"), mplLevel);
+        levelLabel(MplLabel(), mplLevel);
         levelLine(loadLevel);
-        levelLabel(QCoreApplication::translate("LimitChart", "Load"), loadLevel);
+        levelLabel(LoadLabel(), loadLevel);
 
         canvas.setBrushColor(printMode ? clWhite : clGreen);
         canvas.rectangle(barLeft, alLevel, barRight, bottom);
