@@ -10,6 +10,7 @@
 #include "model/Verdict.h"
 #include "platform/Colors.h"
 #include "platform/MessageBox.h"
+#include "platform/ScreenFit.h"
 #include "platform/Text.h"
 
 #include <QAction>
@@ -109,6 +110,7 @@ CompositeJobWindow::CompositeJobWindow(
     m_model->onResultChanged = [this] { showResult(); };
     createControls();
     retranslate();
+    clearMessageAtNextEdit();
     showResult();
     selectRow(0);
     updateButtons();
@@ -117,7 +119,7 @@ CompositeJobWindow::CompositeJobWindow(
 
 void CompositeJobWindow::createControls()
 {
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(ScrollableContents(*this));
 
     auto* durationRow = new QHBoxLayout;
     auto* durationLabel = new QLabel(this);
@@ -532,27 +534,27 @@ void CompositeJobWindow::Reload()
     lStatus->clear();
 }
 
+void CompositeJobWindow::clearMessageAtNextEdit()
+{
+    // Each command sets its message after its own change to the model, so only a later edit
+    // (a cell, a row added, removed or moved, the duration, an undo) clears it.
+    const auto clear = [this] { lStatus->clear(); };
+    connect(m_model, &QAbstractItemModel::dataChanged, lStatus, clear);
+    connect(m_model, &QAbstractItemModel::rowsInserted, lStatus, clear);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, lStatus, clear);
+    connect(m_model, &QAbstractItemModel::rowsMoved, lStatus, clear);
+    connect(m_model, &QAbstractItemModel::modelReset, lStatus, clear);
+    connect(cbDuration, &QComboBox::currentIndexChanged, lStatus, clear);
+}
+
 void CompositeJobWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (m_placed || !m_main.window)
         return;
     m_placed = true;
-    // Beside the main window: to its right if there is room, else to its left, else over it.
-    const QRect main = m_main.window->frameGeometry();
-    const QScreen* screen = m_main.window->screen();
-    const QRect area = screen ? screen->availableGeometry() : QRect();
-    const QRect frame = frameGeometry();
-    QPoint place(main.right() + 1, main.top());
-    if (area.isValid() && place.x() + frame.width() > area.right() + 1) {
-        place.setX(main.left() - frame.width());
-        if (place.x() < area.left())
-            place.setX(std::max(area.left(), area.right() + 1 - frame.width()));
-    }
-    if (area.isValid())
-        place.setY(std::clamp(
-            place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
-    move(place);
+    // Beside the main window where the screen has room, the whole frame on the screen.
+    FitToScreen(*this, size(), m_main.window);
 }
 
 void CompositeJobWindow::ShowBesideMainWindow()

@@ -85,6 +85,8 @@ protected:
 
 private:
     void createControls();
+    // A one-line message tells what the last command did; the next edit of the job ends it.
+    void clearMessageAtNextEdit();
     void showResult();
     void showVerdict(const CompositeResult& result);
     void updateButtons();

@@ -1,5 +1,6 @@
 #include "DetailsDialog.h"
 
+#include "platform/ScreenFit.h"
 #include "platform/WrappedText.h"
 
 #include <QAbstractItemView>
@@ -80,6 +81,7 @@ DetailsDialog::DetailsDialog(const AssessmentDetails& details, QWidget* parent)
     layout->addLayout(form);
     layout->addWidget(buttons);
     resize(420, 300);
+    FitToScreen(*this, size());
     retranslate();
 }
 

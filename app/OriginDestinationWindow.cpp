@@ -7,6 +7,7 @@
 #include "model/TaskCheck.h"
 #include "model/Units.h"
 #include "platform/Numbers.h"
+#include "platform/ScreenFit.h"
 #include "platform/Text.h"
 
 #include <QButtonGroup>
@@ -147,7 +148,7 @@ void OriginDestinationWindow::createControls()
         [this] { ShowInViews(LiftEnd::Destination); });
     connect(bSetD, &QPushButton::clicked, this, &OriginDestinationWindow::SetDFromEnds);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(ScrollableContents(*this));
     layout->addLayout(grid);
     layout->addLayout(show);
     layout->addWidget(bSetD, 0, Qt::AlignLeft);
@@ -374,11 +375,5 @@ void OriginDestinationWindow::showEvent(QShowEvent* event)
     if (m_placed || !m_main.window)
         return;
     m_placed = true;
-    const QRect main = m_main.window->frameGeometry();
-    const QScreen* screen = m_main.window->screen();
-    const QRect area = screen ? screen->availableGeometry() : QRect();
-    QPoint place(main.right() + 1, main.top());
-    if (area.isValid() && place.x() + frameGeometry().width() > area.right() + 1)
-        place.setX(std::max(area.left(), main.left() - frameGeometry().width()));
-    move(place);
+    FitToScreen(*this, size(), m_main.window);
 }

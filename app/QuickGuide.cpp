@@ -1,6 +1,7 @@
 #include "QuickGuide.h"
 
 #include "cli/Language.h"
+#include "platform/ScreenFit.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -55,8 +56,10 @@ TQuickGuide* ShowQuickGuide(QWidget& mainWindow)
     // name tells the guide from the other windows of the main window.
     auto* guide = mainWindow.findChild<TQuickGuide*>(
         QStringLiteral("QuickGuide"), Qt::FindDirectChildrenOnly);
-    if (!guide)
+    if (!guide) {
         guide = new TQuickGuide(&mainWindow);
+        FitToScreen(*guide, guide->size(), &mainWindow);
+    }
     guide->show();
     guide->raise();
     guide->activateWindow();

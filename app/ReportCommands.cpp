@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStandardPaths>
 
@@ -81,6 +82,28 @@ void PrintReport(TForm1& form)
         ShowMessage(QCoreApplication::translate("ReportCommands", "The report was not printed. %1").arg(error));
 }
 
+// The report as Print Report would print it, on the report's own page; printing from the
+// preview prints it.
+void PreviewReport(TForm1& form)
+{
+    if (!form.PrepareFactorSheet())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setResolution(300);
+    printer.setPageLayout(DefaultReportLayout());
+    const Assessment assessment = form.AssessmentInPlace();
+    const ReportContent content = BuildReport(assessment, SourceName(form));
+    QPrintPreviewDialog preview(&printer, &form);
+    preview.setObjectName(QStringLiteral("ReportPreview"));
+    preview.setWindowTitle(QCoreApplication::translate("ReportCommands", "Print Report Preview"));
+    QString error;
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &form,
+        [&](QPrinter* page) { PaintReport(*page, assessment, content, error); });
+    preview.exec();
+    if (!error.isEmpty())
+        ShowMessage(QCoreApplication::translate("ReportCommands", "The preview could not be drawn. %1").arg(error));
+}
+
 } // namespace
 
 QMimeData* ResultsMimeData(TForm1& form)
@@ -103,6 +126,9 @@ ReportCommands::ReportCommands(TForm1& form)
     PrintReport1 = new QAction(tr("Pr&int Report..."), &form);
     PrintReport1->setObjectName(QStringLiteral("PrintReport1"));
     connect(PrintReport1, &QAction::triggered, &form, [&form] { PrintReport(form); });
+    PrintReportPreview1 = new QAction(tr("Print Report Previe&w..."), &form);
+    PrintReportPreview1->setObjectName(QStringLiteral("PrintReportPreview1"));
+    connect(PrintReportPreview1, &QAction::triggered, &form, [&form] { PreviewReport(form); });
 
     CopyResults1 = new QAction(tr("Copy &Results"), &form);
     CopyResults1->setObjectName(QStringLiteral("CopyResults1"));

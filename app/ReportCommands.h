@@ -7,7 +7,8 @@ class QAction;
 class QMimeData;
 class TForm1;
 
-// The report's commands of the main window: File > Export Report..., File > Print Report...
+// The report's commands of the main window: File > Export Report..., File > Print Report...,
+// File > Print Report Preview...
 // and Edit > Copy Results, for the assessment in hand.
 class ReportCommands : public QObject {
     Q_DECLARE_TR_FUNCTIONS(ReportCommands)
@@ -17,6 +18,7 @@ public:
 
     QAction* ExportReport1 = nullptr;
     QAction* PrintReport1 = nullptr;
+    QAction* PrintReportPreview1 = nullptr;
     QAction* CopyResults1 = nullptr;
 };
 

@@ -2,6 +2,8 @@
 
 #include "CompositeJobWindow.h"
 #include "CutOffsSetting.h"
+#include "OriginDestinationWindow.h"
+#include "TaskCheckWindow.h"
 #include "HelpMenu.h"
 #include "ReportCommands.h"
 #include "SdimainFile.h"
@@ -19,6 +21,7 @@
 #include "platform/ScreenFit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QMenu>
@@ -123,16 +126,37 @@ TForm1::TForm1()
     // size.
     const QSize wanted(InitialClientWidth,
         InitialClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
-    const QRect place = FirstPlacement(wanted, screen() ? screen()->availableGeometry() : QRect());
-    resize(place.size());
-    if (screen())
-        move(place.topLeft());
+    FitToScreen(*this, wanted);
+    useOneChromePalette();
+}
+
+void TForm1::useOneChromePalette()
+{
+    // Every colour set, so that no class palette of the theme shows through.
+    const QPalette desktop = QApplication::palette();
+    QPalette chrome;
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            chrome.setBrush(g, r, desktop.brush(g, r));
+        }
+    menuBar()->setPalette(chrome);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        menu->setPalette(chrome);
+    for (QMenu* menu : findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        menu->setPalette(chrome);
+    statusBar()->setPalette(chrome);
 }
 
 TForm1::~TForm1()
 {
     if (Form1 == this)
         Form1 = nullptr;
+    // The tool windows read the document while they close: they go before it does.
+    delete CompositeJobWin;
+    delete EndsWin;
+    delete TaskCheckWin;
 }
 
 void TForm1::createActions()
@@ -184,7 +208,7 @@ void TForm1::createMenus()
     file->addSeparator();
     file->addActions({ Print1, PrintPreview1, ExportPdf1 });
     file->addSeparator();
-    file->addActions({ reports->ExportReport1, reports->PrintReport1 });
+    file->addActions({ reports->ExportReport1, reports->PrintReport1, reports->PrintReportPreview1 });
     file->addSeparator();
     file->addAction(Exit1);
 
@@ -297,6 +321,8 @@ bool TForm1::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
         ensureActivated();
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        useOneChromePalette();
     return QMainWindow::event(event);
 }
 
@@ -365,7 +391,7 @@ void TForm1::alignClientChildren()
     const int tabH = TC->height();
     if (DataDlg)
         PlaceArea(DataDlg, 0, tabH, cw, ch - tabH);
-    PlaceArea(pEnergy, 0, tabH, cw, ch - tabH);
+    placeEnergyPanel(QRect(0, tabH, std::max(0, cw), std::max(0, ch - tabH)));
     FormResize();
 }
 
@@ -427,6 +453,8 @@ TEnergyControls& TForm1::EnergyControls()
     if (!Energy.rgType) {
         createEnergyPanel();
         Files->filterDrops(*pEnergy);
+        // The room the empty panel was given: a scroll area now if its controls need more.
+        placeEnergyPanel(pEnergy->geometry());
     }
     return Energy;
 }

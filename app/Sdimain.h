@@ -21,6 +21,7 @@ class PaintBox;
 class PrinterService;
 class QAction;
 class QDialog;
+class QScrollArea;
 class QPageLayout;
 class QPrinter;
 class QTabBar;
@@ -111,6 +112,8 @@ public:
     // Made on first use, by EnergyControls, and filled from the document then.
     TEnergyControls Energy;
     TEnergyControls& EnergyControls();
+    // Holds the Energy panel only while the panel does not fit the window.
+    QScrollArea* EnergyScroll = nullptr;
 
     // The printed factor sheet. Print1Click prints through the print dialog; the preview and
     // the PDF export draw the same sheet through PrintFactorSheet, the one drawing routine.
@@ -180,12 +183,18 @@ private:
     void createMenus();
     void createEnergyPanel();
     void retranslateEnergy(); // the Energy tab's fixed texts, once it is made
+    // The Energy panel in the room below the tab bar; in a scroll area only where it does not
+    // fit (a small screen at a large scale), so that the result stays in reach.
+    void placeEnergyPanel(const QRect& room);
     void createTaskCheck();
     void createEnds();
     void showDocument();
     // Keyboard use, tooltips and what assistive tools read (SdimainAccess.cpp).
     void createAccess();
     void retranslateAccess(); // the tooltips set once, in the language in force
+    // The menu bar, its menus and the status bar in one palette, the desktop's (a desktop
+    // theme may give menus a palette of their own); the client area keeps its fixed colours.
+    void useOneChromePalette();
     void alignClientChildren();
     void ensureActivated();
 

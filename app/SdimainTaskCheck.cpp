@@ -4,6 +4,7 @@
 #include "TaskStatus.h"
 #include "forms/Indlg.h"
 #include "graphics/Viewer.h"
+#include "platform/ScreenFit.h"
 
 #include <QAction>
 #include <QScreen>
@@ -61,13 +62,7 @@ void TForm1::TaskCheck1Click()
     if (first) {
         // Beside the main window where the screen has room, else over its right edge, so
         // that the curves stay in reach for a drag.
-        const QRect frame = frameGeometry();
-        if (const QScreen* s = screen()) {
-            const QRect room = s->availableGeometry();
-            const int x = std::max(room.left(),
-                std::min(frame.right() + 8, room.right() - TaskCheckWin->frameGeometry().width()));
-            TaskCheckWin->move(x, std::max(room.top(), frame.top()));
-        }
+        FitToScreen(*TaskCheckWin, TaskCheckWin->size(), this);
     }
     TaskCheck1->setChecked(true);
     TaskCheckWin->show();

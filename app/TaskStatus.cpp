@@ -114,7 +114,11 @@ void ElidedLabel::setFullText(const QString& text)
 QSize ElidedLabel::sizeHint() const
 {
     const QMargins m = contentsMargins();
-    return QSize(fontMetrics().horizontalAdvance(m_fullText) + m.left() + m.right() + 2 * margin(),
+    // The width at which elidedText keeps the whole text, a few pixels past its advance.
+    int width = fontMetrics().horizontalAdvance(m_fullText);
+    for (int more = 0; more < 8 && fontMetrics().elidedText(m_fullText, Qt::ElideRight, width) != m_fullText; ++more)
+        ++width;
+    return QSize(width + m.left() + m.right() + 2 * margin(),
         QLabel::sizeHint().height());
 }
 
@@ -126,8 +130,12 @@ void ElidedLabel::resizeEvent(QResizeEvent* event)
 
 void ElidedLabel::elide()
 {
-    setText(
-        fontMetrics().elidedText(m_fullText, Qt::ElideRight, std::max(0, contentsRect().width())));
+    const int room = std::max(0, contentsRect().width());
+    // Whole where it fits as elidedText measures it (the last glyph's overhang counts there).
+    const QString whole = fontMetrics().elidedText(m_fullText, Qt::ElideRight, room);
+    setText(whole == m_fullText || m_shortText.isEmpty()
+            ? whole
+            : fontMetrics().elidedText(m_shortText, Qt::ElideRight, room));
 }
 
 TaskStatusBar::TaskStatusBar(QWidget* parent)
@@ -184,6 +192,7 @@ void TaskStatusBar::showEndsVerdict(const ComputedEnds& ends)
     if (!ends.destinationUsed())
         return;
     const DisplayedVerdict verdict = VerdictForDisplay(ends);
+    VerdictLabel->setShortText(ShortEndsVerdictText(ends));
     VerdictLabel->setFullText(verdict.line);
     QPalette palette = VerdictLabel->palette();
     palette.setColor(QPalette::WindowText, SeverityColor(verdict.severity, this->palette()));
@@ -194,6 +203,7 @@ void TaskStatusBar::showEndsVerdict(const ComputedEnds& ends)
 void TaskStatusBar::showVerdict(const TLiftTask& task, const TaskCheck& check)
 {
     const DisplayedVerdict verdict = VerdictForDisplay(task, check);
+    VerdictLabel->setShortText(ShortVerdictText(task, check));
     VerdictLabel->setFullText(verdict.line);
     QPalette palette = VerdictLabel->palette();
     palette.setColor(QPalette::WindowText, SeverityColor(verdict.severity, this->palette()));
@@ -204,7 +214,9 @@ void TaskStatusBar::showCheck(const TaskCheck& check)
 {
     m_shown = false; // what showTask() showed last is no longer shown
     m_endsShown = false;
+    Limiting->setShortText(ShortLimitingText(check));
     Limiting->setFullText(QCoreApplication::translate("TaskStatusBar", "Limiting: %1").arg(LimitingText(check)));
+    Findings->setShortText(ShortFindingsText(check));
     Findings->setFullText(FindingsSummary(check));
     const TaskFinding* most = check.mostSevere();
     QPalette palette = Findings->palette();
@@ -313,6 +325,9 @@ void TaskStatusBar::showEnds(const TLiftTask& task)
     const EndCheck& governing = checks.front();
     showCheck(governing.check);
     if (both.destinationUsed()) {
+        Limiting->setShortText(ShortLimitingText(governing.check, governing.end));
+        // The short form of one end's findings would leave the other end's out.
+        Findings->setShortText(QString());
         Limiting->setFullText(
             (governing.end == LiftEnd::Destination
                     ? QCoreApplication::translate("TaskStatusBar", "Limiting at the destination: %1")
@@ -333,4 +348,76 @@ void TaskStatusBar::showEnds(const TLiftTask& task)
     m_shownStyle = style;
     m_shownPalette = colours;
     m_endsShown = true;
+}
+
+void ElidedLabel::setShortText(const QString& text)
+{
+    if (text == m_shortText)
+        return;
+    m_shortText = text;
+    elide();
+}
+
+QString ShortVerdictText(const TLiftTask& computed, const TaskCheck& check)
+{
+    const TaskVerdict v = JudgeTask(computed, check);
+    const auto tr = [](const char* text) { return QCoreApplication::translate("TaskStatusBar", text); };
+    if (v.verdict == Verdict::NotAssessable)
+        return tr("Not assessable");
+    if (!v.model1991)
+        return tr("Load %1").arg(QString::fromStdString(VerdictLabel(v)));
+    const QString index = v.index ? DisplayNumber(*v.index, 0, 2) : QString();
+    switch (v.verdict) {
+    case Verdict::Nominal:
+        return tr("LI %1, nominal").arg(index);
+    case Verdict::Above1:
+        return tr("LI %1, increased risk").arg(index);
+    default:
+        return tr("LI %1, high risk").arg(index);
+    }
+}
+
+QString ShortLimitingText(const TaskCheck& check)
+{
+    if (check.limiting.value >= 1.0f)
+        return QCoreApplication::translate("TaskStatusBar", "No multiplier lowers the limit");
+    return QCoreApplication::translate("TaskStatusBar", "Limiting: %1 = %2")
+        .arg(ToQString(check.limiting.multiplier), DisplayNumber(check.limiting.value, 0, 2));
+}
+
+QString ShortLimitingText(const TaskCheck& check, LiftEnd end)
+{
+    if (check.limiting.value >= 1.0f)
+        return QCoreApplication::translate("TaskStatusBar", "No multiplier lowers the limit");
+    return QCoreApplication::translate("TaskStatusBar", "Limiting at the %1: %2 = %3")
+        .arg(ToQString(LiftEndName(end)), ToQString(check.limiting.multiplier),
+            DisplayNumber(check.limiting.value, 0, 2));
+}
+
+QString ShortEndsVerdictText(const ComputedEnds& ends)
+{
+    // The end and the verdict VerdictForDisplay(ends) speaks for, in the short form.
+    const std::vector<EndCheck> checks = CheckEndsForDisplay(ends);
+    const TaskVerdict verdict = JudgeEnds(ends, checks);
+    const LiftEnd end = verdict.end.value_or(ends.Governing);
+    const TaskCheck* check = &checks.front().check;
+    for (const EndCheck& c : checks)
+        if (c.end == end)
+            check = &c.check;
+    const QString words = ShortVerdictText(ends.at(end), *check);
+    if (!verdict.end)
+        return words;
+    return QString::fromStdString(std::string(LiftEndTitle(*verdict.end)) + ": ") + words;
+}
+
+QString ShortFindingsText(const TaskCheck& check)
+{
+    const TaskFinding* most = check.mostSevere();
+    if (!most)
+        return QCoreApplication::translate("TaskStatusBar", "No findings");
+    const QString severity = ToQString(SeverityName(most->severity));
+    if (check.findings.size() == 1)
+        return QCoreApplication::translate("TaskStatusBar", "1 finding (%1)").arg(severity);
+    return QCoreApplication::translate("TaskStatusBar", "%1 findings, most severe: %2")
+        .arg(QString::number(check.findings.size()), severity);
 }

@@ -37,6 +37,14 @@ QString LimitingText(const TaskCheck& check);
 // "No findings", "1 finding (info): ...", "3 findings, most severe (limit): ...".
 QString FindingsSummary(const TaskCheck& check);
 
+// The short forms the status bar shows where the whole sentence does not fit: "LI 0.49,
+// nominal", "Limiting: FM = 0.88", "3 findings, most severe: limit".
+QString ShortVerdictText(const TLiftTask& computed, const TaskCheck& check);
+QString ShortLimitingText(const TaskCheck& check);
+QString ShortFindingsText(const TaskCheck& check);
+// "Limiting at the destination: HM = 0.50"; "Destination: LI 1.54, increased risk".
+QString ShortLimitingText(const TaskCheck& check, LiftEnd end);
+QString ShortEndsVerdictText(const ComputedEnds& ends);
 // The document's two ends with `record` (the views' record, perhaps being edited) as the end the
 // views show: the other end and the switch as the document holds them.
 ComputedEnds EndsWithRecord(const AssessmentDocument& document, const TLiftTask& record);
@@ -69,6 +77,8 @@ public:
     explicit ElidedLabel(QWidget* parent = nullptr);
     void setFullText(const QString& text);
     QString fullText() const { return m_fullText; }
+    // Shown in place of the whole text where that does not fit (elided in turn if need be).
+    void setShortText(const QString& text);
     // As wide as the whole text, while the layout may give less.
     QSize sizeHint() const override;
 
@@ -78,6 +88,7 @@ protected:
 private:
     void elide();
     QString m_fullText;
+    QString m_shortText;
 };
 
 // The status bar under the client area: the limiting factor, and the number of findings with

@@ -1,6 +1,7 @@
 #include "app/AppIdentity.h"
 #include "app/Sdimain.h"
 #include "app/SdimainFile.h"
+#include "app/WindowPlace.h"
 #include "cli/ApplicationIdentity.h"
 #include "cli/CommandLine.h"
 #include "cli/Language.h"
@@ -39,6 +40,8 @@ int main(int argc, char* argv[])
     // The dialogs live, hidden, until the program ends; the load panel shows them modally.
     const ProgramDialogs dialogs(form.LiftTask);
 
+    RestoreWindowPlace(form);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &form, [&form] { RememberWindowPlace(form); });
     form.show();
     form.activateWindow();
     // Work a crash left behind is offered first; a file asked for then opens over it, with the

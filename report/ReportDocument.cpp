@@ -46,8 +46,12 @@ struct Part {
 bool KeepHeadingWithNext(QTextDocument& document, double pageHeight)
 {
     QAbstractTextDocumentLayout* layout = document.documentLayout();
+    // The page of a block's first line: the layout moves a line that would cross the foot of
+    // a page to the next, while the block's own rectangle still starts above it.
     const auto pageOf = [&](const QTextBlock& block) {
-        return int(layout->blockBoundingRect(block).top() / pageHeight);
+        const QTextLayout* lines = block.layout();
+        const double first = lines && lines->lineCount() > 0 ? lines->lineAt(0).y() : 0.0;
+        return int((layout->blockBoundingRect(block).top() + first) / pageHeight);
     };
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QTextBlock next = block.next();

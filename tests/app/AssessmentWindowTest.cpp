@@ -351,7 +351,7 @@ TEST_F(AssessmentWindow, FileMenuKeepsThePrintingCommandsAndAddsTheFileCommands)
     EXPECT_EQ(texts,
         (QStringList { "&New", "&Open...", "Open &Recent", "Re&load", "-", "&Save", "Save &As...", "-",
             "Assessment &Details...", "-", "&Print...", "Print Pre&view...", "&Export PDF...", "-",
-            "Expor&t Report...", "Pr&int Report...", "-", "&Quit" }));
+            "Expor&t Report...", "Pr&int Report...", "Print Report Previe&w...", "-", "&Quit" }));
     EXPECT_EQ(doc->New1->shortcut(), QKeySequence::New);
     EXPECT_EQ(doc->Open1->shortcut(), QKeySequence::Open);
     EXPECT_EQ(doc->Save1->shortcut(), QKeySequence::Save);

@@ -242,6 +242,23 @@ TEST_F(CompositeJobWindowTest, AddDuplicateRemoveAndReorder)
     EXPECT_EQ(window->lCli->text(), QStringLiteral("CLI = n/a"));
 }
 
+TEST_F(CompositeJobWindowTest, AMessageLastsUntilTheNextEdit)
+{
+    window->AddCurrentTask();
+    window->AddCurrentTask();
+    EXPECT_EQ(window->lStatus->text(), QStringLiteral("The main window's task was added as task 2."));
+    type(1, TaskName, QStringLiteral("second"));
+    EXPECT_EQ(window->lStatus->text(), QString()) << "a typed cell";
+    window->UpdateFromMainWindow();
+    EXPECT_FALSE(window->lStatus->text().isEmpty());
+    window->cbDuration->setCurrentIndex(window->cbDuration->currentIndex() == 0 ? 1 : 0);
+    EXPECT_EQ(window->lStatus->text(), QString()) << "the duration";
+    window->CopyAsText();
+    EXPECT_FALSE(window->lStatus->text().isEmpty());
+    window->RemoveTask();
+    EXPECT_EQ(window->lStatus->text(), QString()) << "a row removed";
+}
+
 // From the Dialog View the task is taken as its fields stand, not as last read.
 TEST_F(CompositeJobWindowTest, AddCurrentTaskReadsTheDialogView)
 {

@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTextBrowser>
@@ -71,6 +72,33 @@ TEST(HelpMenu, F1OpensOneQuickGuideBesideTheWindow)
     FindAction(*form, "QuickGuide1")->trigger();
     EXPECT_EQ(form->findChildren<TQuickGuide*>().size(), 1);
     EXPECT_TRUE(guide->isVisible());
+}
+
+// Every item of every menu is named in the guide, as the menu shows it, and so is every code a
+// finding can have.
+TEST(HelpMenu, TheGuideNamesEveryCommandAndEveryFindingsCode)
+{
+    auto form = StartMainWindow();
+    const QString text = ShowQuickGuide(*form)->Text->toPlainText();
+    for (QMenu* menu : form->menuBar()->findChildren<QMenu*>()) {
+        for (const QAction* action : menu->actions()) {
+            if (action->isSeparator() || action->menu() || action->isCheckable()
+                    && action->actionGroup())
+                continue; // the languages are listed by their own names
+            QString name = action->text().remove(QLatin1Char('&'));
+            name.remove(QStringLiteral("..."));
+            if (name.startsWith(QStringLiteral("About")) || name == QStringLiteral("Clear Menu"))
+                continue;
+            EXPECT_TRUE(text.contains(name)) << name.toStdString();
+        }
+    }
+    for (const char* code : { "H_BELOW_MIN", "H_ABOVE_MAX", "V_BELOW_FLOOR", "V_ABOVE_MAX",
+             "D_BELOW_MIN", "D_ABOVE_MAX", "D_ENDS_MISMATCH", "A_NEGATIVE", "A_ABOVE_MAX",
+             "F_AT_MAX", "FM_ZERO", "LIMIT_ZERO", "LOAD_NEGATIVE", "LI_ABOVE_1", "LI_ABOVE_3",
+             "LOAD_ABOVE_AL", "LOAD_ABOVE_MPL" })
+        EXPECT_TRUE(text.contains(QLatin1String(code))) << code;
+    for (const char* key : { "Ctrl+Shift+Tab", "Ctrl+Z", "Ctrl+Shift+C", "F9", "Home and End" })
+        EXPECT_TRUE(text.contains(QLatin1String(key))) << key;
 }
 
 // Found by the monkey: F1 after F9 showed the Task Check window in place of the guide.

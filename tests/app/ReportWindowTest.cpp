@@ -9,6 +9,12 @@
 #include <QClipboard>
 #include <QMimeData>
 
+#include <QDialog>
+#include <QMenu>
+#include <QPrintPreviewWidget>
+
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +38,31 @@ TEST(ReportCommands, CopyResultsPutsTheWindowsAssessmentOnTheClipboard)
     EXPECT_TRUE(data->hasHtml());
     for (const char* name : { "ExportReport1", "PrintReport1" })
         EXPECT_NE(form->findChild<QAction*>(QLatin1String(name)), nullptr) << name;
+}
+
+TEST(ReportCommands, PrintReportPreviewShowsTheReportsPages)
+{
+    auto form = StartMainWindow();
+    auto* preview = form->findChild<QAction*>(QStringLiteral("PrintReportPreview1"));
+    ASSERT_NE(preview, nullptr);
+    const QList<QAction*> file = form->findChild<QMenu*>(QStringLiteral("FileMenu"))->actions();
+    const auto print = std::find_if(file.begin(), file.end(),
+        [](const QAction* a) { return a->objectName() == QStringLiteral("PrintReport1"); });
+    ASSERT_NE(print, file.end());
+    EXPECT_EQ(*(print + 1), preview) << "beside Print Report";
+
+    int pages = 0;
+    QString title;
+    AnswerNextModal([&](QWidget* modal) {
+        title = modal->windowTitle();
+        if (auto* widget = modal->findChild<QPrintPreviewWidget*>())
+            pages = widget->pageCount();
+        static_cast<QDialog*>(modal)->reject();
+    });
+    preview->trigger();
+    EXPECT_EQ(title, QStringLiteral("Print Report Preview"));
+    EXPECT_GE(pages, 1);
+    EXPECT_TRUE(ShownMessages().isEmpty());
 }
 
 } // namespace

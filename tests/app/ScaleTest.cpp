@@ -168,4 +168,35 @@ TEST(ScreenFit, TheFirstWindowFitsTheAvailableAreaAndIsCentred)
     }
 }
 
+TEST(ScreenFit, TheFrameCountsAndToolWindowsGoBesideWhereThereIsRoom)
+{
+    const QMargins frame(4, 30, 4, 4);
+    // 1366 x 768 at 150 %, less a panel of 24 logical pixels.
+    const QRect small(0, 0, 911, 488);
+    EXPECT_EQ(FittedPlacement({ 732, 556 }, frame, small), QRect(90, 30, 732, 454))
+        << "the title bar and borders fit too";
+    EXPECT_EQ(FittedPlacement({ 300, 200 }, frame, { 0, 0, 1280, 800 }), QRect(490, 313, 300, 200));
+
+    struct Case {
+        const char* name;
+        QRect main;
+        QSize wanted;
+        QRect available;
+        QRect place;
+    };
+    const Case cases[] = {
+        { "Right", { 0, 0, 600, 500 }, { 400, 300 }, { 0, 0, 1280, 800 }, { 604, 30, 400, 300 } },
+        { "Left", { 700, 0, 500, 500 }, { 400, 300 }, { 0, 0, 1280, 800 }, { 296, 30, 400, 300 } },
+        { "OverTheRightEdge", { 100, 50, 900, 500 }, { 400, 300 }, { 0, 0, 1280, 800 },
+            { 876, 80, 400, 300 } },
+        { "Shrunk", { 0, 0, 911, 488 }, { 980, 640 }, small, { 4, 30, 903, 454 } },
+        { "KeptOnTheScreenBelow", { 0, 300, 600, 400 }, { 400, 300 }, { 0, 0, 1280, 600 },
+            { 604, 296, 400, 300 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(BesidePlacement(c.wanted, frame, c.main, c.available), c.place);
+    }
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -60,6 +61,41 @@ protected:
 
     QTemporaryDir m_dir;
 };
+
+// Each page's lines as pdftotext places them: the words of one baseline, top to bottom, with
+// the top of the line in points. Text drawn and clipped at the foot of a page is there too.
+struct PdfLine {
+    double top = 0;
+    double bottom = 0;
+    QString text;
+};
+std::vector<std::vector<PdfLine>> PdfLines(const QString& file)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), file, QStringLiteral("-") });
+    if (!process.waitForFinished(30000))
+        return {};
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    std::vector<std::vector<PdfLine>> pages;
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<page |yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)<)re"));
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
+            pages.emplace_back();
+            continue;
+        }
+        if (pages.empty())
+            continue;
+        const double top = m.captured(1).toDouble();
+        std::vector<PdfLine>& lines = pages.back();
+        if (lines.empty() || top - lines.back().top > 2)
+            lines.push_back({ top, m.captured(2).toDouble(), m.captured(3) });
+        else
+            lines.back().text += QLatin1Char(' ') + m.captured(3);
+    }
+    return pages;
+}
 
 CompositeTask JobTask(const char* name, double load, double h, double v, double d, double a,
     double frequency, int coupling)
@@ -157,6 +193,38 @@ TEST_F(Report, TableOverPagesRepeatsItsHeader)
     }
     EXPECT_GE(pagesWithHeader, 2);
     EXPECT_TRUE(PdfText(file).contains(QStringLiteral("Last of forty")));
+}
+
+// Notes of growing length move every heading down the pages in turn; none stays at the foot
+// of a page while its text goes on the next (the layout pushes a line down, its paragraph's box
+// stays above).
+TEST_F(Report, AHeadingIsNeverLeftAloneAtTheFootOfAPage)
+{
+    static const QRegularExpression heading(QStringLiteral(R"(^\d+\. \S)"));
+    for (int words = 0; words <= 150; words += 6) {
+        SCOPED_TRACE(words);
+        Assessment assessment;
+        assessment.task.loadKg = 12;
+        assessment.task.hCm = 40;
+        assessment.task.vCm = 30;
+        assessment.task.dCm = 60;
+        assessment.task.aDeg = 30;
+        assessment.details.notes = QStringList(words, QStringLiteral("word")).join(QLatin1Char(' '));
+        const auto pages = PdfLines(write(assessment));
+        ASSERT_GE(pages.size(), 2u);
+        for (std::size_t p = 0; p + 1 < pages.size(); ++p) {
+            // The last line the page shows whole, above the footer's strip (0.45 in).
+            const QRectF paper = DefaultReportLayout().paintRect(QPageLayout::Point);
+            const double bodyBottom = paper.bottom() - 0.45 * 72;
+            const PdfLine* last = nullptr;
+            for (const PdfLine& line : pages[p])
+                if (line.bottom <= bodyBottom + 0.5)
+                    last = &line;
+            ASSERT_NE(last, nullptr);
+            EXPECT_FALSE(heading.match(last->text).hasMatch())
+                << "page " << p + 1 << " ends with " << last->text.toStdString();
+        }
+    }
 }
 
 TEST_F(Report, FailedWriteIsSaidAndTheOldFileSurvives)
