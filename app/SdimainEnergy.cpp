@@ -94,6 +94,8 @@ RadioGroup* CreateRadioGroup(QWidget* parent, const char* name, const char* capt
 
 void TForm1::retranslateEnergy()
 {
+    if (EnergyScroll)
+        EnergyScroll->setAccessibleName(tr("Energy"));
     if (!Energy.rgType)
         return; // made on first use, in the language then in force
     for (QWidget* control : pEnergy->findChildren<QWidget*>()) {

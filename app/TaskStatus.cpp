@@ -361,19 +361,18 @@ void ElidedLabel::setShortText(const QString& text)
 QString ShortVerdictText(const TLiftTask& computed, const TaskCheck& check)
 {
     const TaskVerdict v = JudgeTask(computed, check);
-    const auto tr = [](const char* text) { return QCoreApplication::translate("TaskStatusBar", text); };
     if (v.verdict == Verdict::NotAssessable)
-        return tr("Not assessable");
+        return QCoreApplication::translate("TaskStatusBar", "Not assessable");
     if (!v.model1991)
-        return tr("Load %1").arg(QString::fromStdString(VerdictLabel(v)));
+        return QCoreApplication::translate("TaskStatusBar", "Load %1").arg(QString::fromStdString(VerdictLabel(v)));
     const QString index = v.index ? DisplayNumber(*v.index, 0, 2) : QString();
     switch (v.verdict) {
     case Verdict::Nominal:
-        return tr("LI %1, nominal").arg(index);
+        return QCoreApplication::translate("TaskStatusBar", "LI %1, nominal").arg(index);
     case Verdict::Above1:
-        return tr("LI %1, increased risk").arg(index);
+        return QCoreApplication::translate("TaskStatusBar", "LI %1, increased risk").arg(index);
     default:
-        return tr("LI %1, high risk").arg(index);
+        return QCoreApplication::translate("TaskStatusBar", "LI %1, high risk").arg(index);
     }
 }
 
@@ -389,9 +388,10 @@ QString ShortLimitingText(const TaskCheck& check, LiftEnd end)
 {
     if (check.limiting.value >= 1.0f)
         return QCoreApplication::translate("TaskStatusBar", "No multiplier lowers the limit");
-    return QCoreApplication::translate("TaskStatusBar", "Limiting at the %1: %2 = %3")
-        .arg(ToQString(LiftEndName(end)), ToQString(check.limiting.multiplier),
-            DisplayNumber(check.limiting.value, 0, 2));
+    return (end == LiftEnd::Destination
+            ? QCoreApplication::translate("TaskStatusBar", "Limiting at the destination: %1 = %2")
+            : QCoreApplication::translate("TaskStatusBar", "Limiting at the origin: %1 = %2"))
+        .arg(ToQString(check.limiting.multiplier), DisplayNumber(check.limiting.value, 0, 2));
 }
 
 QString ShortEndsVerdictText(const ComputedEnds& ends)
@@ -407,7 +407,8 @@ QString ShortEndsVerdictText(const ComputedEnds& ends)
     const QString words = ShortVerdictText(ends.at(end), *check);
     if (!verdict.end)
         return words;
-    return QString::fromStdString(std::string(LiftEndTitle(*verdict.end)) + ": ") + words;
+    return QCoreApplication::translate("TaskStatusBar", "%1: %2", "an end and its verdict")
+        .arg(QString::fromStdString(LiftEndTitle(*verdict.end)), words);
 }
 
 QString ShortFindingsText(const TaskCheck& check)
@@ -415,7 +416,7 @@ QString ShortFindingsText(const TaskCheck& check)
     const TaskFinding* most = check.mostSevere();
     if (!most)
         return QCoreApplication::translate("TaskStatusBar", "No findings");
-    const QString severity = ToQString(SeverityName(most->severity));
+    const QString severity = QString::fromStdString(SeverityTitle(most->severity));
     if (check.findings.size() == 1)
         return QCoreApplication::translate("TaskStatusBar", "1 finding (%1)").arg(severity);
     return QCoreApplication::translate("TaskStatusBar", "%1 findings, most severe: %2")
