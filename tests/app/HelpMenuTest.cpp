@@ -82,8 +82,8 @@ TEST(HelpMenu, TheGuideNamesEveryCommandAndEveryFindingsCode)
     const QString text = ShowQuickGuide(*form)->Text->toPlainText();
     for (QMenu* menu : form->menuBar()->findChildren<QMenu*>()) {
         for (const QAction* action : menu->actions()) {
-            if (action->isSeparator() || action->menu() || action->isCheckable()
-                    && action->actionGroup())
+            if (action->isSeparator() || action->menu()
+                || (action->isCheckable() && action->actionGroup()))
                 continue; // the languages are listed by their own names
             QString name = action->text().remove(QLatin1Char('&'));
             name.remove(QStringLiteral("..."));
