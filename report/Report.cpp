@@ -366,19 +366,29 @@ QString EndsVerdict(const ComputedEnds& ends, const std::vector<EndCheck>& check
     const LiftEnd judged = verdict.end.value_or(ends.Governing);
     const QString sentence
         = QString::fromStdString(VerdictSentence(verdict, ends.at(judged), metric, separator));
-    const QString governs = ToQString(LiftEndTitle(ends.Governing)) + QCoreApplication::translate("Report", " governs");
-    const bool startsWithIndex = sentence.startsWith(QStringLiteral("LI = "));
+    const QString governing = ToQString(LiftEndTitle(ends.Governing));
+    // The sentences of a verdict with an index begin with it ("LI = 1.20, ...").
+    const bool startsWithIndex = verdict.index
+        && (verdict.verdict == Verdict::Nominal || verdict.verdict == Verdict::Above1
+            || verdict.verdict == Verdict::Above3);
     if (judged == ends.Governing)
-        return rule + governs + (startsWithIndex ? QStringLiteral(", ") : QStringLiteral(". "))
-            + sentence;
+        return rule
+            + (startsWithIndex ? QCoreApplication::translate("Report", "%1 governs, %2")
+                               : QCoreApplication::translate("Report", "%1 governs. %2"))
+                  .arg(governing, sentence);
     const std::optional<double> index = LiftingIndex(ends.governing());
-    return rule + governs
-        + (index ? QStringLiteral(", LI = ") + QString::fromStdString(FormatFixed(*index, 0, 2, separator))
-                 : QString())
-        + QCoreApplication::translate("Report", "; yet a finding of severity \"limit\" holds at the ")
-        + ToQString(LiftEndName(judged))
-        + QCoreApplication::translate("Report", " (see below), so the task is not within the limit. There: ")
-        + sentence;
+    const bool atDestination = judged == LiftEnd::Destination;
+    if (!index)
+        return rule
+            + (atDestination
+                    ? QCoreApplication::translate("Report", "%1 governs; yet a finding of severity \"limit\" holds at the destination (see below), so the task is not within the limit. There: %2")
+                    : QCoreApplication::translate("Report", "%1 governs; yet a finding of severity \"limit\" holds at the origin (see below), so the task is not within the limit. There: %2"))
+                  .arg(governing, sentence);
+    return rule
+        + (atDestination
+                ? QCoreApplication::translate("Report", "%1 governs, LI = %2; yet a finding of severity \"limit\" holds at the destination (see below), so the task is not within the limit. There: %3")
+                : QCoreApplication::translate("Report", "%1 governs, LI = %2; yet a finding of severity \"limit\" holds at the origin (see below), so the task is not within the limit. There: %3"))
+              .arg(governing, QString::fromStdString(FormatFixed(*index, 0, 2, separator)), sentence);
 }
 
 // Both ends side by side: their inputs, multipliers and results, the end that governs, and
