@@ -52,7 +52,13 @@ Outcome RunArven(const QStringList& arguments, const QByteArray& input = {},
         return {};
     process.write(input);
     process.closeWriteChannel();
-    if (!process.waitForFinished(30000)) {
+    // The sanitizers make a run of many rows some thirty times slower.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int Patience = 180000;
+#else
+    constexpr int Patience = 30000;
+#endif
+    if (!process.waitForFinished(Patience)) {
         process.kill();
         process.waitForFinished();
         ADD_FAILURE() << "arven did not finish";
