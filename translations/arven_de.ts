@@ -134,6 +134,61 @@ Try &quot;%1 --help&quot; for more information.
         <source>only one file can be opened at a time</source>
         <translation>es kann nur eine Datei auf einmal geöffnet werden</translation>
     </message>
+    <message>
+        <source>[file...]</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssessmentFile</name>
+    <message>
+        <source>is &quot;%1&quot;, not a date such as &quot;2026-12-22&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is larger than 1 MiB (%1 bytes) and was not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not JSON (%1 at byte %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not an ARVEN assessment (no JSON object)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be &quot;arven-assessment&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not an ARVEN assessment (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is %1, not a version of this format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is %1, newer than this program reads (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is larger than 1 MiB and was not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AssessmentFileCommands</name>
@@ -232,6 +287,21 @@ Try &quot;%1 --help&quot; for more information.
         <source>Re&amp;do</source>
         <translation>&amp;Wiederholen</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;do %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssessmentJob</name>
+    <message>
+        <source>is %1, not a number of lifts per minute (0 or more)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Autosave</name>
@@ -254,6 +324,310 @@ Try &quot;%1 --help&quot; for more information.
     <message>
         <source>Restore the unsaved assessment of %1?</source>
         <translation>Die ungespeicherte Beurteilung vom %1 wiederherstellen?</translation>
+    </message>
+</context>
+<context>
+    <name>CompositeEndsEditor</name>
+    <message>
+        <source>No task chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No destination: the origin governs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 governs: the end with the lower STRWL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Origin governs: without significant control the destination is for information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a number: the value was not taken.</source>
+        <translation type="unfinished">Keine Zahl: Der Wert wurde nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>Destination of the chosen task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation type="unfinished">Ziel</translation>
+    </message>
+    <message>
+        <source>Where the load is set down: its own H, V and A; the load, frequency, coupling and D are shared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation type="unfinished">cm</translation>
+    </message>
+    <message>
+        <source>deg</source>
+        <translation type="unfinished">deg</translation>
+    </message>
+    <message>
+        <source>Significant control at the destination</source>
+        <translation type="unfinished">Erhebliche Kontrolle am Ziel</translation>
+    </message>
+</context>
+<context>
+    <name>CompositeJob</name>
+    <message>
+        <source>not sustainable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation type="unfinished">Aufgabe</translation>
+    </message>
+    <message>
+        <source>Load (kg)</source>
+        <translation type="unfinished">Last (kg)</translation>
+    </message>
+    <message>
+        <source>H (cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V (cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D (cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A (deg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency (/min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coupling</source>
+        <translation type="unfinished">Kopplung</translation>
+    </message>
+    <message>
+        <source>FIRWL (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STRWL (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STLI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Governs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency sum (/min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FM of sum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration (hours)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CLI</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CompositeJobWindow</name>
+    <message>
+        <source>Each task is a lift of its own: FIRWL is its limit at any frequency (FM = 1), STRWL its limit at its own frequency, FILI and STLI the load over each. The tasks are ranked by STLI, highest first (equal ones keep their order). The CLI starts from the STLI of rank 1; each further task adds its FILI times the growth of 1/FM as its frequency joins the sum of those before it. The FM of a summed frequency uses the V &gt;= 75 cm column only while every task so far lifts at or above 75 cm, and the V &lt; 75 cm column as soon as one lifts lower: that column never allows more, the protective choice. Frequencies between the table&apos;s rows are interpolated; above 15 lifts/min FM is 0 and the job is not sustainable. Values are metric; the job has one duration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composite Job - ARVEN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Duration of the job (hours):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add Current Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Du&amp;plicate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit in Main Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update &amp;From Main Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Findings of the tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steps of the composite lifting index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy as Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xport CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no findings.</source>
+        <translation type="unfinished">keine Befunde.</translation>
+    </message>
+    <message>
+        <source>Findings of each task, as a single task gets them:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CLI = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The main window&apos;s task was added as task %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task %1 is in the main window: change it there (drag its cursors), then Update From Main Window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The main window shows its frequency as &quot;%1&quot; lifts/min.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task %1 was updated from the main window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tables were copied as text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The composite job was not exported to %1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CompositeTaskModel</name>
+    <message>
+        <source>An index of this task alone exceeds 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 not valid: Good, Fair or Poor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 not valid: lifts per minute cannot be negative</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -333,6 +707,21 @@ Try &quot;%1 --help&quot; for more information.
     </message>
 </context>
 <context>
+    <name>FileChecks</name>
+    <message>
+        <source>is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder is not writable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileMessages</name>
     <message>
         <source>The file &quot;%1&quot; cannot be written: %2.</source>
@@ -375,6 +764,76 @@ Try &quot;%1 --help&quot; for more information.
     <message>
         <source>&lt;h3&gt;ARVEN %1&lt;/h3&gt;&lt;p&gt;A calculator for the ergonomic assessment of a manual lifting task. For the 1991 revised lifting equation it computes the Recommended Weight Limit (RWL) and the Lifting Index (LI = load / RWL); for the 1981 lifting guideline the Action Limit (AL) and the Maximum Permissible Limit (MPL = 3 &amp;times; AL), each with the multipliers it is made of.&lt;/p&gt;&lt;p&gt;ARVEN supports professional judgement; it does not replace it. Its results are only as sound as the measurements entered, and they mean something only for tasks within the equations&apos; limits (Help &amp;gt; Quick Guide).&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License, version 3 or later. ARVEN comes with absolutely no warranty.&lt;/p&gt;&lt;p&gt;Qt version %2 (built with %3).&lt;/p&gt;</source>
         <translation>&lt;h3&gt;ARVEN %1&lt;/h3&gt;&lt;p&gt;Ein Rechner für die ergonomische Beurteilung einer manuellen Hebeaufgabe. Nach der überarbeiteten NIOSH-Hebegleichung von 1991 berechnet er die empfohlene Gewichtsgrenze (RWL) und den Hebeindex (LI = Last / RWL), nach der NIOSH-Richtlinie von 1981 die Aktionsgrenze (AL) und die maximal zulässige Grenze (MPL = 3 &amp;times; AL), jeweils mit den Multiplikatoren, aus denen sie sich zusammensetzen.&lt;/p&gt;&lt;p&gt;ARVEN unterstützt das fachliche Urteil; es ersetzt es nicht. Seine Ergebnisse sind nur so verlässlich wie die eingegebenen Messwerte und nur für Aufgaben innerhalb der Anwendungsgrenzen der Gleichungen aussagekräftig (Hilfe &amp;gt; Kurzanleitung).&lt;/p&gt;&lt;p&gt;Lizenz: GNU General Public License, Version 3 oder später. ARVEN wird ohne jegliche Gewährleistung bereitgestellt.&lt;/p&gt;&lt;p&gt;Qt-Version %2 (erstellt mit %3).&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>JsonFields</name>
+    <message>
+        <source>field &quot;%1&quot; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be a text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be a finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is %1, beyond the range of a 32-bit float</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be true or false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be a list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>field &quot;%1&quot; must be an object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is &quot;%1&quot;, not one of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be one of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be null or one of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LiftEnds</name>
+    <message>
+        <source>Destination</source>
+        <translation type="unfinished">Ziel</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation type="unfinished">Ursprung</translation>
     </message>
 </context>
 <context>
@@ -456,19 +915,19 @@ Try &quot;%1 --help&quot; for more information.
     </message>
     <message>
         <source>RWL </source>
-        <translation>RWL </translation>
+        <translation type="vanished">RWL </translation>
     </message>
     <message>
         <source>AL </source>
-        <translation>AL </translation>
+        <translation type="vanished">AL </translation>
     </message>
     <message>
         <source> kg</source>
-        <translation> kg</translation>
+        <translation type="vanished"> kg</translation>
     </message>
     <message>
         <source> lb</source>
-        <translation> lb</translation>
+        <translation type="vanished"> lb</translation>
     </message>
     <message>
         <source>governs</source>
@@ -492,15 +951,15 @@ Try &quot;%1 --help&quot; for more information.
     </message>
     <message>
         <source>With significant control the end with the greater LI governs: </source>
-        <translation>Bei erheblicher Kontrolle ist der Punkt mit dem größeren LI maßgebend: </translation>
+        <translation type="vanished">Bei erheblicher Kontrolle ist der Punkt mit dem größeren LI maßgebend: </translation>
     </message>
     <message>
         <source>Without significant control the origin governs: </source>
-        <translation>Ohne erhebliche Kontrolle ist der Ursprung maßgebend: </translation>
+        <translation type="vanished">Ohne erhebliche Kontrolle ist der Ursprung maßgebend: </translation>
     </message>
     <message>
         <source>%1 governs.</source>
-        <translation>maßgebend ist %1.</translation>
+        <translation type="vanished">maßgebend ist %1.</translation>
     </message>
     <message>
         <source>&lt;p&gt;No findings&lt;/p&gt;</source>
@@ -512,7 +971,7 @@ Try &quot;%1 --help&quot; for more information.
     </message>
     <message>
         <source>To reach the limit: </source>
-        <translation>Um die Grenze einzuhalten: </translation>
+        <translation type="vanished">Um die Grenze einzuhalten: </translation>
     </message>
     <message>
         <source>Not a number: the value was not taken.</source>
@@ -528,11 +987,56 @@ Try &quot;%1 --help&quot; for more information.
     </message>
     <message>
         <source> LI </source>
-        <translation> LI </translation>
+        <translation type="vanished"> LI </translation>
     </message>
     <message>
         <source> (governs)</source>
-        <translation> (maßgebend)</translation>
+        <translation type="vanished"> (maßgebend)</translation>
+    </message>
+    <message>
+        <source>%1 LI %2 (governs)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 LI %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>an end and an input, as &quot;Origin H&quot;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation type="unfinished">Grenze</translation>
+    </message>
+    <message>
+        <source>RWL %1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RWL %1 lb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AL %1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AL %1 lb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With significant control the end with the greater LI governs: %1 governs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without significant control the origin governs: %1 governs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To reach the limit: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -849,19 +1353,19 @@ Try &quot;%1 --help&quot; for more information.
     </message>
     <message>
         <source>Composite lifting index CLI = </source>
-        <translation>Zusammengesetzter Hebeindex CLI = </translation>
+        <translation type="vanished">Zusammengesetzter Hebeindex CLI = </translation>
     </message>
     <message>
         <source>: 1 or more, the job is at or above the limit.</source>
-        <translation>: 1 oder mehr, die Tätigkeit liegt an oder über der Grenze.</translation>
+        <translation type="vanished">: 1 oder mehr, die Tätigkeit liegt an oder über der Grenze.</translation>
     </message>
     <message>
         <source>: not assessable as below the limit, for a finding of severity &quot;limit&quot; holds for %1.</source>
-        <translation>: nicht als unter der Grenze beurteilbar, denn für %1 gilt ein Befund der Schwere „Grenze“.</translation>
+        <translation type="vanished">: nicht als unter der Grenze beurteilbar, denn für %1 gilt ein Befund der Schwere „Grenze“.</translation>
     </message>
     <message>
         <source>: below 1, the job is below the limit.</source>
-        <translation>: unter 1, die Tätigkeit liegt unter der Grenze.</translation>
+        <translation type="vanished">: unter 1, die Tätigkeit liegt unter der Grenze.</translation>
     </message>
     <message>
         <source>The 1981 guideline does not use the destination: the origin&apos;s figures are the task&apos;s, and the destination&apos;s are shown for information only.</source>
@@ -877,27 +1381,27 @@ Try &quot;%1 --help&quot; for more information.
     </message>
     <message>
         <source> governs, where the recommended weight limit is zero and the lifting index undefined.</source>
-        <translation> ist maßgebend; dort ist die empfohlene Gewichtsgrenze null und der Hebeindex nicht definiert.</translation>
+        <translation type="vanished"> ist maßgebend; dort ist die empfohlene Gewichtsgrenze null und der Hebeindex nicht definiert.</translation>
     </message>
     <message>
         <source> governs, LI = </source>
-        <translation> ist maßgebend, LI = </translation>
+        <translation type="vanished"> ist maßgebend, LI = </translation>
     </message>
     <message>
         <source>: above 3, high risk for most workers.</source>
-        <translation>: über 3, hohes Risiko für die meisten Beschäftigten.</translation>
+        <translation type="vanished">: über 3, hohes Risiko für die meisten Beschäftigten.</translation>
     </message>
     <message>
         <source>: above 1 and up to 3, increased risk for some workers.</source>
-        <translation>: über 1 bis 3, erhöhtes Risiko für einige Beschäftigte.</translation>
+        <translation type="vanished">: über 1 bis 3, erhöhtes Risiko für einige Beschäftigte.</translation>
     </message>
     <message>
         <source>: at or below 1, yet a finding of severity &quot;limit&quot; holds at an end (see below), so the task is not within the limit.</source>
-        <translation>: höchstens 1, doch an einem Punkt gilt ein Befund der Schwere „Grenze“ (siehe unten), daher liegt die Aufgabe nicht innerhalb der Grenze.</translation>
+        <translation type="vanished">: höchstens 1, doch an einem Punkt gilt ein Befund der Schwere „Grenze“ (siehe unten), daher liegt die Aufgabe nicht innerhalb der Grenze.</translation>
     </message>
     <message>
         <source>: at or below 1, within the recommended weight limit.</source>
-        <translation>: höchstens 1, innerhalb der empfohlenen Gewichtsgrenze.</translation>
+        <translation type="vanished">: höchstens 1, innerhalb der empfohlenen Gewichtsgrenze.</translation>
     </message>
     <message>
         <source>Origin and destination</source>
@@ -985,6 +1489,42 @@ Begrenzender Faktor: </translation>
         <source> style=&quot;font-size: 7.5pt&quot;</source>
         <translation> style=&quot;font-size: 7.5pt&quot;</translation>
     </message>
+    <message>
+        <source>%1 governs, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 governs. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 governs; yet a finding of severity &quot;limit&quot; holds at the destination (see below), so the task is not within the limit. There: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 governs; yet a finding of severity &quot;limit&quot; holds at the origin (see below), so the task is not within the limit. There: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 governs, LI = %2; yet a finding of severity &quot;limit&quot; holds at the destination (see below), so the task is not within the limit. There: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 governs, LI = %2; yet a finding of severity &quot;limit&quot; holds at the origin (see below), so the task is not within the limit. There: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verdict on the job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The main window&apos;s task is task %1 of the job; it is set out in detail after the job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The main window&apos;s task is not one of the job&apos;s tasks: it is set out after the job for reference only, and the job&apos;s verdict does not include it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReportCommands</name>
@@ -1020,6 +1560,18 @@ Begrenzender Faktor: </translation>
         <source>The report was not printed. %1</source>
         <translation>Der Bericht wurde nicht gedruckt. %1</translation>
     </message>
+    <message>
+        <source>Print Report Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preview could not be drawn. %1</source>
+        <translation type="unfinished">Die Vorschau konnte nicht erstellt werden. %1</translation>
+    </message>
+    <message>
+        <source>Print Report Previe&amp;w...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReportDocument</name>
@@ -1042,6 +1594,85 @@ Begrenzender Faktor: </translation>
     <message>
         <source>The printer did not accept the report.</source>
         <translation>Der Drucker hat den Bericht nicht angenommen.</translation>
+    </message>
+</context>
+<context>
+    <name>StrictJson</name>
+    <message>
+        <source>text after the end of the document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not JSON (%1 at byte %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value is expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a digit is expected before &quot;.&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number has a leading zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a digit is expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a digit is expected after &quot;.&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a digit is expected in the exponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a text is not valid UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a text is not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a control character (0x%1) inside a text must be written as an escape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;\u&quot; needs four hexadecimal digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;\%1&quot; is not an escape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a key in quotes is expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>field &quot;%1&quot; is given twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;:&quot; is expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;,&quot; or &quot;}&quot; is expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;,&quot; or &quot;]&quot; is expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>values nested deeper than %1 levels</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1352,6 +1983,134 @@ Begrenzender Faktor: </translation>
         <source>The printer did not accept the document.</source>
         <translation>Der Drucker hat das Dokument nicht angenommen.</translation>
     </message>
+    <message>
+        <source>Drag the blue cursor, or focus and use the arrow keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to edit the load (Enter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to change the duration and frequency (F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to change the coupling (C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to switch between the 1981 and 1991 guidelines (Enter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sitting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Walking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carrying</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Push/Pull</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energy Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kcal/min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mass of Body (Kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished">Last</translation>
+    </message>
+    <message>
+        <source>Lift Height (m): Lower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Squat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stoop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal movement (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force Applied(Kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>speed (m/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grade (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time. min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ARVEN factor sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFreqDlg</name>
@@ -1624,6 +2383,18 @@ Begrenzender Faktor: </translation>
         <source>D = %1 differs by more than %2 from the travel between the ends (|V destination - V origin| = %3).</source>
         <translation>D = %1 weicht um mehr als %2 vom Hubweg zwischen den Punkten ab (|V Ziel - V Ursprung| = %3).</translation>
     </message>
+    <message>
+        <source>warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>info</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TaskCheckWindow</name>
@@ -1653,11 +2424,11 @@ Begrenzender Faktor: </translation>
     </message>
     <message>
         <source>equation</source>
-        <translation>Gleichung</translation>
+        <translation type="vanished">Gleichung</translation>
     </message>
     <message>
         <source>guideline</source>
-        <translation>Richtlinie</translation>
+        <translation type="vanished">Richtlinie</translation>
     </message>
     <message>
         <source>Limiting factor</source>
@@ -1681,15 +2452,59 @@ Begrenzender Faktor: </translation>
     </message>
     <message>
         <source>None: every input lies within the range the %1 was made for, and the load is below the %2.</source>
-        <translation>Keine: Jede Eingabe liegt im Bereich, für den die %1 entwickelt wurde, und die Last liegt unter der %2.</translation>
+        <translation type="vanished">Keine: Jede Eingabe liegt im Bereich, für den die %1 entwickelt wurde, und die Last liegt unter der %2.</translation>
     </message>
     <message>
         <source>The %1 does not assess this task: bring the inputs it names within its ranges first.</source>
-        <translation>Die %1 beurteilt diese Aufgabe nicht: Bringen Sie zuerst die genannten Eingaben in ihre Bereiche.</translation>
+        <translation type="vanished">Die %1 beurteilt diese Aufgabe nicht: Bringen Sie zuerst die genannten Eingaben in ihre Bereiche.</translation>
     </message>
     <message>
         <source>The load is below the %1: nothing needs to change.</source>
         <translation>Die Last liegt unter der %1: Nichts muss geändert werden.</translation>
+    </message>
+    <message>
+        <source>None: every input lies within the range the equation was made for, and the load is below the %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None: every input lies within the range the guideline was made for, and the load is below the %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The equation does not assess this task: bring the inputs it names within its ranges first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The guideline does not assess this task: bring the inputs it names within its ranges first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished">Last</translation>
+    </message>
+    <message>
+        <source>governs</source>
+        <translation type="unfinished">maßgebend</translation>
+    </message>
+    <message>
+        <source>the lower LI, does not govern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for information</source>
+        <translation type="unfinished">zur Information</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination (not used)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 1981 guideline does not use the destination.</source>
+        <translation type="unfinished">Die Richtlinie von 1981 verwendet das Ziel nicht.</translation>
     </message>
 </context>
 <context>
@@ -1714,6 +2529,146 @@ Begrenzender Faktor: </translation>
         <source>Limiting: %1</source>
         <translation>Begrenzend: %1</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>an end and its verdict</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 1981 guideline does not use the destination: the origin&apos;s figures are the task&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With significant control at the destination, the end with the greater LI governs: the destination.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With significant control at the destination, the end with the greater LI governs: the origin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without significant control at the destination, the origin governs; the destination is shown for information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No findings at either end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>between the ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at the destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at the origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 finding (%1) %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 findings at the two ends, most severe (%2) %3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limiting at the destination: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limiting at the origin: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LI %1, nominal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LI %1, increased risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LI %1, high risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No multiplier lowers the limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limiting: %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limiting at the destination: %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limiting at the origin: %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 finding (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 findings, most severe: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaskTable</name>
+    <message>
+        <source>%1 has spaces around its value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is beyond the range of a 32-bit float</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not one of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column %1: %2 has spaces around its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column %1: %2 is not a column name (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column %1: %2 is named twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 fields where the header has %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column %1 (%2): %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UndoCommands</name>
@@ -1735,39 +2690,39 @@ Begrenzender Faktor: </translation>
     </message>
     <message>
         <source>Move</source>
-        <translation>Verschieben</translation>
+        <translation type="vanished">Verschieben</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation>Setzen</translation>
+        <translation type="vanished">Setzen</translation>
     </message>
     <message>
         <source> degrees</source>
-        <translation> Grad</translation>
+        <translation type="vanished"> Grad</translation>
     </message>
     <message>
         <source>the Load</source>
-        <translation>Last</translation>
+        <translation type="vanished">Last</translation>
     </message>
     <message>
         <source>the Frequency</source>
-        <translation>Frequenz</translation>
+        <translation type="vanished">Frequenz</translation>
     </message>
     <message>
         <source> lifts/min</source>
-        <translation> Hebungen/min</translation>
+        <translation type="vanished"> Hebungen/min</translation>
     </message>
     <message>
         <source>the Duration</source>
-        <translation>Dauer</translation>
+        <translation type="vanished">Dauer</translation>
     </message>
     <message>
         <source> hours</source>
-        <translation> Stunden</translation>
+        <translation type="vanished"> Stunden</translation>
     </message>
     <message>
         <source>the Coupling</source>
-        <translation>Kopplung</translation>
+        <translation type="vanished">Kopplung</translation>
     </message>
     <message>
         <source>Edit the Task</source>
@@ -1804,6 +2759,281 @@ Begrenzender Faktor: </translation>
     <message>
         <source>Edit the Details</source>
         <translation>Angaben bearbeiten</translation>
+    </message>
+    <message>
+        <source>Move %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation type="unfinished">%1 Grad</translation>
+    </message>
+    <message>
+        <source>Set the Load to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the Frequency to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lifts/min</source>
+        <translation type="unfinished">%1 Hebungen/min</translation>
+    </message>
+    <message>
+        <source>Set the Duration to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation type="unfinished">%1 Stunden</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the Coupling to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>nominal (LI below 1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LI 1 or more: increased risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LI 3 or more: high risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>below the AL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at or above the AL, below the MPL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at or above the MPL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not assessable by the equation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not assessable by the guideline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H beyond %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V beyond %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D beyond %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D beyond %1 - V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A beyond %1 degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable by the equation: %1, where it gives RWL 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable by the guideline: %1, where it gives no AL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable by the equation: RWL %1, not sustainable under a load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable by the equation: RWL %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable by the guideline: AL %1, not sustainable under a load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable by the guideline: AL %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RWL %1, LI %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AL %1, MPL %2: the load of %3 is at or above the MPL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AL %1, MPL %2: the load of %3 is below the AL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AL %1, MPL %2: the load of %3 lies between them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (cut-offs applied)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lift/min</source>
+        <translation type="unfinished">%1 Hebung/min</translation>
+    </message>
+    <message>
+        <source>%1 lifts/min</source>
+        <translation type="unfinished">%1 Hebungen/min</translation>
+    </message>
+    <message>
+        <source>1 up to 1 lift/min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 - F/Fmax, F %1, Fmax %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>table: %1, %2, V &gt;= %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>table: %1, %2, V &lt; %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At the destination: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>task %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composite lifting index CLI = %1: not sustainable, the job is above the limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composite lifting index CLI = %1: 1 or more, the job is at or above the limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composite lifting index CLI = %1: not assessable as below the limit, for a finding of severity &quot;limit&quot; holds for %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composite lifting index CLI = %1: below 1, the job is below the limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composite lifting index CLI = %1: undefined, the job cannot be judged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task of rank 1 (the highest STLI), where the CLI starts: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The equation&apos;s cut-offs are applied: HM, VM, DM and AM are 0 beyond H 63 cm, V 175 cm, D 175 cm and A 135 degrees.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LI = %1</source>
+        <translation type="unfinished">LI = %1</translation>
+    </message>
+    <message>
+        <source>%1, below 1: nominal. The load is below the recommended weight limit for nearly all healthy workers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, 1 or more and below 3: increased risk for some workers. Redesign of the task is advised.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, 3 or more: high risk for most workers. The task should be redesigned.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The load is below the action limit (AL): acceptable for most workers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The load is at or above the action limit (AL) and below the maximum permissible limit (MPL): administrative controls are required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The load is at or above the maximum permissible limit (MPL): unacceptable, engineering controls are required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable: the task lies outside the equation. %1 The equation gives RWL = 0 there: the task must be redesigned or assessed another way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable: the task lies outside the guideline. %1 The task must be redesigned or assessed another way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For reference only, the formulas as written give RWL = %1 and LI = %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For reference only, the formulas as written give AL = %1 and load / AL = %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For reference only, the formulas as written give RWL = %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For reference only, the formulas as written give AL = %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable: RWL = %1, no load may be lifted under these conditions: not sustainable, the index is infinite. The task must be redesigned or assessed another way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable: RWL = %1, no load may be lifted under these conditions. The task must be redesigned or assessed another way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable: AL = %1, no load may be lifted under these conditions: not sustainable, the index is infinite. The task must be redesigned or assessed another way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable: AL = %1, no load may be lifted under these conditions. The task must be redesigned or assessed another way.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>Writes the report of an assessment file as a PDF document, without a window: --report FILE.arven OUT.pdf.</source>
-        <translation>Écrit le rapport d&apos;un fichier d&apos;évaluation en document PDF, sans fenêtre : --report FICHIER.arven SORTIE.pdf.</translation>
+        <translation>Écrit le rapport d&apos;un fichier d&apos;évaluation en document PDF, sans fenêtre&#xa0;: --report FICHIER.arven SORTIE.pdf.</translation>
     </message>
     <message>
         <source>Speaks the language given (en, es, pt_BR, de, fr, it) in place of the environment&apos;s.</source>
@@ -104,11 +104,11 @@
     </message>
     <message>
         <source>An assessment (.arven) to open; with --compute, the assessments and .csv tables to compute; with --report, the assessment and the PDF to write.</source>
-        <translation>Une évaluation (.arven) à ouvrir ; avec --compute, les évaluations et tableaux .csv à calculer ; avec --report, l&apos;évaluation et le PDF à écrire.</translation>
+        <translation>Une évaluation (.arven) à ouvrir&#xa0;; avec --compute, les évaluations et tableaux .csv à calculer&#xa0;; avec --report, l&apos;évaluation et le PDF à écrire.</translation>
     </message>
     <message>
         <source>the language &quot;%1&quot; is not one the program speaks (en, es, pt_BR, de, fr, it)</source>
-        <translation>la langue « %1 » n&apos;est pas une langue du programme (en, es, pt_BR, de, fr, it)</translation>
+        <translation>la langue «&#xa0;%1&#xa0;» n&apos;est pas une langue du programme (en, es, pt_BR, de, fr, it)</translation>
     </message>
     <message>
         <source>--report and --compute cannot be combined</source>
@@ -122,8 +122,8 @@
         <source>%1: %2
 Try &quot;%1 --help&quot; for more information.
 </source>
-        <translation>%1 : %2
-Essayez « %1 --help » pour plus d&apos;informations.
+        <translation>%1&#xa0;: %2
+Essayez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.
 </translation>
     </message>
     <message>
@@ -133,6 +133,61 @@ Essayez « %1 --help » pour plus d&apos;informations.
     <message>
         <source>only one file can be opened at a time</source>
         <translation>un seul fichier peut être ouvert à la fois</translation>
+    </message>
+    <message>
+        <source>[file...]</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssessmentFile</name>
+    <message>
+        <source>is &quot;%1&quot;, not a date such as &quot;2026-12-22&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is larger than 1 MiB (%1 bytes) and was not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not JSON (%1 at byte %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not an ARVEN assessment (no JSON object)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be &quot;arven-assessment&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not an ARVEN assessment (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is %1, not a version of this format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is %1, newer than this program reads (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is larger than 1 MiB and was not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -183,11 +238,11 @@ Essayez « %1 --help » pour plus d&apos;informations.
     </message>
     <message>
         <source>The assessment &quot;%1&quot; has unsaved changes.</source>
-        <translation>L&apos;évaluation « %1 » comporte des modifications non enregistrées.</translation>
+        <translation>L&apos;évaluation «&#xa0;%1&#xa0;» comporte des modifications non enregistrées.</translation>
     </message>
     <message>
         <source>Do you want to save them?</source>
-        <translation>Voulez-vous les enregistrer ?</translation>
+        <translation>Voulez-vous les enregistrer&#xa0;?</translation>
     </message>
     <message>
         <source>The assessment was not opened. %1</source>
@@ -211,11 +266,11 @@ Essayez « %1 --help » pour plus d&apos;informations.
     </message>
     <message>
         <source>The file &quot;%1&quot; has been changed by another program since it was opened or saved here.</source>
-        <translation>Le fichier « %1 » a été modifié par un autre programme depuis son ouverture ou son enregistrement ici.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» a été modifié par un autre programme depuis son ouverture ou son enregistrement ici.</translation>
     </message>
     <message>
         <source>Overwrite that change with the assessment in this window, or save it as another file?</source>
-        <translation>Écraser cette modification avec l&apos;évaluation de cette fenêtre, ou l&apos;enregistrer dans un autre fichier ?</translation>
+        <translation>Écraser cette modification avec l&apos;évaluation de cette fenêtre, ou l&apos;enregistrer dans un autre fichier&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
@@ -232,6 +287,21 @@ Essayez « %1 --help » pour plus d&apos;informations.
         <source>Re&amp;do</source>
         <translation>&amp;Rétablir</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;do %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssessmentJob</name>
+    <message>
+        <source>is %1, not a number of lifts per minute (0 or more)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Autosave</name>
@@ -241,7 +311,7 @@ Essayez « %1 --help » pour plus d&apos;informations.
     </message>
     <message>
         <source>ARVEN did not end normally while it was open; it was based on &quot;%1&quot;.</source>
-        <translation>ARVEN ne s&apos;est pas fermé normalement pendant qu&apos;il était ouvert ; l&apos;évaluation partait de « %1 ».</translation>
+        <translation>ARVEN ne s&apos;est pas fermé normalement pendant qu&apos;il était ouvert&#xa0;; l&apos;évaluation partait de «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
@@ -253,7 +323,311 @@ Essayez « %1 --help » pour plus d&apos;informations.
     </message>
     <message>
         <source>Restore the unsaved assessment of %1?</source>
-        <translation>Restaurer l&apos;évaluation non enregistrée du %1 ?</translation>
+        <translation>Restaurer l&apos;évaluation non enregistrée du %1&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>CompositeEndsEditor</name>
+    <message>
+        <source>No task chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No destination: the origin governs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 governs: the end with the lower STRWL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Origin governs: without significant control the destination is for information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a number: the value was not taken.</source>
+        <translation type="unfinished">Pas un nombre&#xa0;: la valeur n&apos;a pas été prise.</translation>
+    </message>
+    <message>
+        <source>Destination of the chosen task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation type="unfinished">Destination</translation>
+    </message>
+    <message>
+        <source>Where the load is set down: its own H, V and A; the load, frequency, coupling and D are shared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation type="unfinished">cm</translation>
+    </message>
+    <message>
+        <source>deg</source>
+        <translation type="unfinished">deg</translation>
+    </message>
+    <message>
+        <source>Significant control at the destination</source>
+        <translation type="unfinished">Contrôle significatif à la destination</translation>
+    </message>
+</context>
+<context>
+    <name>CompositeJob</name>
+    <message>
+        <source>not sustainable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation type="unfinished">Tâche</translation>
+    </message>
+    <message>
+        <source>Load (kg)</source>
+        <translation type="unfinished">Charge (kg)</translation>
+    </message>
+    <message>
+        <source>H (cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V (cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D (cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A (deg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency (/min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coupling</source>
+        <translation type="unfinished">Préhension</translation>
+    </message>
+    <message>
+        <source>FIRWL (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STRWL (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STLI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Governs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency sum (/min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FM of sum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration (hours)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CLI</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CompositeJobWindow</name>
+    <message>
+        <source>Each task is a lift of its own: FIRWL is its limit at any frequency (FM = 1), STRWL its limit at its own frequency, FILI and STLI the load over each. The tasks are ranked by STLI, highest first (equal ones keep their order). The CLI starts from the STLI of rank 1; each further task adds its FILI times the growth of 1/FM as its frequency joins the sum of those before it. The FM of a summed frequency uses the V &gt;= 75 cm column only while every task so far lifts at or above 75 cm, and the V &lt; 75 cm column as soon as one lifts lower: that column never allows more, the protective choice. Frequencies between the table&apos;s rows are interpolated; above 15 lifts/min FM is 0 and the job is not sustainable. Values are metric; the job has one duration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composite Job - ARVEN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Duration of the job (hours):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add Current Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Du&amp;plicate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit in Main Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update &amp;From Main Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Findings of the tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steps of the composite lifting index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy as Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xport CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no findings.</source>
+        <translation type="unfinished">aucune constatation.</translation>
+    </message>
+    <message>
+        <source>Findings of each task, as a single task gets them:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CLI = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The main window&apos;s task was added as task %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task %1 is in the main window: change it there (drag its cursors), then Update From Main Window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The main window shows its frequency as &quot;%1&quot; lifts/min.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task %1 was updated from the main window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tables were copied as text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The composite job was not exported to %1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CompositeTaskModel</name>
+    <message>
+        <source>An index of this task alone exceeds 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 not valid: Good, Fair or Poor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 not valid: lifts per minute cannot be negative</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -261,13 +635,13 @@ Essayez « %1 --help » pour plus d&apos;informations.
     <message>
         <source>%1: cannot be opened: %2
 </source>
-        <translation>%1 : ouverture impossible : %2
+        <translation>%1&#xa0;: ouverture impossible&#xa0;: %2
 </translation>
     </message>
     <message>
         <source>%1: cannot be read: %2
 </source>
-        <translation>%1 : lecture impossible : %2
+        <translation>%1&#xa0;: lecture impossible&#xa0;: %2
 </translation>
     </message>
 </context>
@@ -290,19 +664,19 @@ Essayez « %1 --help » pour plus d&apos;informations.
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation>&amp;Titre :</translation>
+        <translation>&amp;Titre&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Analyst:</source>
-        <translation>&amp;Analyste :</translation>
+        <translation>&amp;Analyste&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation>&amp;Date :</translation>
+        <translation>&amp;Date&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Notes:</source>
-        <translation>&amp;Notes :</translation>
+        <translation>&amp;Notes&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -333,10 +707,25 @@ Essayez « %1 --help » pour plus d&apos;informations.
     </message>
 </context>
 <context>
+    <name>FileChecks</name>
+    <message>
+        <source>is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder is not writable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileMessages</name>
     <message>
         <source>The file &quot;%1&quot; cannot be written: %2.</source>
-        <translation>Le fichier « %1 » ne peut pas être écrit : %2.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» ne peut pas être écrit&#xa0;: %2.</translation>
     </message>
     <message>
         <source>permission denied or the disk is full</source>
@@ -374,7 +763,77 @@ Essayez « %1 --help » pour plus d&apos;informations.
     </message>
     <message>
         <source>&lt;h3&gt;ARVEN %1&lt;/h3&gt;&lt;p&gt;A calculator for the ergonomic assessment of a manual lifting task. For the 1991 revised lifting equation it computes the Recommended Weight Limit (RWL) and the Lifting Index (LI = load / RWL); for the 1981 lifting guideline the Action Limit (AL) and the Maximum Permissible Limit (MPL = 3 &amp;times; AL), each with the multipliers it is made of.&lt;/p&gt;&lt;p&gt;ARVEN supports professional judgement; it does not replace it. Its results are only as sound as the measurements entered, and they mean something only for tasks within the equations&apos; limits (Help &amp;gt; Quick Guide).&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License, version 3 or later. ARVEN comes with absolutely no warranty.&lt;/p&gt;&lt;p&gt;Qt version %2 (built with %3).&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;ARVEN %1&lt;/h3&gt;&lt;p&gt;Un calculateur pour l&apos;évaluation ergonomique d&apos;une tâche de levage manuel. Pour l&apos;équation de levage révisée de 1991, il calcule la limite de poids recommandée (RWL) et l&apos;indice de levage (LI = charge / RWL) ; pour le guide de levage de 1981, la limite d&apos;action (AL) et la limite maximale admissible (MPL = 3 &amp;times; AL), chacune avec les multiplicateurs qui la composent.&lt;/p&gt;&lt;p&gt;ARVEN aide le jugement professionnel ; il ne le remplace pas. Ses résultats ne valent que ce que valent les mesures saisies, et n&apos;ont de sens que pour des tâches dans le domaine de validité des équations (Aide &amp;gt; Guide rapide).&lt;/p&gt;&lt;p&gt;Licence : GNU General Public License, version 3 ou ultérieure. ARVEN est fourni sans aucune garantie.&lt;/p&gt;&lt;p&gt;Qt version %2 (compilé avec %3).&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;ARVEN %1&lt;/h3&gt;&lt;p&gt;Un calculateur pour l&apos;évaluation ergonomique d&apos;une tâche de levage manuel. Pour l&apos;équation de levage révisée de 1991, il calcule la limite de poids recommandée (RWL) et l&apos;indice de levage (LI = charge / RWL)&#xa0;; pour le guide de levage de 1981, la limite d&apos;action (AL) et la limite maximale admissible (MPL = 3 &amp;times; AL), chacune avec les multiplicateurs qui la composent.&lt;/p&gt;&lt;p&gt;ARVEN aide le jugement professionnel&#xa0;; il ne le remplace pas. Ses résultats ne valent que ce que valent les mesures saisies, et n&apos;ont de sens que pour des tâches dans le domaine de validité des équations (Aide &amp;gt; Guide rapide).&lt;/p&gt;&lt;p&gt;Licence&#xa0;: GNU General Public License, version 3 ou ultérieure. ARVEN est fourni sans aucune garantie.&lt;/p&gt;&lt;p&gt;Qt version %2 (compilé avec %3).&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>JsonFields</name>
+    <message>
+        <source>field &quot;%1&quot; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be a text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be a finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is %1, beyond the range of a 32-bit float</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be true or false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be a list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>field &quot;%1&quot; must be an object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is &quot;%1&quot;, not one of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be one of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be null or one of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LiftEnds</name>
+    <message>
+        <source>Destination</source>
+        <translation type="unfinished">Destination</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation type="unfinished">Origine</translation>
     </message>
 </context>
 <context>
@@ -424,7 +883,7 @@ Essayez « %1 --help » pour plus d&apos;informations.
     </message>
     <message>
         <source>Where the load is set down: its own H, V and A; the load, frequency, duration, coupling and D are shared.</source>
-        <translation>Là où la charge est déposée : ses propres H, V et A ; la charge, la fréquence, la durée, la préhension et D sont communs.</translation>
+        <translation>Là où la charge est déposée&#xa0;: ses propres H, V et A&#xa0;; la charge, la fréquence, la durée, la préhension et D sont communs.</translation>
     </message>
     <message>
         <source>Significant control at the destination</source>
@@ -432,11 +891,11 @@ Essayez « %1 --help » pour plus d&apos;informations.
     </message>
     <message>
         <source>The worker re-grasps the load at the destination, holds it there momentarily, or positions or guides it: both ends are computed and the one with the greater LI governs.</source>
-        <translation>L&apos;opérateur reprend la charge à la destination, l&apos;y maintient un instant, ou la positionne ou la guide : les deux extrémités sont calculées et celle au LI le plus élevé est déterminante.</translation>
+        <translation>L&apos;opérateur reprend la charge à la destination, l&apos;y maintient un instant, ou la positionne ou la guide&#xa0;: les deux extrémités sont calculées et celle au LI le plus élevé est déterminante.</translation>
     </message>
     <message>
         <source>Show in the views:</source>
-        <translation>Montrer dans les vues :</translation>
+        <translation>Montrer dans les vues&#xa0;:</translation>
     </message>
     <message>
         <source>Set D From the Ends</source>
@@ -456,19 +915,19 @@ Essayez « %1 --help » pour plus d&apos;informations.
     </message>
     <message>
         <source>RWL </source>
-        <translation>RWL </translation>
+        <translation type="vanished">RWL </translation>
     </message>
     <message>
         <source>AL </source>
-        <translation>AL </translation>
+        <translation type="vanished">AL </translation>
     </message>
     <message>
         <source> kg</source>
-        <translation> kg</translation>
+        <translation type="vanished"> kg</translation>
     </message>
     <message>
         <source> lb</source>
-        <translation> lb</translation>
+        <translation type="vanished"> lb</translation>
     </message>
     <message>
         <source>governs</source>
@@ -484,7 +943,7 @@ Essayez « %1 --help » pour plus d&apos;informations.
     </message>
     <message>
         <source>No destination: the origin is the task.</source>
-        <translation>Pas de destination : l&apos;origine est la tâche.</translation>
+        <translation>Pas de destination&#xa0;: l&apos;origine est la tâche.</translation>
     </message>
     <message>
         <source>The 1981 guideline does not use the destination.</source>
@@ -492,15 +951,15 @@ Essayez « %1 --help » pour plus d&apos;informations.
     </message>
     <message>
         <source>With significant control the end with the greater LI governs: </source>
-        <translation>Avec contrôle significatif, l&apos;extrémité au LI le plus élevé est déterminante : </translation>
+        <translation type="vanished">Avec contrôle significatif, l&apos;extrémité au LI le plus élevé est déterminante&#xa0;: </translation>
     </message>
     <message>
         <source>Without significant control the origin governs: </source>
-        <translation>Sans contrôle significatif, l&apos;origine est déterminante : </translation>
+        <translation type="vanished">Sans contrôle significatif, l&apos;origine est déterminante&#xa0;: </translation>
     </message>
     <message>
         <source>%1 governs.</source>
-        <translation>%1 est déterminante.</translation>
+        <translation type="vanished">%1 est déterminante.</translation>
     </message>
     <message>
         <source>&lt;p&gt;No findings&lt;/p&gt;</source>
@@ -508,19 +967,19 @@ Essayez « %1 --help » pour plus d&apos;informations.
     </message>
     <message>
         <source>Limiting: %1</source>
-        <translation>Facteur limitant : %1</translation>
+        <translation>Facteur limitant&#xa0;: %1</translation>
     </message>
     <message>
         <source>To reach the limit: </source>
-        <translation>Pour atteindre la limite : </translation>
+        <translation type="vanished">Pour atteindre la limite&#xa0;: </translation>
     </message>
     <message>
         <source>Not a number: the value was not taken.</source>
-        <translation>Pas un nombre : la valeur n&apos;a pas été prise.</translation>
+        <translation>Pas un nombre&#xa0;: la valeur n&apos;a pas été prise.</translation>
     </message>
     <message>
         <source>views: %1</source>
-        <translation>vues : %1</translation>
+        <translation>vues&#xa0;: %1</translation>
     </message>
     <message>
         <source>Destination not used by the 1981 guideline · %1</source>
@@ -528,22 +987,67 @@ Essayez « %1 --help » pour plus d&apos;informations.
     </message>
     <message>
         <source> LI </source>
-        <translation> LI </translation>
+        <translation type="vanished"> LI </translation>
     </message>
     <message>
         <source> (governs)</source>
-        <translation> (déterminante)</translation>
+        <translation type="vanished"> (déterminante)</translation>
+    </message>
+    <message>
+        <source>%1 LI %2 (governs)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 LI %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>an end and an input, as &quot;Origin H&quot;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation type="unfinished">Limite</translation>
+    </message>
+    <message>
+        <source>RWL %1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RWL %1 lb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AL %1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AL %1 lb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With significant control the end with the greater LI governs: %1 governs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without significant control the origin governs: %1 governs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To reach the limit: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>OutsideChanges</name>
     <message>
         <source>&quot;%1&quot; was changed on disk: &lt;a href=&quot;reload&quot;&gt;File &amp;gt; Reload&lt;/a&gt;</source>
-        <translation>« %1 » a été modifié sur le disque : &lt;a href=&quot;reload&quot;&gt;Fichier &amp;gt; Recharger&lt;/a&gt;</translation>
+        <translation>«&#xa0;%1&#xa0;» a été modifié sur le disque&#xa0;: &lt;a href=&quot;reload&quot;&gt;Fichier &amp;gt; Recharger&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was changed on disk; File, Reload reads it again</source>
-        <translation>« %1 » a été modifié sur le disque ; Fichier, Recharger le relit</translation>
+        <translation>«&#xa0;%1&#xa0;» a été modifié sur le disque&#xa0;; Fichier, Recharger le relit</translation>
     </message>
 </context>
 <context>
@@ -558,7 +1062,7 @@ Essayez « %1 --help » pour plus d&apos;informations.
     </message>
     <message>
         <source>The printer &quot;%1&quot; could not start the document.</source>
-        <translation>L&apos;imprimante « %1 » n&apos;a pas pu commencer le document.</translation>
+        <translation>L&apos;imprimante «&#xa0;%1&#xa0;» n&apos;a pas pu commencer le document.</translation>
     </message>
 </context>
 <context>
@@ -617,11 +1121,11 @@ Essayez « %1 --help » pour plus d&apos;informations.
     </message>
     <message>
         <source>applied: HM, VM, DM and AM are 0 beyond the ranges</source>
-        <translation>appliquées : HM, VM, DM et AM valent 0 hors des domaines</translation>
+        <translation>appliquées&#xa0;: HM, VM, DM et AM valent 0 hors des domaines</translation>
     </message>
     <message>
         <source>not applied: the formulas as written</source>
-        <translation>non appliquées : les formules telles qu&apos;écrites</translation>
+        <translation>non appliquées&#xa0;: les formules telles qu&apos;écrites</translation>
     </message>
     <message>
         <source>File</source>
@@ -769,7 +1273,7 @@ Essayez « %1 --help » pour plus d&apos;informations.
     </message>
     <message>
         <source>; load / AL = </source>
-        <translation> ; charge / AL = </translation>
+        <translation>&#xa0;; charge / AL = </translation>
     </message>
     <message>
         <source>Note</source>
@@ -789,7 +1293,7 @@ Essayez « %1 --help » pour plus d&apos;informations.
     </message>
     <message>
         <source>No findings: every input lies within the range of the guideline in force.</source>
-        <translation>Aucune constatation : chaque donnée est dans le domaine de la méthode appliquée.</translation>
+        <translation>Aucune constatation&#xa0;: chaque donnée est dans le domaine de la méthode appliquée.</translation>
     </message>
     <message>
         <source>Severity</source>
@@ -801,11 +1305,11 @@ Essayez « %1 --help » pour plus d&apos;informations.
     </message>
     <message>
         <source>Limiting factor: </source>
-        <translation>Facteur limitant : </translation>
+        <translation>Facteur limitant&#xa0;: </translation>
     </message>
     <message>
         <source>To bring the task within the limit, any one of these changes alone would do, with everything else unchanged:</source>
-        <translation>Pour ramener la tâche sous la limite, l&apos;une quelconque de ces modifications suffirait à elle seule, tout le reste inchangé :</translation>
+        <translation>Pour ramener la tâche sous la limite, l&apos;une quelconque de ces modifications suffirait à elle seule, tout le reste inchangé&#xa0;:</translation>
     </message>
     <message>
         <source>Change</source>
@@ -833,71 +1337,71 @@ Essayez « %1 --help » pour plus d&apos;informations.
     </message>
     <message>
         <source>%1 tasks; duration of the job %2. Computed by the 1991 revised lifting equation; the tasks are ranked by decreasing STLI.</source>
-        <translation>%1 tâches ; durée du poste %2. Calculé selon l&apos;équation de levage révisée de 1991 ; les tâches sont classées par STLI décroissant.</translation>
+        <translation>%1 tâches&#xa0;; durée du poste %2. Calculé selon l&apos;équation de levage révisée de 1991&#xa0;; les tâches sont classées par STLI décroissant.</translation>
     </message>
     <message>
         <source>The tasks, with their frequency-independent (FI) and single-task (ST) limits and indices:</source>
-        <translation>Les tâches, avec leurs limites et indices indépendants de la fréquence (FI) et de tâche unique (ST) :</translation>
+        <translation>Les tâches, avec leurs limites et indices indépendants de la fréquence (FI) et de tâche unique (ST)&#xa0;:</translation>
     </message>
     <message>
         <source>The steps of the composite lifting index, in rank order: each adds the next task&apos;s FILI times the change of 1/FM as its frequency joins the sum.</source>
-        <translation>Les étapes de l&apos;indice de levage composite, dans l&apos;ordre du classement : chacune ajoute le FILI de la tâche suivante multiplié par la variation de 1/FM quand sa fréquence entre dans la somme.</translation>
+        <translation>Les étapes de l&apos;indice de levage composite, dans l&apos;ordre du classement&#xa0;: chacune ajoute le FILI de la tâche suivante multiplié par la variation de 1/FM quand sa fréquence entre dans la somme.</translation>
     </message>
     <message>
         <source>The findings of each task, as the task check gives them for a single task:</source>
-        <translation>Les constatations de chaque tâche, telles que la vérification les donne pour une tâche seule :</translation>
+        <translation>Les constatations de chaque tâche, telles que la vérification les donne pour une tâche seule&#xa0;:</translation>
     </message>
     <message>
         <source>Composite lifting index CLI = </source>
-        <translation>Indice de levage composite CLI = </translation>
+        <translation type="vanished">Indice de levage composite CLI = </translation>
     </message>
     <message>
         <source>: 1 or more, the job is at or above the limit.</source>
-        <translation> : 1 ou plus, le poste atteint ou dépasse la limite.</translation>
+        <translation type="vanished">&#xa0;: 1 ou plus, le poste atteint ou dépasse la limite.</translation>
     </message>
     <message>
         <source>: not assessable as below the limit, for a finding of severity &quot;limit&quot; holds for %1.</source>
-        <translation> : non évaluable comme inférieur à la limite, car une constatation de gravité « limite » vaut pour %1.</translation>
+        <translation type="vanished">&#xa0;: non évaluable comme inférieur à la limite, car une constatation de gravité «&#xa0;limite&#xa0;» vaut pour %1.</translation>
     </message>
     <message>
         <source>: below 1, the job is below the limit.</source>
-        <translation> : inférieur à 1, le poste est sous la limite.</translation>
+        <translation type="vanished">&#xa0;: inférieur à 1, le poste est sous la limite.</translation>
     </message>
     <message>
         <source>The 1981 guideline does not use the destination: the origin&apos;s figures are the task&apos;s, and the destination&apos;s are shown for information only.</source>
-        <translation>Le guide de 1981 n&apos;utilise pas la destination : les valeurs de l&apos;origine sont celles de la tâche, et celles de la destination ne sont données qu&apos;à titre d&apos;information.</translation>
+        <translation>Le guide de 1981 n&apos;utilise pas la destination&#xa0;: les valeurs de l&apos;origine sont celles de la tâche, et celles de la destination ne sont données qu&apos;à titre d&apos;information.</translation>
     </message>
     <message>
         <source>With significant control at the destination, the end with the greater lifting index governs: </source>
-        <translation>Avec un contrôle significatif à la destination, l&apos;extrémité à l&apos;indice de levage le plus élevé est déterminante : </translation>
+        <translation>Avec un contrôle significatif à la destination, l&apos;extrémité à l&apos;indice de levage le plus élevé est déterminante&#xa0;: </translation>
     </message>
     <message>
         <source>Without significant control at the destination, the origin governs and the destination is shown for information: </source>
-        <translation>Sans contrôle significatif à la destination, l&apos;origine est déterminante et la destination est donnée à titre d&apos;information : </translation>
+        <translation>Sans contrôle significatif à la destination, l&apos;origine est déterminante et la destination est donnée à titre d&apos;information&#xa0;: </translation>
     </message>
     <message>
         <source> governs, where the recommended weight limit is zero and the lifting index undefined.</source>
-        <translation> est déterminante, là où la limite de poids recommandée est nulle et l&apos;indice de levage indéfini.</translation>
+        <translation type="vanished"> est déterminante, là où la limite de poids recommandée est nulle et l&apos;indice de levage indéfini.</translation>
     </message>
     <message>
         <source> governs, LI = </source>
-        <translation> est déterminante, LI = </translation>
+        <translation type="vanished"> est déterminante, LI = </translation>
     </message>
     <message>
         <source>: above 3, high risk for most workers.</source>
-        <translation> : supérieur à 3, risque élevé pour la plupart des travailleurs.</translation>
+        <translation type="vanished">&#xa0;: supérieur à 3, risque élevé pour la plupart des travailleurs.</translation>
     </message>
     <message>
         <source>: above 1 and up to 3, increased risk for some workers.</source>
-        <translation> : supérieur à 1 et jusqu&apos;à 3, risque accru pour certains travailleurs.</translation>
+        <translation type="vanished">&#xa0;: supérieur à 1 et jusqu&apos;à 3, risque accru pour certains travailleurs.</translation>
     </message>
     <message>
         <source>: at or below 1, yet a finding of severity &quot;limit&quot; holds at an end (see below), so the task is not within the limit.</source>
-        <translation> : inférieur ou égal à 1, mais une constatation de gravité « limite » vaut à une extrémité (voir ci-dessous) : la tâche n&apos;est donc pas sous la limite.</translation>
+        <translation type="vanished">&#xa0;: inférieur ou égal à 1, mais une constatation de gravité «&#xa0;limite&#xa0;» vaut à une extrémité (voir ci-dessous)&#xa0;: la tâche n&apos;est donc pas sous la limite.</translation>
     </message>
     <message>
         <source>: at or below 1, within the recommended weight limit.</source>
-        <translation> : inférieur ou égal à 1, dans la limite de poids recommandée.</translation>
+        <translation type="vanished">&#xa0;: inférieur ou égal à 1, dans la limite de poids recommandée.</translation>
     </message>
     <message>
         <source>Origin and destination</source>
@@ -957,7 +1461,7 @@ Essayez « %1 --help » pour plus d&apos;informations.
     </message>
     <message>
         <source>The load, the frequency, the duration, the coupling type and the travel distance D are shared by both ends; each end is computed with its own H, V and A.</source>
-        <translation>La charge, la fréquence, la durée, le type de préhension et le déplacement D sont communs aux deux extrémités ; chaque extrémité est calculée avec ses propres H, V et A.</translation>
+        <translation>La charge, la fréquence, la durée, le type de préhension et le déplacement D sont communs aux deux extrémités&#xa0;; chaque extrémité est calculée avec ses propres H, V et A.</translation>
     </message>
     <message>
         <source>no findings.</source>
@@ -967,7 +1471,7 @@ Essayez « %1 --help » pour plus d&apos;informations.
         <source>
 Limiting factor: </source>
         <translation>
-Facteur limitant : </translation>
+Facteur limitant&#xa0;: </translation>
     </message>
     <message>
         <source>Lifting assessment</source>
@@ -984,6 +1488,42 @@ Facteur limitant : </translation>
     <message>
         <source> style=&quot;font-size: 7.5pt&quot;</source>
         <translation> style=&quot;font-size: 7.5pt&quot;</translation>
+    </message>
+    <message>
+        <source>%1 governs, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 governs. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 governs; yet a finding of severity &quot;limit&quot; holds at the destination (see below), so the task is not within the limit. There: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 governs; yet a finding of severity &quot;limit&quot; holds at the origin (see below), so the task is not within the limit. There: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 governs, LI = %2; yet a finding of severity &quot;limit&quot; holds at the destination (see below), so the task is not within the limit. There: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 governs, LI = %2; yet a finding of severity &quot;limit&quot; holds at the origin (see below), so the task is not within the limit. There: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verdict on the job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The main window&apos;s task is task %1 of the job; it is set out in detail after the job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The main window&apos;s task is not one of the job&apos;s tasks: it is set out after the job for reference only, and the job&apos;s verdict does not include it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1560,18 @@ Facteur limitant : </translation>
         <source>The report was not printed. %1</source>
         <translation>Le rapport n&apos;a pas été imprimé. %1</translation>
     </message>
+    <message>
+        <source>Print Report Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preview could not be drawn. %1</source>
+        <translation type="unfinished">L&apos;aperçu n&apos;a pas pu être dessiné. %1</translation>
+    </message>
+    <message>
+        <source>Print Report Previe&amp;w...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReportDocument</name>
@@ -1042,6 +1594,85 @@ Facteur limitant : </translation>
     <message>
         <source>The printer did not accept the report.</source>
         <translation>L&apos;imprimante n&apos;a pas accepté le rapport.</translation>
+    </message>
+</context>
+<context>
+    <name>StrictJson</name>
+    <message>
+        <source>text after the end of the document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not JSON (%1 at byte %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value is expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a digit is expected before &quot;.&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number has a leading zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a digit is expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a digit is expected after &quot;.&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a digit is expected in the exponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a text is not valid UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a text is not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a control character (0x%1) inside a text must be written as an escape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;\u&quot; needs four hexadecimal digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;\%1&quot; is not an escape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a key in quotes is expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>field &quot;%1&quot; is given twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;:&quot; is expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;,&quot; or &quot;}&quot; is expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;,&quot; or &quot;]&quot; is expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>values nested deeper than %1 levels</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1095,7 +1726,7 @@ Facteur limitant : </translation>
     </message>
     <message>
         <source>Hand-to-container coupling. Good coupling generally refers to good handles or cutouts, or comfortable wrapping grips.  Fair coupling refers to fair handles or grips with 90 deg hand flexure.  Poor coupling is with no handles and difficult gripping.</source>
-        <translation>Préhension main-objet. Bonne : poignées ou découpes adaptées, ou prise enveloppante confortable.  Moyenne : poignées ou prises moyennes, main fléchie à 90 deg.  Mauvaise : sans poignées, prise difficile.</translation>
+        <translation>Préhension main-objet. Bonne&#xa0;: poignées ou découpes adaptées, ou prise enveloppante confortable.  Moyenne&#xa0;: poignées ou prises moyennes, main fléchie à 90 deg.  Mauvaise&#xa0;: sans poignées, prise difficile.</translation>
     </message>
     <message>
         <source>Load weight in (Kg or lb).</source>
@@ -1203,7 +1834,7 @@ Facteur limitant : </translation>
     </message>
     <message>
         <source>RWL = %1;  LI = %2</source>
-        <translation>RWL = %1 ;  LI = %2</translation>
+        <translation>RWL = %1&#xa0;;  LI = %2</translation>
     </message>
     <message>
         <source>Horizontal (in)</source>
@@ -1352,6 +1983,134 @@ Facteur limitant : </translation>
         <source>The printer did not accept the document.</source>
         <translation>L&apos;imprimante n&apos;a pas accepté le document.</translation>
     </message>
+    <message>
+        <source>Drag the blue cursor, or focus and use the arrow keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to edit the load (Enter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to change the duration and frequency (F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to change the coupling (C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to switch between the 1981 and 1991 guidelines (Enter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sitting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Walking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carrying</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Push/Pull</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energy Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kcal/min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mass of Body (Kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lift Height (m): Lower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Squat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stoop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal movement (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force Applied(Kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>speed (m/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grade (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time. min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ARVEN factor sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFreqDlg</name>
@@ -1380,11 +2139,11 @@ Facteur limitant : </translation>
     </message>
     <message>
         <source>Load (Kg):</source>
-        <translation>Charge (kg) :</translation>
+        <translation>Charge (kg)&#xa0;:</translation>
     </message>
     <message>
         <source>Load (lb):</source>
-        <translation>Charge (lb) :</translation>
+        <translation>Charge (lb)&#xa0;:</translation>
     </message>
     <message>
         <source>Load not valid</source>
@@ -1426,23 +2185,23 @@ Facteur limitant : </translation>
     </message>
     <message>
         <source>%1 lift/min</source>
-        <translation>%1 levage/min</translation>
+        <translation>%1&#xa0;levage/min</translation>
     </message>
     <message>
         <source>%1 lifts/min</source>
-        <translation>%1 levages/min</translation>
+        <translation>%1&#xa0;levages/min</translation>
     </message>
     <message>
         <source>%1 hour</source>
-        <translation>%1 heure</translation>
+        <translation>%1&#xa0;heure</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation>%1 heures</translation>
+        <translation>%1&#xa0;heures</translation>
     </message>
     <message>
         <source>%1 degrees</source>
-        <translation>%1 degrés</translation>
+        <translation>%1&#xa0;degrés</translation>
     </message>
     <message>
         <source>Beyond %1 (%2 = %3)</source>
@@ -1450,7 +2209,7 @@ Facteur limitant : </translation>
     </message>
     <message>
         <source>the cut-offs are applied; the formula as written would give %1 = %2, for reference only.</source>
-        <translation>les bornes sont appliquées ; la formule telle qu&apos;écrite donnerait %1 = %2, à titre indicatif seulement.</translation>
+        <translation>les bornes sont appliquées&#xa0;; la formule telle qu&apos;écrite donnerait %1 = %2, à titre indicatif seulement.</translation>
     </message>
     <message>
         <source>the computed %1 (%2) is shown for reference only.</source>
@@ -1458,19 +2217,19 @@ Facteur limitant : </translation>
     </message>
     <message>
         <source>%1 the task lies outside the 1981 guideline&apos;s range; %2</source>
-        <translation>%1, la tâche sort du domaine du guide de 1981 ; %2</translation>
+        <translation>%1, la tâche sort du domaine du guide de 1981&#xa0;; %2</translation>
     </message>
     <message>
         <source>Hands closer than %1 (H = %2) are taken as %1: HM stays 1.</source>
-        <translation>Des mains à moins de %1 (H = %2) sont comptées à %1 : HM reste 1.</translation>
+        <translation>Des mains à moins de %1 (H = %2) sont comptées à %1&#xa0;: HM reste 1.</translation>
     </message>
     <message>
         <source>%1 the equation sets HM to 0: the object is too far to lift safely at all; the curve&apos;s %2/H value (%3) is shown for reference only.</source>
-        <translation>%1, l&apos;équation fixe HM à 0 : l&apos;objet est trop éloigné pour être levé sans risque ; la valeur %2/H de la courbe (%3) n&apos;est donnée qu&apos;à titre indicatif.</translation>
+        <translation>%1, l&apos;équation fixe HM à 0&#xa0;: l&apos;objet est trop éloigné pour être levé sans risque&#xa0;; la valeur %2/H de la courbe (%3) n&apos;est donnée qu&apos;à titre indicatif.</translation>
     </message>
     <message>
         <source>%1 the equation sets HM to 0: the object is too far to lift safely at all; %2</source>
-        <translation>%1, l&apos;équation fixe HM à 0 : l&apos;objet est trop éloigné pour être levé sans risque ; %2</translation>
+        <translation>%1, l&apos;équation fixe HM à 0&#xa0;: l&apos;objet est trop éloigné pour être levé sans risque&#xa0;; %2</translation>
     </message>
     <message>
         <source>The hands (V = %1) are below the floor level the equation assumes.</source>
@@ -1482,39 +2241,39 @@ Facteur limitant : </translation>
     </message>
     <message>
         <source>%1 the equation sets VM to 0; %2</source>
-        <translation>%1, l&apos;équation fixe VM à 0 ; %2</translation>
+        <translation>%1, l&apos;équation fixe VM à 0&#xa0;; %2</translation>
     </message>
     <message>
         <source>Travel under %1 (D = %2) is taken as %1: DM stays 1.</source>
-        <translation>Un déplacement inférieur à %1 (D = %2) est compté à %1 : DM reste 1.</translation>
+        <translation>Un déplacement inférieur à %1 (D = %2) est compté à %1&#xa0;: DM reste 1.</translation>
     </message>
     <message>
         <source>%1 the equation sets DM to 0; %2</source>
-        <translation>%1, l&apos;équation fixe DM à 0 ; %2</translation>
+        <translation>%1, l&apos;équation fixe DM à 0&#xa0;; %2</translation>
     </message>
     <message>
         <source>D = %1 is beyond %2 - V = %3: the lift would end above %2 and the task lies outside the 1981 guideline&apos;s range; %4</source>
-        <translation>D = %1 dépasse %2 - V = %3 : le levage finirait au-dessus de %2 et la tâche sort du domaine du guide de 1981 ; %4</translation>
+        <translation>D = %1 dépasse %2 - V = %3&#xa0;: le levage finirait au-dessus de %2 et la tâche sort du domaine du guide de 1981&#xa0;; %4</translation>
     </message>
     <message>
         <source>The angle is a magnitude: enter it without a sign (A = %1 makes AM %2, more than 1).</source>
-        <translation>L&apos;angle est une valeur absolue : saisissez-le sans signe (A = %1 donne AM = %2, plus que 1).</translation>
+        <translation>L&apos;angle est une valeur absolue&#xa0;: saisissez-le sans signe (A = %1 donne AM = %2, plus que 1).</translation>
     </message>
     <message>
         <source>%1 the equation sets AM to 0; %2</source>
-        <translation>%1, l&apos;équation fixe AM à 0 ; %2</translation>
+        <translation>%1, l&apos;équation fixe AM à 0&#xa0;; %2</translation>
     </message>
     <message>
         <source>This frequency cannot be sustained for this duration (%1 for %2 with the hands at or above %3): the table&apos;s zero cell gives FM = 0.</source>
-        <translation>Cette fréquence ne peut pas être tenue pendant cette durée (%1 pendant %2, mains à %3 ou plus haut) : la case nulle du tableau donne FM = 0.</translation>
+        <translation>Cette fréquence ne peut pas être tenue pendant cette durée (%1 pendant %2, mains à %3 ou plus haut)&#xa0;: la case nulle du tableau donne FM = 0.</translation>
     </message>
     <message>
         <source>This frequency cannot be sustained for this duration (%1 for %2 with the hands below %3): the table&apos;s zero cell gives FM = 0.</source>
-        <translation>Cette fréquence ne peut pas être tenue pendant cette durée (%1 pendant %2, mains sous %3) : la case nulle du tableau donne FM = 0.</translation>
+        <translation>Cette fréquence ne peut pas être tenue pendant cette durée (%1 pendant %2, mains sous %3)&#xa0;: la case nulle du tableau donne FM = 0.</translation>
     </message>
     <message>
         <source>The frequency (%1) reaches the guideline&apos;s maximum of %2 lifts/min for this height and duration (%3): FM is %4 and the AL is 0 or less.</source>
-        <translation>La fréquence (%1) atteint le maximum du guide, %2 levages/min pour cette hauteur et cette durée (%3) : FM vaut %4 et l&apos;AL vaut 0 ou moins.</translation>
+        <translation>La fréquence (%1) atteint le maximum du guide, %2 levages/min pour cette hauteur et cette durée (%3)&#xa0;: FM vaut %4 et l&apos;AL vaut 0 ou moins.</translation>
     </message>
     <message>
         <source>A negative load (%1) has no meaning.</source>
@@ -1522,23 +2281,23 @@ Facteur limitant : </translation>
     </message>
     <message>
         <source>%1 = %2: no load may be lifted under these conditions.</source>
-        <translation>%1 = %2 : aucune charge ne peut être levée dans ces conditions.</translation>
+        <translation>%1 = %2&#xa0;: aucune charge ne peut être levée dans ces conditions.</translation>
     </message>
     <message>
         <source>LI = %1, 3 or more: high risk for most workers.</source>
-        <translation>LI = %1, 3 ou plus : risque élevé pour la plupart des travailleurs.</translation>
+        <translation>LI = %1, 3 ou plus&#xa0;: risque élevé pour la plupart des travailleurs.</translation>
     </message>
     <message>
         <source>LI = %1, 1 or more: the load (%2) is at or above the recommended weight limit (%3): increased risk for some workers.</source>
-        <translation>LI = %1, 1 ou plus : la charge (%2) atteint ou dépasse la limite de poids recommandée (%3) : risque accru pour certains travailleurs.</translation>
+        <translation>LI = %1, 1 ou plus&#xa0;: la charge (%2) atteint ou dépasse la limite de poids recommandée (%3)&#xa0;: risque accru pour certains travailleurs.</translation>
     </message>
     <message>
         <source>The load (%1) is at or above the MPL (%2 = 3 AL): unacceptable; engineering controls are called for.</source>
-        <translation>La charge (%1) atteint ou dépasse la MPL (%2 = 3 AL) : inacceptable ; des mesures techniques s&apos;imposent.</translation>
+        <translation>La charge (%1) atteint ou dépasse la MPL (%2 = 3 AL)&#xa0;: inacceptable&#xa0;; des mesures techniques s&apos;imposent.</translation>
     </message>
     <message>
         <source>The load (%1) is at or above the AL (%2): administrative controls are called for.</source>
-        <translation>La charge (%1) atteint ou dépasse l&apos;AL (%2) : des mesures organisationnelles s&apos;imposent.</translation>
+        <translation>La charge (%1) atteint ou dépasse l&apos;AL (%2)&#xa0;: des mesures organisationnelles s&apos;imposent.</translation>
     </message>
     <message>
         <source>%1 for %2</source>
@@ -1578,7 +2337,7 @@ Facteur limitant : </translation>
     </message>
     <message>
         <source>The %1 is 0 or less: no load is within it.</source>
-        <translation>La %1 vaut 0 ou moins : aucune charge ne la respecte.</translation>
+        <translation>La %1 vaut 0 ou moins&#xa0;: aucune charge ne la respecte.</translation>
     </message>
     <message>
         <source>load = %1</source>
@@ -1610,19 +2369,31 @@ Facteur limitant : </translation>
     </message>
     <message>
         <source>%1 is already 1: %2 alone cannot %3.</source>
-        <translation>%1 vaut déjà 1 : %2 seul ne permet pas de %3.</translation>
+        <translation>%1 vaut déjà 1&#xa0;: %2 seul ne permet pas de %3.</translation>
     </message>
     <message>
         <source>The other multipliers leave no limit above 0: %1 alone cannot %2.</source>
-        <translation>Les autres multiplicateurs ne laissent aucune limite au-dessus de 0 : %1 seul ne permet pas de %2.</translation>
+        <translation>Les autres multiplicateurs ne laissent aucune limite au-dessus de 0&#xa0;: %1 seul ne permet pas de %2.</translation>
     </message>
     <message>
         <source>Even at %1 = %2, where %3 is 1, %4: %1 alone cannot %5.</source>
-        <translation>Même à %1 = %2, où %3 vaut 1, %4 : %1 seul ne permet pas de %5.</translation>
+        <translation>Même à %1 = %2, où %3 vaut 1, %4&#xa0;: %1 seul ne permet pas de %5.</translation>
     </message>
     <message>
         <source>D = %1 differs by more than %2 from the travel between the ends (|V destination - V origin| = %3).</source>
         <translation>D = %1 s&apos;écarte de plus de %2 du déplacement entre les extrémités (|V destination - V origine| = %3).</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>info</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1637,7 +2408,7 @@ Facteur limitant : </translation>
     </message>
     <message>
         <source>While dragging: %1 = %2 %3, applied when the mouse is released.</source>
-        <translation>Pendant le glissement : %1 = %2 %3, appliqué au relâchement de la souris.</translation>
+        <translation>Pendant le glissement&#xa0;: %1 = %2 %3, appliqué au relâchement de la souris.</translation>
     </message>
     <message>
         <source>As typed in the Dialog View, before Compute.</source>
@@ -1645,7 +2416,7 @@ Facteur limitant : </translation>
     </message>
     <message>
         <source>Not a number yet, so taken as last applied: %1.</source>
-        <translation>Pas encore un nombre, donc pris à la dernière valeur appliquée : %1.</translation>
+        <translation>Pas encore un nombre, donc pris à la dernière valeur appliquée&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Findings (%1)</source>
@@ -1653,11 +2424,11 @@ Facteur limitant : </translation>
     </message>
     <message>
         <source>equation</source>
-        <translation>l&apos;équation</translation>
+        <translation type="vanished">l&apos;équation</translation>
     </message>
     <message>
         <source>guideline</source>
-        <translation>le guide</translation>
+        <translation type="vanished">le guide</translation>
     </message>
     <message>
         <source>Limiting factor</source>
@@ -1665,7 +2436,7 @@ Facteur limitant : </translation>
     </message>
     <message>
         <source>Every multiplier is 1: no factor lowers the %1.</source>
-        <translation>Chaque multiplicateur vaut 1 : aucun facteur n&apos;abaisse la %1.</translation>
+        <translation>Chaque multiplicateur vaut 1&#xa0;: aucun facteur n&apos;abaisse la %1.</translation>
     </message>
     <message>
         <source>The smallest multiplier, the one that lowers the %1 most.</source>
@@ -1681,22 +2452,66 @@ Facteur limitant : </translation>
     </message>
     <message>
         <source>None: every input lies within the range the %1 was made for, and the load is below the %2.</source>
-        <translation>Aucune : chaque donnée est dans le domaine prévu par %1, et la charge est sous la %2.</translation>
+        <translation type="vanished">Aucune&#xa0;: chaque donnée est dans le domaine prévu par %1, et la charge est sous la %2.</translation>
     </message>
     <message>
         <source>The %1 does not assess this task: bring the inputs it names within its ranges first.</source>
-        <translation>Cette tâche n&apos;est pas évaluable par %1 : ramenez d&apos;abord les données signalées dans leurs domaines.</translation>
+        <translation type="vanished">Cette tâche n&apos;est pas évaluable par %1&#xa0;: ramenez d&apos;abord les données signalées dans leurs domaines.</translation>
     </message>
     <message>
         <source>The load is below the %1: nothing needs to change.</source>
-        <translation>La charge est sous la %1 : rien ne doit changer.</translation>
+        <translation>La charge est sous la %1&#xa0;: rien ne doit changer.</translation>
+    </message>
+    <message>
+        <source>None: every input lies within the range the equation was made for, and the load is below the %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None: every input lies within the range the guideline was made for, and the load is below the %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The equation does not assess this task: bring the inputs it names within its ranges first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The guideline does not assess this task: bring the inputs it names within its ranges first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>governs</source>
+        <translation type="unfinished">déterminante</translation>
+    </message>
+    <message>
+        <source>the lower LI, does not govern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for information</source>
+        <translation type="unfinished">pour information</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination (not used)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 1981 guideline does not use the destination.</source>
+        <translation type="unfinished">Le guide de 1981 n&apos;utilise pas la destination.</translation>
     </message>
 </context>
 <context>
     <name>TaskStatusBar</name>
     <message>
         <source>No multiplier lowers the limit: each is 1</source>
-        <translation>Aucun multiplicateur n&apos;abaisse la limite : tous valent 1</translation>
+        <translation>Aucun multiplicateur n&apos;abaisse la limite&#xa0;: tous valent 1</translation>
     </message>
     <message>
         <source>No findings</source>
@@ -1704,15 +2519,155 @@ Facteur limitant : </translation>
     </message>
     <message>
         <source>1 finding (%1): %2</source>
-        <translation>1 constatation (%1) : %2</translation>
+        <translation>1 constatation (%1)&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 findings, most severe (%2): %3</source>
-        <translation>%1 constatations, la plus grave (%2) : %3</translation>
+        <translation>%1 constatations, la plus grave (%2)&#xa0;: %3</translation>
     </message>
     <message>
         <source>Limiting: %1</source>
-        <translation>Limitant : %1</translation>
+        <translation>Limitant&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>an end and its verdict</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 1981 guideline does not use the destination: the origin&apos;s figures are the task&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With significant control at the destination, the end with the greater LI governs: the destination.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With significant control at the destination, the end with the greater LI governs: the origin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without significant control at the destination, the origin governs; the destination is shown for information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No findings at either end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>between the ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at the destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at the origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 finding (%1) %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 findings at the two ends, most severe (%2) %3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limiting at the destination: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limiting at the origin: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LI %1, nominal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LI %1, increased risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LI %1, high risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No multiplier lowers the limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limiting: %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limiting at the destination: %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limiting at the origin: %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 finding (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 findings, most severe: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaskTable</name>
+    <message>
+        <source>%1 has spaces around its value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is beyond the range of a 32-bit float</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not one of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column %1: %2 has spaces around its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column %1: %2 is not a column name (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column %1: %2 is named twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 fields where the header has %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column %1 (%2): %3</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1735,39 +2690,39 @@ Facteur limitant : </translation>
     </message>
     <message>
         <source>Move</source>
-        <translation>Déplacer</translation>
+        <translation type="vanished">Déplacer</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation>Régler</translation>
+        <translation type="vanished">Régler</translation>
     </message>
     <message>
         <source> degrees</source>
-        <translation> degrés</translation>
+        <translation type="vanished"> degrés</translation>
     </message>
     <message>
         <source>the Load</source>
-        <translation>la charge</translation>
+        <translation type="vanished">la charge</translation>
     </message>
     <message>
         <source>the Frequency</source>
-        <translation>la fréquence</translation>
+        <translation type="vanished">la fréquence</translation>
     </message>
     <message>
         <source> lifts/min</source>
-        <translation> levages/min</translation>
+        <translation type="vanished"> levages/min</translation>
     </message>
     <message>
         <source>the Duration</source>
-        <translation>la durée</translation>
+        <translation type="vanished">la durée</translation>
     </message>
     <message>
         <source> hours</source>
-        <translation> heures</translation>
+        <translation type="vanished"> heures</translation>
     </message>
     <message>
         <source>the Coupling</source>
-        <translation>la préhension</translation>
+        <translation type="vanished">la préhension</translation>
     </message>
     <message>
         <source>Edit the Task</source>
@@ -1783,7 +2738,7 @@ Facteur limitant : </translation>
     </message>
     <message>
         <source>Edit &quot;%1&quot; in the Job</source>
-        <translation>Modifier « %1 » dans le poste</translation>
+        <translation>Modifier «&#xa0;%1&#xa0;» dans le poste</translation>
     </message>
     <message>
         <source>Reorder the Job</source>
@@ -1804,6 +2759,281 @@ Facteur limitant : </translation>
     <message>
         <source>Edit the Details</source>
         <translation>Modifier les détails</translation>
+    </message>
+    <message>
+        <source>Move %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation type="unfinished">%1&#xa0;degrés</translation>
+    </message>
+    <message>
+        <source>Set the Load to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the Frequency to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lifts/min</source>
+        <translation type="unfinished">%1&#xa0;levages/min</translation>
+    </message>
+    <message>
+        <source>Set the Duration to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation type="unfinished">%1&#xa0;heures</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the Coupling to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>nominal (LI below 1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LI 1 or more: increased risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LI 3 or more: high risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>below the AL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at or above the AL, below the MPL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at or above the MPL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not assessable by the equation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not assessable by the guideline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H beyond %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V beyond %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D beyond %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D beyond %1 - V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A beyond %1 degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable by the equation: %1, where it gives RWL 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable by the guideline: %1, where it gives no AL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable by the equation: RWL %1, not sustainable under a load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable by the equation: RWL %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable by the guideline: AL %1, not sustainable under a load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable by the guideline: AL %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RWL %1, LI %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AL %1, MPL %2: the load of %3 is at or above the MPL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AL %1, MPL %2: the load of %3 is below the AL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AL %1, MPL %2: the load of %3 lies between them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (cut-offs applied)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lift/min</source>
+        <translation type="unfinished">%1&#xa0;levage/min</translation>
+    </message>
+    <message>
+        <source>%1 lifts/min</source>
+        <translation type="unfinished">%1&#xa0;levages/min</translation>
+    </message>
+    <message>
+        <source>1 up to 1 lift/min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 - F/Fmax, F %1, Fmax %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>table: %1, %2, V &gt;= %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>table: %1, %2, V &lt; %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At the destination: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>task %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composite lifting index CLI = %1: not sustainable, the job is above the limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composite lifting index CLI = %1: 1 or more, the job is at or above the limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composite lifting index CLI = %1: not assessable as below the limit, for a finding of severity &quot;limit&quot; holds for %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composite lifting index CLI = %1: below 1, the job is below the limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composite lifting index CLI = %1: undefined, the job cannot be judged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task of rank 1 (the highest STLI), where the CLI starts: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The equation&apos;s cut-offs are applied: HM, VM, DM and AM are 0 beyond H 63 cm, V 175 cm, D 175 cm and A 135 degrees.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LI = %1</source>
+        <translation type="unfinished">LI = %1</translation>
+    </message>
+    <message>
+        <source>%1, below 1: nominal. The load is below the recommended weight limit for nearly all healthy workers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, 1 or more and below 3: increased risk for some workers. Redesign of the task is advised.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, 3 or more: high risk for most workers. The task should be redesigned.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The load is below the action limit (AL): acceptable for most workers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The load is at or above the action limit (AL) and below the maximum permissible limit (MPL): administrative controls are required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The load is at or above the maximum permissible limit (MPL): unacceptable, engineering controls are required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable: the task lies outside the equation. %1 The equation gives RWL = 0 there: the task must be redesigned or assessed another way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable: the task lies outside the guideline. %1 The task must be redesigned or assessed another way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For reference only, the formulas as written give RWL = %1 and LI = %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For reference only, the formulas as written give AL = %1 and load / AL = %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For reference only, the formulas as written give RWL = %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For reference only, the formulas as written give AL = %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable: RWL = %1, no load may be lifted under these conditions: not sustainable, the index is infinite. The task must be redesigned or assessed another way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable: RWL = %1, no load may be lifted under these conditions. The task must be redesigned or assessed another way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable: AL = %1, no load may be lifted under these conditions: not sustainable, the index is infinite. The task must be redesigned or assessed another way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable: AL = %1, no load may be lifted under these conditions. The task must be redesigned or assessed another way.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

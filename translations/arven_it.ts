@@ -69,11 +69,11 @@
     </message>
     <message>
         <source>over the action limit</source>
-        <translation>oltre il limite d'azione</translation>
+        <translation>oltre il limite d&apos;azione</translation>
     </message>
     <message>
         <source>within the action limit</source>
-        <translation>entro il limite d'azione</translation>
+        <translation>entro il limite d&apos;azione</translation>
     </message>
     <message>
         <source>AL %1 kg, MPL %2 kg, %3, %4</source>
@@ -96,11 +96,11 @@
     </message>
     <message>
         <source>Speaks the language given (en, es, pt_BR, de, fr, it) in place of the environment&apos;s.</source>
-        <translation>Usa la lingua indicata (en, es, pt_BR, de, fr, it) al posto di quella dell'ambiente.</translation>
+        <translation>Usa la lingua indicata (en, es, pt_BR, de, fr, it) al posto di quella dell&apos;ambiente.</translation>
     </message>
     <message>
         <source>Assesses a manual lifting task by the 1981 lifting guideline (AL, MPL) or the 1991 revised lifting equation (RWL, LI).</source>
-        <translation>Valuta un compito di sollevamento manuale secondo la guida al sollevamento del 1981 (AL, MPL) o l'equazione di sollevamento rivista del 1991 (PLR, IS).</translation>
+        <translation>Valuta un compito di sollevamento manuale secondo la guida al sollevamento del 1981 (AL, MPL) o l&apos;equazione di sollevamento rivista del 1991 (PLR, IS).</translation>
     </message>
     <message>
         <source>An assessment (.arven) to open; with --compute, the assessments and .csv tables to compute; with --report, the assessment and the PDF to write.</source>
@@ -133,6 +133,61 @@ Provare «%1 --help» per ulteriori informazioni.
     <message>
         <source>only one file can be opened at a time</source>
         <translation>si può aprire un solo file alla volta</translation>
+    </message>
+    <message>
+        <source>[file...]</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssessmentFile</name>
+    <message>
+        <source>is &quot;%1&quot;, not a date such as &quot;2026-12-22&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is larger than 1 MiB (%1 bytes) and was not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not JSON (%1 at byte %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not an ARVEN assessment (no JSON object)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be &quot;arven-assessment&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not an ARVEN assessment (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is %1, not a version of this format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is %1, newer than this program reads (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is larger than 1 MiB and was not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -232,6 +287,21 @@ Provare «%1 --help» per ulteriori informazioni.
         <source>Re&amp;do</source>
         <translation>&amp;Ripeti</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;do %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssessmentJob</name>
+    <message>
+        <source>is %1, not a number of lifts per minute (0 or more)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Autosave</name>
@@ -257,6 +327,310 @@ Provare «%1 --help» per ulteriori informazioni.
     </message>
 </context>
 <context>
+    <name>CompositeEndsEditor</name>
+    <message>
+        <source>No task chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No destination: the origin governs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 governs: the end with the lower STRWL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Origin governs: without significant control the destination is for information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a number: the value was not taken.</source>
+        <translation type="unfinished">Non è un numero: il valore non è stato accettato.</translation>
+    </message>
+    <message>
+        <source>Destination of the chosen task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation type="unfinished">Destinazione</translation>
+    </message>
+    <message>
+        <source>Where the load is set down: its own H, V and A; the load, frequency, coupling and D are shared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation type="unfinished">cm</translation>
+    </message>
+    <message>
+        <source>deg</source>
+        <translation type="unfinished">deg</translation>
+    </message>
+    <message>
+        <source>Significant control at the destination</source>
+        <translation type="unfinished">Controllo significativo alla destinazione</translation>
+    </message>
+</context>
+<context>
+    <name>CompositeJob</name>
+    <message>
+        <source>not sustainable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation type="unfinished">Compito</translation>
+    </message>
+    <message>
+        <source>Load (kg)</source>
+        <translation type="unfinished">Carico (kg)</translation>
+    </message>
+    <message>
+        <source>H (cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V (cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D (cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A (deg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency (/min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coupling</source>
+        <translation type="unfinished">Presa</translation>
+    </message>
+    <message>
+        <source>FIRWL (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STRWL (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STLI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Governs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency sum (/min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FM of sum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration (hours)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CLI</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CompositeJobWindow</name>
+    <message>
+        <source>Each task is a lift of its own: FIRWL is its limit at any frequency (FM = 1), STRWL its limit at its own frequency, FILI and STLI the load over each. The tasks are ranked by STLI, highest first (equal ones keep their order). The CLI starts from the STLI of rank 1; each further task adds its FILI times the growth of 1/FM as its frequency joins the sum of those before it. The FM of a summed frequency uses the V &gt;= 75 cm column only while every task so far lifts at or above 75 cm, and the V &lt; 75 cm column as soon as one lifts lower: that column never allows more, the protective choice. Frequencies between the table&apos;s rows are interpolated; above 15 lifts/min FM is 0 and the job is not sustainable. Values are metric; the job has one duration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composite Job - ARVEN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Duration of the job (hours):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add Current Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Du&amp;plicate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit in Main Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update &amp;From Main Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Findings of the tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steps of the composite lifting index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy as Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xport CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no findings.</source>
+        <translation type="unfinished">nessuna segnalazione.</translation>
+    </message>
+    <message>
+        <source>Findings of each task, as a single task gets them:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CLI = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The main window&apos;s task was added as task %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task %1 is in the main window: change it there (drag its cursors), then Update From Main Window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The main window shows its frequency as &quot;%1&quot; lifts/min.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task %1 was updated from the main window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tables were copied as text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The composite job was not exported to %1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CompositeTaskModel</name>
+    <message>
+        <source>An index of this task alone exceeds 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 not valid: Good, Fair or Poor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 not valid: lifts per minute cannot be negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ComputeCommand</name>
     <message>
         <source>%1: cannot be opened: %2
@@ -275,11 +649,11 @@ Provare «%1 --help» per ulteriori informazioni.
     <name>CutOffsSetting</name>
     <message>
         <source>Apply the Equation&apos;s &amp;Cut-offs</source>
-        <translation>Applica le &amp;soglie dell'equazione</translation>
+        <translation>Applica le &amp;soglie dell&apos;equazione</translation>
     </message>
     <message>
         <source>HM, VM, DM and AM are 0 beyond H 63 cm, V 175 cm, D 175 cm and A 135 degrees, as the 1991 equation sets them</source>
-        <translation>HM, VM, DM e AM valgono 0 oltre H 63 cm, V 175 cm, D 175 cm e A 135 gradi, come stabilisce l'equazione del 1991</translation>
+        <translation>HM, VM, DM e AM valgono 0 oltre H 63 cm, V 175 cm, D 175 cm e A 135 gradi, come stabilisce l&apos;equazione del 1991</translation>
     </message>
 </context>
 <context>
@@ -333,6 +707,21 @@ Provare «%1 --help» per ulteriori informazioni.
     </message>
 </context>
 <context>
+    <name>FileChecks</name>
+    <message>
+        <source>is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder is not writable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileMessages</name>
     <message>
         <source>The file &quot;%1&quot; cannot be written: %2.</source>
@@ -374,7 +763,77 @@ Provare «%1 --help» per ulteriori informazioni.
     </message>
     <message>
         <source>&lt;h3&gt;ARVEN %1&lt;/h3&gt;&lt;p&gt;A calculator for the ergonomic assessment of a manual lifting task. For the 1991 revised lifting equation it computes the Recommended Weight Limit (RWL) and the Lifting Index (LI = load / RWL); for the 1981 lifting guideline the Action Limit (AL) and the Maximum Permissible Limit (MPL = 3 &amp;times; AL), each with the multipliers it is made of.&lt;/p&gt;&lt;p&gt;ARVEN supports professional judgement; it does not replace it. Its results are only as sound as the measurements entered, and they mean something only for tasks within the equations&apos; limits (Help &amp;gt; Quick Guide).&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License, version 3 or later. ARVEN comes with absolutely no warranty.&lt;/p&gt;&lt;p&gt;Qt version %2 (built with %3).&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;ARVEN %1&lt;/h3&gt;&lt;p&gt;Un calcolatore per la valutazione ergonomica di un compito di sollevamento manuale. Per l'equazione di sollevamento rivista del 1991 calcola il peso limite raccomandato (PLR) e l'indice di sollevamento (IS = carico / PLR); per la guida al sollevamento del 1981 il limite d'azione (AL) e il limite massimo ammissibile (MPL = 3 &amp;times; AL), ciascuno con i moltiplicatori che lo compongono.&lt;/p&gt;&lt;p&gt;ARVEN è un supporto al giudizio professionale, non lo sostituisce. I suoi risultati valgono quanto le misure inserite e hanno senso solo per compiti entro i limiti di validità delle equazioni (Aiuto &amp;gt; Guida rapida).&lt;/p&gt;&lt;p&gt;Licenza: GNU General Public License, versione 3 o successiva. ARVEN è fornito senza alcuna garanzia.&lt;/p&gt;&lt;p&gt;Qt versione %2 (compilato con %3).&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;ARVEN %1&lt;/h3&gt;&lt;p&gt;Un calcolatore per la valutazione ergonomica di un compito di sollevamento manuale. Per l&apos;equazione di sollevamento rivista del 1991 calcola il peso limite raccomandato (PLR) e l&apos;indice di sollevamento (IS = carico / PLR); per la guida al sollevamento del 1981 il limite d&apos;azione (AL) e il limite massimo ammissibile (MPL = 3 &amp;times; AL), ciascuno con i moltiplicatori che lo compongono.&lt;/p&gt;&lt;p&gt;ARVEN è un supporto al giudizio professionale, non lo sostituisce. I suoi risultati valgono quanto le misure inserite e hanno senso solo per compiti entro i limiti di validità delle equazioni (Aiuto &amp;gt; Guida rapida).&lt;/p&gt;&lt;p&gt;Licenza: GNU General Public License, versione 3 o successiva. ARVEN è fornito senza alcuna garanzia.&lt;/p&gt;&lt;p&gt;Qt versione %2 (compilato con %3).&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>JsonFields</name>
+    <message>
+        <source>field &quot;%1&quot; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be a text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be a finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is %1, beyond the range of a 32-bit float</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be true or false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be a list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>field &quot;%1&quot; must be an object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is &quot;%1&quot;, not one of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be one of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must be null or one of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LiftEnds</name>
+    <message>
+        <source>Destination</source>
+        <translation type="unfinished">Destinazione</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation type="unfinished">Origine</translation>
     </message>
 </context>
 <context>
@@ -432,7 +891,7 @@ Provare «%1 --help» per ulteriori informazioni.
     </message>
     <message>
         <source>The worker re-grasps the load at the destination, holds it there momentarily, or positions or guides it: both ends are computed and the one with the greater LI governs.</source>
-        <translation>Il lavoratore riafferra il carico alla destinazione, ve lo trattiene un istante, oppure lo posiziona o lo guida: si calcolano entrambe le estremità ed è determinante quella con l'IS maggiore.</translation>
+        <translation>Il lavoratore riafferra il carico alla destinazione, ve lo trattiene un istante, oppure lo posiziona o lo guida: si calcolano entrambe le estremità ed è determinante quella con l&apos;IS maggiore.</translation>
     </message>
     <message>
         <source>Show in the views:</source>
@@ -456,19 +915,19 @@ Provare «%1 --help» per ulteriori informazioni.
     </message>
     <message>
         <source>RWL </source>
-        <translation>PLR </translation>
+        <translation type="vanished">PLR </translation>
     </message>
     <message>
         <source>AL </source>
-        <translation>AL </translation>
+        <translation type="vanished">AL </translation>
     </message>
     <message>
         <source> kg</source>
-        <translation> kg</translation>
+        <translation type="vanished"> kg</translation>
     </message>
     <message>
         <source> lb</source>
-        <translation> lb</translation>
+        <translation type="vanished"> lb</translation>
     </message>
     <message>
         <source>governs</source>
@@ -484,7 +943,7 @@ Provare «%1 --help» per ulteriori informazioni.
     </message>
     <message>
         <source>No destination: the origin is the task.</source>
-        <translation>Nessuna destinazione: l'origine è il compito.</translation>
+        <translation>Nessuna destinazione: l&apos;origine è il compito.</translation>
     </message>
     <message>
         <source>The 1981 guideline does not use the destination.</source>
@@ -492,15 +951,15 @@ Provare «%1 --help» per ulteriori informazioni.
     </message>
     <message>
         <source>With significant control the end with the greater LI governs: </source>
-        <translation>Con controllo significativo è determinante l'estremità con l'IS maggiore: </translation>
+        <translation type="vanished">Con controllo significativo è determinante l&apos;estremità con l&apos;IS maggiore: </translation>
     </message>
     <message>
         <source>Without significant control the origin governs: </source>
-        <translation>Senza controllo significativo è determinante l'origine: </translation>
+        <translation type="vanished">Senza controllo significativo è determinante l&apos;origine: </translation>
     </message>
     <message>
         <source>%1 governs.</source>
-        <translation>%1 è determinante.</translation>
+        <translation type="vanished">%1 è determinante.</translation>
     </message>
     <message>
         <source>&lt;p&gt;No findings&lt;/p&gt;</source>
@@ -512,7 +971,7 @@ Provare «%1 --help» per ulteriori informazioni.
     </message>
     <message>
         <source>To reach the limit: </source>
-        <translation>Per raggiungere il limite: </translation>
+        <translation type="vanished">Per raggiungere il limite: </translation>
     </message>
     <message>
         <source>Not a number: the value was not taken.</source>
@@ -528,11 +987,56 @@ Provare «%1 --help» per ulteriori informazioni.
     </message>
     <message>
         <source> LI </source>
-        <translation> IS </translation>
+        <translation type="vanished"> IS </translation>
     </message>
     <message>
         <source> (governs)</source>
-        <translation> (determinante)</translation>
+        <translation type="vanished"> (determinante)</translation>
+    </message>
+    <message>
+        <source>%1 LI %2 (governs)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 LI %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>an end and an input, as &quot;Origin H&quot;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation type="unfinished">Limite</translation>
+    </message>
+    <message>
+        <source>RWL %1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RWL %1 lb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AL %1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AL %1 lb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With significant control the end with the greater LI governs: %1 governs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without significant control the origin governs: %1 governs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To reach the limit: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -613,7 +1117,7 @@ Provare «%1 --help» per ulteriori informazioni.
     </message>
     <message>
         <source>Equation&apos;s cut-offs</source>
-        <translation>Soglie dell'equazione</translation>
+        <translation>Soglie dell&apos;equazione</translation>
     </message>
     <message>
         <source>applied: HM, VM, DM and AM are 0 beyond the ranges</source>
@@ -757,7 +1261,7 @@ Provare «%1 --help» per ulteriori informazioni.
     </message>
     <message>
         <source>Action limit AL = </source>
-        <translation>Limite d'azione AL = </translation>
+        <translation>Limite d&apos;azione AL = </translation>
     </message>
     <message>
         <source>Maximum permissible limit MPL = 3 x AL = </source>
@@ -789,7 +1293,7 @@ Provare «%1 --help» per ulteriori informazioni.
     </message>
     <message>
         <source>No findings: every input lies within the range of the guideline in force.</source>
-        <translation>Nessuna segnalazione: ogni dato rientra nell'intervallo del metodo applicato.</translation>
+        <translation>Nessuna segnalazione: ogni dato rientra nell&apos;intervallo del metodo applicato.</translation>
     </message>
     <message>
         <source>Severity</source>
@@ -833,7 +1337,7 @@ Provare «%1 --help» per ulteriori informazioni.
     </message>
     <message>
         <source>%1 tasks; duration of the job %2. Computed by the 1991 revised lifting equation; the tasks are ranked by decreasing STLI.</source>
-        <translation>%1 compiti; durata del lavoro %2. Calcolato con l'equazione di sollevamento rivista del 1991; i compiti sono ordinati per STLI decrescente.</translation>
+        <translation>%1 compiti; durata del lavoro %2. Calcolato con l&apos;equazione di sollevamento rivista del 1991; i compiti sono ordinati per STLI decrescente.</translation>
     </message>
     <message>
         <source>The tasks, with their frequency-independent (FI) and single-task (ST) limits and indices:</source>
@@ -841,7 +1345,7 @@ Provare «%1 --help» per ulteriori informazioni.
     </message>
     <message>
         <source>The steps of the composite lifting index, in rank order: each adds the next task&apos;s FILI times the change of 1/FM as its frequency joins the sum.</source>
-        <translation>Le fasi dell'indice di sollevamento composito, in ordine di graduatoria: ciascuna aggiunge il FILI del compito successivo moltiplicato per la variazione di 1/FM quando la sua frequenza entra nella somma.</translation>
+        <translation>Le fasi dell&apos;indice di sollevamento composito, in ordine di graduatoria: ciascuna aggiunge il FILI del compito successivo moltiplicato per la variazione di 1/FM quando la sua frequenza entra nella somma.</translation>
     </message>
     <message>
         <source>The findings of each task, as the task check gives them for a single task:</source>
@@ -849,55 +1353,55 @@ Provare «%1 --help» per ulteriori informazioni.
     </message>
     <message>
         <source>Composite lifting index CLI = </source>
-        <translation>Indice di sollevamento composito CLI = </translation>
+        <translation type="vanished">Indice di sollevamento composito CLI = </translation>
     </message>
     <message>
         <source>: 1 or more, the job is at or above the limit.</source>
-        <translation>: 1 o più, il lavoro raggiunge o supera il limite.</translation>
+        <translation type="vanished">: 1 o più, il lavoro raggiunge o supera il limite.</translation>
     </message>
     <message>
         <source>: not assessable as below the limit, for a finding of severity &quot;limit&quot; holds for %1.</source>
-        <translation>: non valutabile come inferiore al limite, perché una segnalazione di gravità «limite» vale per %1.</translation>
+        <translation type="vanished">: non valutabile come inferiore al limite, perché una segnalazione di gravità «limite» vale per %1.</translation>
     </message>
     <message>
         <source>: below 1, the job is below the limit.</source>
-        <translation>: inferiore a 1, il lavoro è entro il limite.</translation>
+        <translation type="vanished">: inferiore a 1, il lavoro è entro il limite.</translation>
     </message>
     <message>
         <source>The 1981 guideline does not use the destination: the origin&apos;s figures are the task&apos;s, and the destination&apos;s are shown for information only.</source>
-        <translation>La guida del 1981 non usa la destinazione: i valori dell'origine sono quelli del compito e quelli della destinazione sono riportati solo per informazione.</translation>
+        <translation>La guida del 1981 non usa la destinazione: i valori dell&apos;origine sono quelli del compito e quelli della destinazione sono riportati solo per informazione.</translation>
     </message>
     <message>
         <source>With significant control at the destination, the end with the greater lifting index governs: </source>
-        <translation>Con controllo significativo alla destinazione è determinante l'estremità con l'indice di sollevamento maggiore: </translation>
+        <translation>Con controllo significativo alla destinazione è determinante l&apos;estremità con l&apos;indice di sollevamento maggiore: </translation>
     </message>
     <message>
         <source>Without significant control at the destination, the origin governs and the destination is shown for information: </source>
-        <translation>Senza controllo significativo alla destinazione è determinante l'origine e la destinazione è riportata per informazione: </translation>
+        <translation>Senza controllo significativo alla destinazione è determinante l&apos;origine e la destinazione è riportata per informazione: </translation>
     </message>
     <message>
         <source> governs, where the recommended weight limit is zero and the lifting index undefined.</source>
-        <translation> è determinante, dove il peso limite raccomandato è zero e l'indice di sollevamento non è definito.</translation>
+        <translation type="vanished"> è determinante, dove il peso limite raccomandato è zero e l&apos;indice di sollevamento non è definito.</translation>
     </message>
     <message>
         <source> governs, LI = </source>
-        <translation> è determinante, IS = </translation>
+        <translation type="vanished"> è determinante, IS = </translation>
     </message>
     <message>
         <source>: above 3, high risk for most workers.</source>
-        <translation>: superiore a 3, rischio elevato per la maggior parte dei lavoratori.</translation>
+        <translation type="vanished">: superiore a 3, rischio elevato per la maggior parte dei lavoratori.</translation>
     </message>
     <message>
         <source>: above 1 and up to 3, increased risk for some workers.</source>
-        <translation>: superiore a 1 e fino a 3, rischio accresciuto per alcuni lavoratori.</translation>
+        <translation type="vanished">: superiore a 1 e fino a 3, rischio accresciuto per alcuni lavoratori.</translation>
     </message>
     <message>
         <source>: at or below 1, yet a finding of severity &quot;limit&quot; holds at an end (see below), so the task is not within the limit.</source>
-        <translation>: pari o inferiore a 1, ma una segnalazione di gravità «limite» vale per un'estremità (vedi sotto), quindi il compito non è entro il limite.</translation>
+        <translation type="vanished">: pari o inferiore a 1, ma una segnalazione di gravità «limite» vale per un&apos;estremità (vedi sotto), quindi il compito non è entro il limite.</translation>
     </message>
     <message>
         <source>: at or below 1, within the recommended weight limit.</source>
-        <translation>: pari o inferiore a 1, entro il peso limite raccomandato.</translation>
+        <translation type="vanished">: pari o inferiore a 1, entro il peso limite raccomandato.</translation>
     </message>
     <message>
         <source>Origin and destination</source>
@@ -985,6 +1489,42 @@ Fattore limitante: </translation>
         <source> style=&quot;font-size: 7.5pt&quot;</source>
         <translation> style=&quot;font-size: 7.5pt&quot;</translation>
     </message>
+    <message>
+        <source>%1 governs, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 governs. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 governs; yet a finding of severity &quot;limit&quot; holds at the destination (see below), so the task is not within the limit. There: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 governs; yet a finding of severity &quot;limit&quot; holds at the origin (see below), so the task is not within the limit. There: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 governs, LI = %2; yet a finding of severity &quot;limit&quot; holds at the destination (see below), so the task is not within the limit. There: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 governs, LI = %2; yet a finding of severity &quot;limit&quot; holds at the origin (see below), so the task is not within the limit. There: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verdict on the job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The main window&apos;s task is task %1 of the job; it is set out in detail after the job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The main window&apos;s task is not one of the job&apos;s tasks: it is set out after the job for reference only, and the job&apos;s verdict does not include it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReportCommands</name>
@@ -1020,6 +1560,18 @@ Fattore limitante: </translation>
         <source>The report was not printed. %1</source>
         <translation>Il rapporto non è stato stampato. %1</translation>
     </message>
+    <message>
+        <source>Print Report Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preview could not be drawn. %1</source>
+        <translation type="unfinished">Impossibile disegnare l&apos;anteprima. %1</translation>
+    </message>
+    <message>
+        <source>Print Report Previe&amp;w...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReportDocument</name>
@@ -1042,6 +1594,85 @@ Fattore limitante: </translation>
     <message>
         <source>The printer did not accept the report.</source>
         <translation>La stampante non ha accettato il rapporto.</translation>
+    </message>
+</context>
+<context>
+    <name>StrictJson</name>
+    <message>
+        <source>text after the end of the document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not JSON (%1 at byte %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value is expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a digit is expected before &quot;.&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number has a leading zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a digit is expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a digit is expected after &quot;.&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a digit is expected in the exponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a text is not valid UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a text is not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a control character (0x%1) inside a text must be written as an escape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;\u&quot; needs four hexadecimal digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;\%1&quot; is not an escape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a key in quotes is expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>field &quot;%1&quot; is given twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;:&quot; is expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;,&quot; or &quot;}&quot; is expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;,&quot; or &quot;]&quot; is expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>values nested deeper than %1 levels</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1071,19 +1702,19 @@ Fattore limitante: </translation>
     </message>
     <message>
         <source>Horizontal location of the hands from midpoint between the ankles.  Measure at the origin and the destination of the lift (cm or in).</source>
-        <translation>Distanza orizzontale delle mani dal punto medio tra le caviglie.  Misurare all'origine e alla destinazione del sollevamento (cm o in).</translation>
+        <translation>Distanza orizzontale delle mani dal punto medio tra le caviglie.  Misurare all&apos;origine e alla destinazione del sollevamento (cm o in).</translation>
     </message>
     <message>
         <source>Vertical location of the hands from the floor.  Measure at the origin and destination of the lift (cm or in)</source>
-        <translation>Altezza verticale delle mani da terra.  Misurare all'origine e alla destinazione del sollevamento (cm o in)</translation>
+        <translation>Altezza verticale delle mani da terra.  Misurare all&apos;origine e alla destinazione del sollevamento (cm o in)</translation>
     </message>
     <message>
         <source>Vertical travel distance between the origin and the destination of the lift (cm or in)</source>
-        <translation>Dislocazione verticale tra l'origine e la destinazione del sollevamento (cm o in)</translation>
+        <translation>Dislocazione verticale tra l&apos;origine e la destinazione del sollevamento (cm o in)</translation>
     </message>
     <message>
         <source>Angle of asymmetry - angular displacement of the load from the sagital plane.  Measure at the origin and destination of the lift (degrees).</source>
-        <translation>Angolo di asimmetria - spostamento angolare del carico dal piano sagittale.  Misurare all'origine e alla destinazione del sollevamento (gradi).</translation>
+        <translation>Angolo di asimmetria - spostamento angolare del carico dal piano sagittale.  Misurare all&apos;origine e alla destinazione del sollevamento (gradi).</translation>
     </message>
     <message>
         <source>Average frequency rate of lifting measured in lifts per minute</source>
@@ -1286,7 +1917,7 @@ Fattore limitante: </translation>
     </message>
     <message>
         <source>The preview could not be drawn. %1</source>
-        <translation>Impossibile disegnare l'anteprima. %1</translation>
+        <translation>Impossibile disegnare l&apos;anteprima. %1</translation>
     </message>
     <message>
         <source>Export PDF</source>
@@ -1351,6 +1982,134 @@ Fattore limitante: </translation>
     <message>
         <source>The printer did not accept the document.</source>
         <translation>La stampante non ha accettato il documento.</translation>
+    </message>
+    <message>
+        <source>Drag the blue cursor, or focus and use the arrow keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to edit the load (Enter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to change the duration and frequency (F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to change the coupling (C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to switch between the 1981 and 1991 guidelines (Enter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sitting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Walking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carrying</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Push/Pull</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energy Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kcal/min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mass of Body (Kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lift Height (m): Lower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Squat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stoop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal movement (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force Applied(Kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>speed (m/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grade (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time. min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ARVEN factor sheet</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1458,7 +2217,7 @@ Fattore limitante: </translation>
     </message>
     <message>
         <source>%1 the task lies outside the 1981 guideline&apos;s range; %2</source>
-        <translation>%1, il compito esce dall'intervallo della guida del 1981; %2</translation>
+        <translation>%1, il compito esce dall&apos;intervallo della guida del 1981; %2</translation>
     </message>
     <message>
         <source>Hands closer than %1 (H = %2) are taken as %1: HM stays 1.</source>
@@ -1466,15 +2225,15 @@ Fattore limitante: </translation>
     </message>
     <message>
         <source>%1 the equation sets HM to 0: the object is too far to lift safely at all; the curve&apos;s %2/H value (%3) is shown for reference only.</source>
-        <translation>%1, l'equazione pone HM a 0: l'oggetto è troppo lontano per essere sollevato in sicurezza; il valore %2/H della curva (%3) è riportato solo a titolo indicativo.</translation>
+        <translation>%1, l&apos;equazione pone HM a 0: l&apos;oggetto è troppo lontano per essere sollevato in sicurezza; il valore %2/H della curva (%3) è riportato solo a titolo indicativo.</translation>
     </message>
     <message>
         <source>%1 the equation sets HM to 0: the object is too far to lift safely at all; %2</source>
-        <translation>%1, l'equazione pone HM a 0: l'oggetto è troppo lontano per essere sollevato in sicurezza; %2</translation>
+        <translation>%1, l&apos;equazione pone HM a 0: l&apos;oggetto è troppo lontano per essere sollevato in sicurezza; %2</translation>
     </message>
     <message>
         <source>The hands (V = %1) are below the floor level the equation assumes.</source>
-        <translation>Le mani (V = %1) sono sotto il livello del pavimento che l'equazione presuppone.</translation>
+        <translation>Le mani (V = %1) sono sotto il livello del pavimento che l&apos;equazione presuppone.</translation>
     </message>
     <message>
         <source>The hands (V = %1) are below the floor level the guideline assumes.</source>
@@ -1482,7 +2241,7 @@ Fattore limitante: </translation>
     </message>
     <message>
         <source>%1 the equation sets VM to 0; %2</source>
-        <translation>%1, l'equazione pone VM a 0; %2</translation>
+        <translation>%1, l&apos;equazione pone VM a 0; %2</translation>
     </message>
     <message>
         <source>Travel under %1 (D = %2) is taken as %1: DM stays 1.</source>
@@ -1490,19 +2249,19 @@ Fattore limitante: </translation>
     </message>
     <message>
         <source>%1 the equation sets DM to 0; %2</source>
-        <translation>%1, l'equazione pone DM a 0; %2</translation>
+        <translation>%1, l&apos;equazione pone DM a 0; %2</translation>
     </message>
     <message>
         <source>D = %1 is beyond %2 - V = %3: the lift would end above %2 and the task lies outside the 1981 guideline&apos;s range; %4</source>
-        <translation>D = %1 supera %2 - V = %3: il sollevamento terminerebbe sopra %2 e il compito esce dall'intervallo della guida del 1981; %4</translation>
+        <translation>D = %1 supera %2 - V = %3: il sollevamento terminerebbe sopra %2 e il compito esce dall&apos;intervallo della guida del 1981; %4</translation>
     </message>
     <message>
         <source>The angle is a magnitude: enter it without a sign (A = %1 makes AM %2, more than 1).</source>
-        <translation>L'angolo è un valore assoluto: inserirlo senza segno (A = %1 dà AM = %2, più di 1).</translation>
+        <translation>L&apos;angolo è un valore assoluto: inserirlo senza segno (A = %1 dà AM = %2, più di 1).</translation>
     </message>
     <message>
         <source>%1 the equation sets AM to 0; %2</source>
-        <translation>%1, l'equazione pone AM a 0; %2</translation>
+        <translation>%1, l&apos;equazione pone AM a 0; %2</translation>
     </message>
     <message>
         <source>This frequency cannot be sustained for this duration (%1 for %2 with the hands at or above %3): the table&apos;s zero cell gives FM = 0.</source>
@@ -1514,7 +2273,7 @@ Fattore limitante: </translation>
     </message>
     <message>
         <source>The frequency (%1) reaches the guideline&apos;s maximum of %2 lifts/min for this height and duration (%3): FM is %4 and the AL is 0 or less.</source>
-        <translation>La frequenza (%1) raggiunge il massimo della guida, %2 atti/min per questa altezza e questa durata (%3): FM vale %4 e l'AL è 0 o meno.</translation>
+        <translation>La frequenza (%1) raggiunge il massimo della guida, %2 atti/min per questa altezza e questa durata (%3): FM vale %4 e l&apos;AL è 0 o meno.</translation>
     </message>
     <message>
         <source>A negative load (%1) has no meaning.</source>
@@ -1534,11 +2293,11 @@ Fattore limitante: </translation>
     </message>
     <message>
         <source>The load (%1) is at or above the MPL (%2 = 3 AL): unacceptable; engineering controls are called for.</source>
-        <translation>Il carico (%1) raggiunge o supera l'MPL (%2 = 3 AL): inaccettabile; servono interventi tecnici.</translation>
+        <translation>Il carico (%1) raggiunge o supera l&apos;MPL (%2 = 3 AL): inaccettabile; servono interventi tecnici.</translation>
     </message>
     <message>
         <source>The load (%1) is at or above the AL (%2): administrative controls are called for.</source>
-        <translation>Il carico (%1) raggiunge o supera l'AL (%2): servono interventi organizzativi.</translation>
+        <translation>Il carico (%1) raggiunge o supera l&apos;AL (%2): servono interventi organizzativi.</translation>
     </message>
     <message>
         <source>%1 for %2</source>
@@ -1566,11 +2325,11 @@ Fattore limitante: </translation>
     </message>
     <message>
         <source>%1, the end of the range the equation covers, gives %2.</source>
-        <translation>%1, l'estremo dell'intervallo coperto dall'equazione, dà %2.</translation>
+        <translation>%1, l&apos;estremo dell&apos;intervallo coperto dall&apos;equazione, dà %2.</translation>
     </message>
     <message>
         <source>%1, the end of the range the guideline covers, gives %2.</source>
-        <translation>%1, l'estremo dell'intervallo coperto dalla guida, dà %2.</translation>
+        <translation>%1, l&apos;estremo dell&apos;intervallo coperto dalla guida, dà %2.</translation>
     </message>
     <message>
         <source>%1 would %2 with everything else unchanged.</source>
@@ -1594,11 +2353,11 @@ Fattore limitante: </translation>
     </message>
     <message>
         <source>bring LI below 1</source>
-        <translation>portare l'IS sotto 1</translation>
+        <translation>portare l&apos;IS sotto 1</translation>
     </message>
     <message>
         <source>raise the AL above the load</source>
-        <translation>portare l'AL sopra il carico</translation>
+        <translation>portare l&apos;AL sopra il carico</translation>
     </message>
     <message>
         <source>LI = %1</source>
@@ -1624,6 +2383,18 @@ Fattore limitante: </translation>
         <source>D = %1 differs by more than %2 from the travel between the ends (|V destination - V origin| = %3).</source>
         <translation>D = %1 differisce di oltre %2 dalla dislocazione tra le estremità (|V destinazione - V origine| = %3).</translation>
     </message>
+    <message>
+        <source>warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>info</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TaskCheckWindow</name>
@@ -1633,7 +2404,7 @@ Fattore limitante: </translation>
     </message>
     <message>
         <source>The task as last computed.</source>
-        <translation>Il compito come calcolato l'ultima volta.</translation>
+        <translation>Il compito come calcolato l&apos;ultima volta.</translation>
     </message>
     <message>
         <source>While dragging: %1 = %2 %3, applied when the mouse is released.</source>
@@ -1645,7 +2416,7 @@ Fattore limitante: </translation>
     </message>
     <message>
         <source>Not a number yet, so taken as last applied: %1.</source>
-        <translation>Non ancora un numero, quindi preso all'ultimo valore applicato: %1.</translation>
+        <translation>Non ancora un numero, quindi preso all&apos;ultimo valore applicato: %1.</translation>
     </message>
     <message>
         <source>Findings (%1)</source>
@@ -1653,11 +2424,11 @@ Fattore limitante: </translation>
     </message>
     <message>
         <source>equation</source>
-        <translation>l'equazione</translation>
+        <translation type="vanished">l&apos;equazione</translation>
     </message>
     <message>
         <source>guideline</source>
-        <translation>la guida</translation>
+        <translation type="vanished">la guida</translation>
     </message>
     <message>
         <source>Limiting factor</source>
@@ -1681,15 +2452,59 @@ Fattore limitante: </translation>
     </message>
     <message>
         <source>None: every input lies within the range the %1 was made for, and the load is below the %2.</source>
-        <translation>Nessuna: ogni dato rientra nell'intervallo per cui è stata concepita %1, e il carico è inferiore a %2.</translation>
+        <translation type="vanished">Nessuna: ogni dato rientra nell&apos;intervallo per cui è stata concepita %1, e il carico è inferiore a %2.</translation>
     </message>
     <message>
         <source>The %1 does not assess this task: bring the inputs it names within its ranges first.</source>
-        <translation>Questo compito non è valutabile con %1: riportare prima nei loro intervalli i dati segnalati.</translation>
+        <translation type="vanished">Questo compito non è valutabile con %1: riportare prima nei loro intervalli i dati segnalati.</translation>
     </message>
     <message>
         <source>The load is below the %1: nothing needs to change.</source>
         <translation>Il carico è inferiore a %1: non serve cambiare nulla.</translation>
+    </message>
+    <message>
+        <source>None: every input lies within the range the equation was made for, and the load is below the %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None: every input lies within the range the guideline was made for, and the load is below the %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The equation does not assess this task: bring the inputs it names within its ranges first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The guideline does not assess this task: bring the inputs it names within its ranges first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>governs</source>
+        <translation type="unfinished">determinante</translation>
+    </message>
+    <message>
+        <source>the lower LI, does not govern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for information</source>
+        <translation type="unfinished">per informazione</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination (not used)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 1981 guideline does not use the destination.</source>
+        <translation type="unfinished">La guida del 1981 non usa la destinazione.</translation>
     </message>
 </context>
 <context>
@@ -1714,12 +2529,152 @@ Fattore limitante: </translation>
         <source>Limiting: %1</source>
         <translation>Limitante: %1</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>an end and its verdict</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 1981 guideline does not use the destination: the origin&apos;s figures are the task&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With significant control at the destination, the end with the greater LI governs: the destination.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With significant control at the destination, the end with the greater LI governs: the origin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without significant control at the destination, the origin governs; the destination is shown for information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No findings at either end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>between the ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at the destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at the origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 finding (%1) %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 findings at the two ends, most severe (%2) %3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limiting at the destination: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limiting at the origin: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LI %1, nominal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LI %1, increased risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LI %1, high risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No multiplier lowers the limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limiting: %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limiting at the destination: %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limiting at the origin: %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 finding (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 findings, most severe: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaskTable</name>
+    <message>
+        <source>%1 has spaces around its value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is beyond the range of a 32-bit float</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not one of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column %1: %2 has spaces around its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column %1: %2 is not a column name (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column %1: %2 is named twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 fields where the header has %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column %1 (%2): %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UndoCommands</name>
     <message>
         <source>Switch to the 1991 Equation</source>
-        <translation>Passa all'equazione del 1991</translation>
+        <translation>Passa all&apos;equazione del 1991</translation>
     </message>
     <message>
         <source>Switch to the 1981 Guideline</source>
@@ -1735,39 +2690,39 @@ Fattore limitante: </translation>
     </message>
     <message>
         <source>Move</source>
-        <translation>Sposta</translation>
+        <translation type="vanished">Sposta</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation>Imposta</translation>
+        <translation type="vanished">Imposta</translation>
     </message>
     <message>
         <source> degrees</source>
-        <translation> gradi</translation>
+        <translation type="vanished"> gradi</translation>
     </message>
     <message>
         <source>the Load</source>
-        <translation>il carico</translation>
+        <translation type="vanished">il carico</translation>
     </message>
     <message>
         <source>the Frequency</source>
-        <translation>la frequenza</translation>
+        <translation type="vanished">la frequenza</translation>
     </message>
     <message>
         <source> lifts/min</source>
-        <translation> atti/min</translation>
+        <translation type="vanished"> atti/min</translation>
     </message>
     <message>
         <source>the Duration</source>
-        <translation>la durata</translation>
+        <translation type="vanished">la durata</translation>
     </message>
     <message>
         <source> hours</source>
-        <translation> ore</translation>
+        <translation type="vanished"> ore</translation>
     </message>
     <message>
         <source>the Coupling</source>
-        <translation>la presa</translation>
+        <translation type="vanished">la presa</translation>
     </message>
     <message>
         <source>Edit the Task</source>
@@ -1804,6 +2759,281 @@ Fattore limitante: </translation>
     <message>
         <source>Edit the Details</source>
         <translation>Modifica i dettagli</translation>
+    </message>
+    <message>
+        <source>Move %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation type="unfinished">%1 gradi</translation>
+    </message>
+    <message>
+        <source>Set the Load to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the Frequency to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lifts/min</source>
+        <translation type="unfinished">%1 atti/min</translation>
+    </message>
+    <message>
+        <source>Set the Duration to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation type="unfinished">%1 ore</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the Coupling to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>nominal (LI below 1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LI 1 or more: increased risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LI 3 or more: high risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>below the AL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at or above the AL, below the MPL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at or above the MPL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not assessable by the equation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not assessable by the guideline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H beyond %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V beyond %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D beyond %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D beyond %1 - V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A beyond %1 degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable by the equation: %1, where it gives RWL 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable by the guideline: %1, where it gives no AL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable by the equation: RWL %1, not sustainable under a load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable by the equation: RWL %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable by the guideline: AL %1, not sustainable under a load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable by the guideline: AL %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RWL %1, LI %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AL %1, MPL %2: the load of %3 is at or above the MPL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AL %1, MPL %2: the load of %3 is below the AL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AL %1, MPL %2: the load of %3 lies between them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (cut-offs applied)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lift/min</source>
+        <translation type="unfinished">%1 atto/min</translation>
+    </message>
+    <message>
+        <source>%1 lifts/min</source>
+        <translation type="unfinished">%1 atti/min</translation>
+    </message>
+    <message>
+        <source>1 up to 1 lift/min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 - F/Fmax, F %1, Fmax %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>table: %1, %2, V &gt;= %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>table: %1, %2, V &lt; %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At the destination: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>task %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composite lifting index CLI = %1: not sustainable, the job is above the limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composite lifting index CLI = %1: 1 or more, the job is at or above the limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composite lifting index CLI = %1: not assessable as below the limit, for a finding of severity &quot;limit&quot; holds for %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composite lifting index CLI = %1: below 1, the job is below the limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composite lifting index CLI = %1: undefined, the job cannot be judged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task of rank 1 (the highest STLI), where the CLI starts: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The equation&apos;s cut-offs are applied: HM, VM, DM and AM are 0 beyond H 63 cm, V 175 cm, D 175 cm and A 135 degrees.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LI = %1</source>
+        <translation type="unfinished">IS = %1</translation>
+    </message>
+    <message>
+        <source>%1, below 1: nominal. The load is below the recommended weight limit for nearly all healthy workers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, 1 or more and below 3: increased risk for some workers. Redesign of the task is advised.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, 3 or more: high risk for most workers. The task should be redesigned.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The load is below the action limit (AL): acceptable for most workers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The load is at or above the action limit (AL) and below the maximum permissible limit (MPL): administrative controls are required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The load is at or above the maximum permissible limit (MPL): unacceptable, engineering controls are required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable: the task lies outside the equation. %1 The equation gives RWL = 0 there: the task must be redesigned or assessed another way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable: the task lies outside the guideline. %1 The task must be redesigned or assessed another way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For reference only, the formulas as written give RWL = %1 and LI = %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For reference only, the formulas as written give AL = %1 and load / AL = %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For reference only, the formulas as written give RWL = %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For reference only, the formulas as written give AL = %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable: RWL = %1, no load may be lifted under these conditions: not sustainable, the index is infinite. The task must be redesigned or assessed another way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable: RWL = %1, no load may be lifted under these conditions. The task must be redesigned or assessed another way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable: AL = %1, no load may be lifted under these conditions: not sustainable, the index is infinite. The task must be redesigned or assessed another way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not assessable: AL = %1, no load may be lifted under these conditions. The task must be redesigned or assessed another way.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
