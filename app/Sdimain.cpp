@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabBar>
@@ -389,9 +390,20 @@ void TForm1::alignClientChildren()
     const int ch = m_client->height();
     TC->setGeometry(0, 0, std::max(0, cw), TabBarHeight);
     const int tabH = TC->height();
-    if (DataDlg)
-        PlaceArea(DataDlg, 0, tabH, cw, ch - tabH);
-    placeEnergyPanel(QRect(0, tabH, std::max(0, cw), std::max(0, ch - tabH)));
+    const QRect room(0, tabH, std::max(0, cw), std::max(0, ch - tabH));
+    if (DataDlg) {
+        // A client area too small for the form (a small screen at a large scale) scrolls it.
+        QScrollArea* const before = EntryFormScroll;
+        EntryFormScroll = PlaceInRoom(*DataDlg, *m_client, room, EntryFormScroll);
+        if (EntryFormScroll != before) {
+            EntryFormScroll->setObjectName(QStringLiteral("EntryFormScroll"));
+            EntryFormScroll->setAccessibleName(tr("Dialog View"));
+            // Every control of the form is a Tab stop and scrolls into view with the focus:
+            // the area adds no stop of its own to the form's order.
+            EntryFormScroll->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+    placeEnergyPanel(room);
     FormResize();
 }
 

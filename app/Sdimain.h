@@ -114,6 +114,8 @@ public:
     TEnergyControls& EnergyControls();
     // Holds the Energy panel only while the panel does not fit the window.
     QScrollArea* EnergyScroll = nullptr;
+    // The entry form's scroll area, made when the client area first is too small for it.
+    QScrollArea* EntryFormScroll = nullptr;
 
     // The printed factor sheet. Print1Click prints through the print dialog; the preview and
     // the PDF export draw the same sheet through PrintFactorSheet, the one drawing routine.

@@ -7,6 +7,7 @@
 #include "platform/Numbers.h"
 #include "platform/Panel.h"
 #include "platform/RadioGroup.h"
+#include "platform/ScreenFit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QStyle>
 
 #include <algorithm>
 #include <optional>
@@ -305,68 +305,12 @@ void TForm1::rgTypeClick()
         Energy.pResult->setCaption(DisplayLongNumber(*rate, 0, 2));
 }
 
-namespace {
-
-// Shows and hides itself with the panel it holds, which the tab switch shows and hides.
-class EnergyScrollArea : public QScrollArea {
-public:
-    using QScrollArea::QScrollArea;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == widget()) {
-            if (event->type() == QEvent::ShowToParent)
-                setVisible(true);
-            else if (event->type() == QEvent::HideToParent)
-                setVisible(false);
-        }
-        return QScrollArea::eventFilter(watched, event);
-    }
-};
-
-} // namespace
-
 void TForm1::placeEnergyPanel(const QRect& room)
 {
-    // The controls stand where they were placed; the panel needs their extent and the same
-    // margin on the right and below as on the left.
-    const QRect controls = pEnergy->childrenRect();
-    const QSize needed(controls.right() + 1 + controls.left(), controls.bottom() + 1 + controls.left());
-    const bool fits = room.width() >= needed.width() && room.height() >= needed.height();
-    if (fits) {
-        if (EnergyScroll && EnergyScroll->widget() == pEnergy) {
-            const bool shown = pEnergy->isVisibleTo(EnergyScroll);
-            EnergyScroll->takeWidget();
-            pEnergy->removeEventFilter(EnergyScroll);
-            pEnergy->setParent(m_client);
-            pEnergy->setVisible(shown);
-            EnergyScroll->hide();
-        }
-        pEnergy->setGeometry(room);
-        return;
-    }
-    if (!EnergyScroll) {
-        EnergyScroll = new EnergyScrollArea(m_client);
+    QScrollArea* const before = EnergyScroll;
+    EnergyScroll = PlaceInRoom(*pEnergy, *m_client, room, EnergyScroll);
+    if (EnergyScroll != before) {
         EnergyScroll->setObjectName(QStringLiteral("EnergyScroll"));
-        EnergyScroll->setFrameShape(QFrame::NoFrame);
         EnergyScroll->setAccessibleName(tr("Energy"));
-        EnergyScroll->hide();
     }
-    if (EnergyScroll->widget() != pEnergy) {
-        const bool shown = pEnergy->isVisibleTo(m_client);
-        const bool fill = pEnergy->autoFillBackground();
-        EnergyScroll->setWidget(pEnergy);
-        pEnergy->setAutoFillBackground(fill);
-        pEnergy->installEventFilter(EnergyScroll);
-        pEnergy->setVisible(shown);
-        EnergyScroll->setVisible(shown);
-    }
-    EnergyScroll->setGeometry(room);
-    // As large as the view where a side fits, less the bar the other side brings.
-    const QSize view = EnergyScroll->maximumViewportSize();
-    const int bar = EnergyScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    pEnergy->resize(
-        std::max(needed.width(), view.width() - (view.height() < needed.height() ? bar : 0)),
-        std::max(needed.height(), view.height() - (view.width() < needed.width() ? bar : 0)));
 }

@@ -10,6 +10,7 @@
 #include "platform/FlatTabBar.h"
 
 #include <QAction>
+#include <QScrollArea>
 #include <QActionGroup>
 #include <QEvent>
 #include <QMenu>
@@ -113,6 +114,11 @@ void TForm1::retranslateUi()
     }
     for (int i = 0; i < TC->count() && i < int(std::size(TabTexts)); ++i)
         TC->setTabText(i, tr(TabTexts[i]));
+    // The scroll areas of small screens are named by their tabs.
+    if (EntryFormScroll)
+        EntryFormScroll->setAccessibleName(TC->tabText(0));
+    if (EnergyScroll)
+        EnergyScroll->setAccessibleName(TC->tabText(3));
     Panel10->setCaption(tr("Load & Tabular Factors"));
     Panel12->setCaption(tr("Summary of Factors"));
     Panel1->setCaption(tr("Not constructed as yet"));

@@ -1,10 +1,12 @@
 #include "ScreenFit.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QTimer>
 #include <QWidget>
@@ -189,4 +191,121 @@ QWidget* ScrollableContents(QWidget& window)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
     return contents;
+}
+
+namespace {
+
+// Holds the panel on a page of its own, so that the panel moves in and out by a change of
+// parent within the window: its place in the window's focus chain stays (taking a scroll
+// area's widget would make it a window for a moment and move it to the chain's end). Shows
+// and hides itself with the panel, which a tab switch shows and hides, and keeps the focused
+// control in view also where the focus came by a click or a label's key (QScrollArea itself
+// follows Tab only).
+class PanelScrollArea : public QScrollArea {
+public:
+    explicit PanelScrollArea(QWidget* parent)
+        : QScrollArea(parent)
+    {
+        setObjectName(QStringLiteral("PanelScroll"));
+        setFrameShape(QFrame::NoFrame);
+        auto* page = new QWidget;
+        page->setObjectName(QStringLiteral("PanelPage"));
+        setWidget(page);
+        // The panel covers the page; the page shows nothing of its own.
+        page->setAutoFillBackground(false);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now && isVisible() && widget()->isAncestorOf(now))
+                showWhole(*now);
+        });
+    }
+
+    QWidget* panel() const { return m_panel; }
+
+    // The whole control with a margin (its focus frame, a neighbour a little taller) where the
+    // view holds it, else its top left part.
+    // (ensureWidgetVisible shows a text box's cursor only, which leaves most of a box out.)
+    void showWhole(QWidget& control)
+    {
+        constexpr int Margin = 8;
+        const QRect place(control.mapTo(widget(), QPoint(0, 0)), control.size());
+        ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + Margin,
+            place.height() / 2 + Margin);
+    }
+
+    // Takes the panel in or, given null, lets it go to `host`.
+    void hold(QWidget* panel, QWidget& host)
+    {
+        QWidget* const moving = panel ? panel : m_panel.data();
+        if (!moving)
+            return;
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && !moving->isAncestorOf(focus) && focus != moving)
+            focus = nullptr;
+        const bool shown = moving->isVisibleTo(moving->parentWidget());
+        if (panel) {
+            setVisible(shown);
+            panel->setParent(widget());
+            panel->move(0, 0);
+            panel->installEventFilter(this);
+        } else {
+            m_panel->removeEventFilter(this);
+            m_panel->setParent(&host);
+            // Where the scroll area stood among the host's children.
+            m_panel->stackUnder(this);
+            hide();
+        }
+        m_panel = panel;
+        moving->setVisible(shown);
+        // A new parent takes the focus away.
+        if (focus)
+            focus->setFocus(Qt::OtherFocusReason);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_panel) {
+            if (event->type() == QEvent::ShowToParent)
+                setVisible(true);
+            else if (event->type() == QEvent::HideToParent)
+                setVisible(false);
+        }
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> m_panel;
+};
+
+} // namespace
+
+QScrollArea* PlaceInRoom(QWidget& panel, QWidget& host, const QRect& room, QScrollArea* scroll)
+{
+    // The controls stand where they were placed; the panel needs their extent and the same
+    // margin on the right and below as on the left.
+    const QRect controls = panel.childrenRect();
+    const QSize needed(controls.right() + 1 + controls.left(), controls.bottom() + 1 + controls.left());
+    auto* area = static_cast<PanelScrollArea*>(scroll);
+    const bool held = area && area->panel() == &panel;
+    if (room.width() >= needed.width() && room.height() >= needed.height()) {
+        if (held)
+            area->hold(nullptr, host);
+        panel.setGeometry(room);
+        return scroll;
+    }
+    if (!area) {
+        area = new PanelScrollArea(&host);
+        area->hide();
+        area->stackUnder(&panel);
+    }
+    if (!held)
+        area->hold(&panel, host);
+    area->setGeometry(room);
+    // As large as the view where a side fits, less the bar the other side brings.
+    const QSize view = area->maximumViewportSize();
+    const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    panel.resize(std::max(needed.width(), view.width() - (view.height() < needed.height() ? bar : 0)),
+        std::max(needed.height(), view.height() - (view.width() < needed.width() ? bar : 0)));
+    area->widget()->resize(panel.size());
+    return area;
 }

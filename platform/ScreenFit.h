@@ -37,3 +37,12 @@ bool FrameIsOnAScreen(const QRect& frame);
 // window, so that a window larger than a small screen still fits and scrolls to every control
 // (where it fits, no bar shows).
 QWidget* ScrollableContents(QWidget& window);
+
+class QScrollArea;
+
+// Sets `panel`, a panel of controls at fixed places, in `room` of `host`: the panel fills the
+// room where its controls fit (then it is a child of `host`, as if no scroll area existed);
+// where they do not, it goes into a frameless scroll area that fills the room, shows and hides
+// with the panel, and scrolls the control that takes the focus into view. `scroll` is the area
+// of an earlier call (or null); the one in use is returned, made here on first need.
+QScrollArea* PlaceInRoom(QWidget& panel, QWidget& host, const QRect& room, QScrollArea* scroll);
