@@ -1989,7 +1989,7 @@ Facteur limitant&#xa0;: </translation>
     </message>
     <message>
         <source>Load</source>
-        <translation>Charge</translation>
+        <translation>Poids</translation>
     </message>
     <message>
         <source>Lift Height (m): Lower</source>
@@ -2001,7 +2001,7 @@ Facteur limitant&#xa0;: </translation>
     </message>
     <message>
         <source>Squat</source>
-        <translation>Accroupi</translation>
+        <translation>Squat</translation>
     </message>
     <message>
         <source>Stoop</source>
@@ -2419,7 +2419,7 @@ Facteur limitant&#xa0;: </translation>
     </message>
     <message>
         <source>No findings</source>
-        <translation>Aucune constatation</translation>
+        <translation>Rien à signaler</translation>
     </message>
     <message>
         <source>1 finding (%1): %2</source>
@@ -2456,7 +2456,7 @@ Facteur limitant&#xa0;: </translation>
     </message>
     <message>
         <source>No findings at either end</source>
-        <translation>Aucune constatation aux extrémités</translation>
+        <translation>Rien à signaler aux extrémités</translation>
     </message>
     <message>
         <source>between the ends</source>
@@ -2681,7 +2681,7 @@ Facteur limitant&#xa0;: </translation>
     <name>Verdict</name>
     <message>
         <source>nominal (LI below 1)</source>
-        <translation>nominal (LI inférieur à 1)</translation>
+        <translation>nominal (LI sous 1)</translation>
     </message>
     <message>
         <source>LI 1 or more: increased risk</source>
