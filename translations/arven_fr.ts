@@ -409,7 +409,7 @@ Essayez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.
     </message>
     <message>
         <source>Frequency (/min)</source>
-        <translation>Fréquence (/min)</translation>
+        <translation>Fréq. (/min)</translation>
     </message>
     <message>
         <source>Coupling</source>
@@ -480,7 +480,7 @@ Essayez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.
     <name>CompositeJobWindow</name>
     <message>
         <source>Each task is a lift of its own: FIRWL is its limit at any frequency (FM = 1), STRWL its limit at its own frequency, FILI and STLI the load over each. The tasks are ranked by STLI, highest first (equal ones keep their order). The CLI starts from the STLI of rank 1; each further task adds its FILI times the growth of 1/FM as its frequency joins the sum of those before it. The FM of a summed frequency uses the V &gt;= 75 cm column only while every task so far lifts at or above 75 cm, and the V &lt; 75 cm column as soon as one lifts lower: that column never allows more, the protective choice. Frequencies between the table&apos;s rows are interpolated; above 15 lifts/min FM is 0 and the job is not sustainable. Values are metric; the job has one duration.</source>
-        <translation>Chaque tâche est un levage à part entière&#xa0;: FIRWL est sa limite à toute fréquence (FM = 1), STRWL sa limite à sa propre fréquence, FILI et STLI la charge rapportée à chacune. Les tâches sont classées par STLI, le plus élevé d&apos;abord (les égales gardent leur ordre). Le CLI part du STLI du rang 1&#xa0;; chaque tâche suivante ajoute son FILI multiplié par la croissance de 1/FM quand sa fréquence rejoint la somme de celles qui la précèdent. Le FM d&apos;une fréquence cumulée prend la colonne V &gt;= 75 cm tant que chaque tâche jusque-là lève à 75 cm ou plus haut, et la colonne V &lt; 75 cm dès que l&apos;une lève plus bas&#xa0;: cette colonne ne permet jamais davantage, c&apos;est le choix protecteur. Les fréquences entre les lignes du tableau sont interpolées&#xa0;; au-delà de 15&#xa0;levages/min, FM vaut 0 et le poste est intenable. Les valeurs sont métriques&#xa0;; le poste a une seule durée.</translation>
+        <translation>Chaque tâche est un levage à part entière&#xa0;: FIRWL est sa limite à toute fréquence (FM = 1), STRWL sa limite à sa fréquence, FILI et STLI la charge rapportée à chacune. Les tâches sont triées par STLI décroissant (à égalité, l&apos;ordre reste). Le CLI part du STLI du rang 1&#xa0;; chaque tâche suivante ajoute son FILI fois la hausse de 1/FM quand sa fréquence rejoint la somme des précédentes. Le FM d&apos;une fréquence cumulée prend la colonne V &gt;= 75 cm tant que toutes les tâches jusque-là lèvent à 75 cm ou plus, la colonne V &lt; 75 cm dès que l&apos;une lève plus bas&#xa0;: elle ne permet jamais plus, c&apos;est le choix protecteur. Entre les lignes du tableau, on interpole&#xa0;; au-delà de 15&#xa0;levages/min, FM vaut 0 et le poste est intenable. Valeurs métriques&#xa0;; une seule durée pour le poste.</translation>
     </message>
     <message>
         <source>Composite Job - ARVEN</source>
@@ -496,7 +496,7 @@ Essayez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.
     </message>
     <message>
         <source>&amp;Add Current Task</source>
-        <translation>&amp;Ajouter la tâche courante</translation>
+        <translation>&amp;Ajouter la tâche</translation>
     </message>
     <message>
         <source>Du&amp;plicate</source>
@@ -516,11 +516,11 @@ Essayez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.
     </message>
     <message>
         <source>&amp;Edit in Main Window</source>
-        <translation>Modi&amp;fier dans la fenêtre principale</translation>
+        <translation>Modi&amp;fier dans les vues</translation>
     </message>
     <message>
         <source>Update &amp;From Main Window</source>
-        <translation>Me&amp;ttre à jour depuis la fenêtre principale</translation>
+        <translation>Me&amp;ttre à jour depuis les vues</translation>
     </message>
     <message>
         <source>Findings of the tasks</source>
@@ -572,7 +572,7 @@ Essayez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.
     </message>
     <message>
         <source>Task %1 is in the main window: change it there (drag its cursors), then Update From Main Window.</source>
-        <translation>La tâche %1 est dans la fenêtre principale&#xa0;: modifiez-la là-bas (faites glisser ses curseurs), puis Mettre à jour depuis la fenêtre principale.</translation>
+        <translation>La tâche %1 est dans la fenêtre principale&#xa0;: modifiez-la là-bas (faites glisser ses curseurs), puis Mettre à jour depuis les vues.</translation>
     </message>
     <message>
         <source>The main window shows its frequency as &quot;%1&quot; lifts/min.</source>
