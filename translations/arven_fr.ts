@@ -136,58 +136,58 @@ Essayez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.
     </message>
     <message>
         <source>[file...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[fichier...]</translation>
     </message>
 </context>
 <context>
     <name>AssessmentFile</name>
     <message>
         <source>is &quot;%1&quot;, not a date such as &quot;2026-12-22&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>vaut «&#xa0;%1&#xa0;», qui n&apos;est pas une date comme «&#xa0;2026-12-22&#xa0;»</translation>
     </message>
     <message>
         <source>is larger than 1 MiB (%1 bytes) and was not read</source>
-        <translation type="unfinished"></translation>
+        <translation>dépasse 1 MiB (%1&#xa0;octets) et n&apos;a pas été lu</translation>
     </message>
     <message>
         <source>is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>est vide</translation>
     </message>
     <message>
         <source>is not JSON (%1 at byte %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est pas du JSON (%1 à l&apos;octet %2)</translation>
     </message>
     <message>
         <source>is not an ARVEN assessment (no JSON object)</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est pas une évaluation ARVEN (aucun objet JSON)</translation>
     </message>
     <message>
         <source>must be &quot;arven-assessment&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>doit valoir «&#xa0;arven-assessment&#xa0;»</translation>
     </message>
     <message>
         <source>is not an ARVEN assessment (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est pas une évaluation ARVEN (%1)</translation>
     </message>
     <message>
         <source>is %1, not a version of this format</source>
-        <translation type="unfinished"></translation>
+        <translation>vaut %1, qui n&apos;est pas une version de ce format</translation>
     </message>
     <message>
         <source>is %1, newer than this program reads (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>vaut %1, plus récent que ce que lit ce programme (%2)</translation>
     </message>
     <message>
         <source>is larger than 1 MiB and was not read</source>
-        <translation type="unfinished"></translation>
+        <translation>dépasse 1 MiB et n&apos;a pas été lu</translation>
     </message>
     <message>
         <source>cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ne peut pas être ouvert&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être écrit&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -289,18 +289,18 @@ Essayez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Re&amp;do %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
     <name>AssessmentJob</name>
     <message>
         <source>is %1, not a number of lifts per minute (0 or more)</source>
-        <translation type="unfinished"></translation>
+        <translation>vaut %1, qui n&apos;est pas un nombre de levages par minute (0 ou plus)</translation>
     </message>
 </context>
 <context>
@@ -330,304 +330,304 @@ Essayez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.
     <name>CompositeEndsEditor</name>
     <message>
         <source>No task chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune tâche choisie.</translation>
     </message>
     <message>
         <source>No destination: the origin governs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de destination&#xa0;: l&apos;origine est déterminante.</translation>
     </message>
     <message>
         <source>%1 governs: the end with the lower STRWL.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déterminante&#xa0;: l&apos;extrémité au STRWL le plus bas.</translation>
     </message>
     <message>
         <source>Origin governs: without significant control the destination is for information.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;origine est déterminante&#xa0;: sans contrôle significatif, la destination n&apos;est donnée qu&apos;à titre d&apos;information.</translation>
     </message>
     <message>
         <source>Not a number: the value was not taken.</source>
-        <translation type="unfinished">Pas un nombre&#xa0;: la valeur n&apos;a pas été prise.</translation>
+        <translation>Pas un nombre&#xa0;: la valeur n&apos;a pas été prise.</translation>
     </message>
     <message>
         <source>Destination of the chosen task</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination de la tâche choisie</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished">Destination</translation>
+        <translation>Destination</translation>
     </message>
     <message>
         <source>Where the load is set down: its own H, V and A; the load, frequency, coupling and D are shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Là où la charge est déposée&#xa0;: ses propres H, V et A&#xa0;; la charge, la fréquence, la préhension et D sont communs.</translation>
     </message>
     <message>
         <source>Destination %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination %1</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished">cm</translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>deg</source>
-        <translation type="unfinished">deg</translation>
+        <translation>deg</translation>
     </message>
     <message>
         <source>Significant control at the destination</source>
-        <translation type="unfinished">Contrôle significatif à la destination</translation>
+        <translation>Contrôle significatif à la destination</translation>
     </message>
 </context>
 <context>
     <name>CompositeJob</name>
     <message>
         <source>not sustainable</source>
-        <translation type="unfinished"></translation>
+        <translation>intenable</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished">Tâche</translation>
+        <translation>Tâche</translation>
     </message>
     <message>
         <source>Load (kg)</source>
-        <translation type="unfinished">Charge (kg)</translation>
+        <translation>Charge (kg)</translation>
     </message>
     <message>
         <source>H (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>H (cm)</translation>
     </message>
     <message>
         <source>V (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>V (cm)</translation>
     </message>
     <message>
         <source>D (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>D (cm)</translation>
     </message>
     <message>
         <source>A (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>A (deg)</translation>
     </message>
     <message>
         <source>Frequency (/min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréq. (/min)</translation>
     </message>
     <message>
         <source>Coupling</source>
-        <translation type="unfinished">Préhension</translation>
+        <translation>Préhension</translation>
     </message>
     <message>
         <source>FIRWL (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>FIRWL (kg)</translation>
     </message>
     <message>
         <source>FM</source>
-        <translation type="unfinished"></translation>
+        <translation>FM</translation>
     </message>
     <message>
         <source>STRWL (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>STRWL (kg)</translation>
     </message>
     <message>
         <source>FILI</source>
-        <translation type="unfinished"></translation>
+        <translation>FILI</translation>
     </message>
     <message>
         <source>STLI</source>
-        <translation type="unfinished"></translation>
+        <translation>STLI</translation>
     </message>
     <message>
         <source>Rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang</translation>
     </message>
     <message>
         <source>Governs</source>
-        <translation type="unfinished"></translation>
+        <translation>Déterminante</translation>
     </message>
     <message>
         <source>Frequency sum (/min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme des fréquences (/min)</translation>
     </message>
     <message>
         <source>FM of sum</source>
-        <translation type="unfinished"></translation>
+        <translation>FM de la somme</translation>
     </message>
     <message>
         <source>Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>Incrément</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauvaise</translation>
     </message>
     <message>
         <source>Duration (hours)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée (heures)</translation>
     </message>
     <message>
         <source>CLI</source>
-        <translation type="unfinished"></translation>
+        <translation>CLI</translation>
     </message>
 </context>
 <context>
     <name>CompositeJobWindow</name>
     <message>
         <source>Each task is a lift of its own: FIRWL is its limit at any frequency (FM = 1), STRWL its limit at its own frequency, FILI and STLI the load over each. The tasks are ranked by STLI, highest first (equal ones keep their order). The CLI starts from the STLI of rank 1; each further task adds its FILI times the growth of 1/FM as its frequency joins the sum of those before it. The FM of a summed frequency uses the V &gt;= 75 cm column only while every task so far lifts at or above 75 cm, and the V &lt; 75 cm column as soon as one lifts lower: that column never allows more, the protective choice. Frequencies between the table&apos;s rows are interpolated; above 15 lifts/min FM is 0 and the job is not sustainable. Values are metric; the job has one duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque tâche est un levage à part entière&#xa0;: FIRWL est sa limite à toute fréquence (FM = 1), STRWL sa limite à sa fréquence, FILI et STLI la charge rapportée à chacune. Les tâches sont triées par STLI décroissant (à égalité, l&apos;ordre reste). Le CLI part du STLI du rang 1&#xa0;; chaque tâche suivante ajoute son FILI fois la hausse de 1/FM quand sa fréquence rejoint la somme des précédentes. Le FM d&apos;une fréquence cumulée prend la colonne V &gt;= 75 cm tant que toutes les tâches jusque-là lèvent à 75 cm ou plus, la colonne V &lt; 75 cm dès que l&apos;une lève plus bas&#xa0;: elle ne permet jamais plus, c&apos;est le choix protecteur. Entre les lignes du tableau, on interpole&#xa0;; au-delà de 15&#xa0;levages/min, FM vaut 0 et le poste est intenable. Valeurs métriques&#xa0;; une seule durée pour le poste.</translation>
     </message>
     <message>
         <source>Composite Job - ARVEN</source>
-        <translation type="unfinished"></translation>
+        <translation>Poste multitâche - ARVEN</translation>
     </message>
     <message>
         <source>&amp;Duration of the job (hours):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Durée du poste (heures)&#xa0;:</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches</translation>
     </message>
     <message>
         <source>&amp;Add Current Task</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter la tâche</translation>
     </message>
     <message>
         <source>Du&amp;plicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Du&amp;pliquer</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Monter</translation>
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>De&amp;scendre</translation>
     </message>
     <message>
         <source>&amp;Edit in Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Modi&amp;fier dans les vues</translation>
     </message>
     <message>
         <source>Update &amp;From Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Me&amp;ttre à jour depuis les vues</translation>
     </message>
     <message>
         <source>Findings of the tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Constatations des tâches</translation>
     </message>
     <message>
         <source>Steps of the composite lifting index</source>
-        <translation type="unfinished"></translation>
+        <translation>Étapes de l&apos;indice de levage composite</translation>
     </message>
     <message>
         <source>&amp;Copy as Text</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier en texte</translation>
     </message>
     <message>
         <source>E&amp;xport CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter en CSV...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Task %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche %1</translation>
     </message>
     <message>
         <source>%1: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: </translation>
     </message>
     <message>
         <source>no findings.</source>
-        <translation type="unfinished">aucune constatation.</translation>
+        <translation>aucune constatation.</translation>
     </message>
     <message>
         <source>Findings of each task, as a single task gets them:</source>
-        <translation type="unfinished"></translation>
+        <translation>Constatations de chaque tâche, telles qu&apos;une tâche seule les reçoit&#xa0;:</translation>
     </message>
     <message>
         <source>CLI = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>CLI = %1</translation>
     </message>
     <message>
         <source>The main window&apos;s task was added as task %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche de la fenêtre principale a été ajoutée comme tâche %1.</translation>
     </message>
     <message>
         <source>%1 (copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (copie)</translation>
     </message>
     <message>
         <source>Task %1 is in the main window: change it there (drag its cursors), then Update From Main Window.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche %1 est dans la fenêtre principale&#xa0;: modifiez-la là-bas (faites glisser ses curseurs), puis Mettre à jour depuis les vues.</translation>
     </message>
     <message>
         <source>The main window shows its frequency as &quot;%1&quot; lifts/min.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre principale affiche sa fréquence comme «&#xa0;%1&#xa0;»&#xa0;levages/min.</translation>
     </message>
     <message>
         <source>Task %1 was updated from the main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche %1 a été mise à jour depuis la fenêtre principale.</translation>
     </message>
     <message>
         <source>The tables were copied as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tableaux ont été copiés en texte.</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>Exported to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporté dans %1.</translation>
     </message>
     <message>
         <source>The composite job was not exported to %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le poste multitâche n&apos;a pas été exporté dans %1. %2</translation>
     </message>
 </context>
 <context>
     <name>CompositeTaskModel</name>
     <message>
         <source>An index of this task alone exceeds 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Un indice de cette tâche seule dépasse 1</translation>
     </message>
     <message>
         <source>Task %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche %1</translation>
     </message>
     <message>
         <source>Task %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche %1 (%2)</translation>
     </message>
     <message>
         <source>%1: %2 not valid: Good, Fair or Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 non valide&#xa0;: Bonne, Moyenne ou Mauvaise</translation>
     </message>
     <message>
         <source>%1: %2 not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 non valide</translation>
     </message>
     <message>
         <source>%1: %2 not valid: lifts per minute cannot be negative</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 non valide&#xa0;: les levages par minute ne peuvent pas être négatifs</translation>
     </message>
 </context>
 <context>
@@ -710,15 +710,15 @@ Essayez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.
     <name>FileChecks</name>
     <message>
         <source>is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>its folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>son dossier n&apos;existe pas</translation>
     </message>
     <message>
         <source>its folder is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>son dossier n&apos;est pas accessible en écriture</translation>
     </message>
 </context>
 <context>
@@ -770,70 +770,70 @@ Essayez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.
     <name>JsonFields</name>
     <message>
         <source>field &quot;%1&quot; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le champ «&#xa0;%1&#xa0;» %2</translation>
     </message>
     <message>
         <source>is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>est absent</translation>
     </message>
     <message>
         <source>must be an object</source>
-        <translation type="unfinished"></translation>
+        <translation>doit être un objet</translation>
     </message>
     <message>
         <source>must be a text</source>
-        <translation type="unfinished"></translation>
+        <translation>doit être un texte</translation>
     </message>
     <message>
         <source>must be a number</source>
-        <translation type="unfinished"></translation>
+        <translation>doit être un nombre</translation>
     </message>
     <message>
         <source>must be a finite number</source>
-        <translation type="unfinished"></translation>
+        <translation>doit être un nombre fini</translation>
     </message>
     <message>
         <source>is %1, beyond the range of a 32-bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>vaut %1, hors du domaine d&apos;un flottant 32&#xa0;bits</translation>
     </message>
     <message>
         <source>must be true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>doit être true ou false</translation>
     </message>
     <message>
         <source>must be a list</source>
-        <translation type="unfinished"></translation>
+        <translation>doit être une liste</translation>
     </message>
     <message>
         <source>field &quot;%1&quot; must be an object</source>
-        <translation type="unfinished"></translation>
+        <translation>le champ «&#xa0;%1&#xa0;» doit être un objet</translation>
     </message>
     <message>
         <source>must be a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>doit être un nombre entier</translation>
     </message>
     <message>
         <source>is &quot;%1&quot;, not one of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>vaut «&#xa0;%1&#xa0;», qui n&apos;est pas l&apos;une des valeurs %2</translation>
     </message>
     <message>
         <source>must be one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>doit être l&apos;une des valeurs %1</translation>
     </message>
     <message>
         <source>must be null or one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>doit être null ou l&apos;une des valeurs %1</translation>
     </message>
 </context>
 <context>
     <name>LiftEnds</name>
     <message>
         <source>Destination</source>
-        <translation type="unfinished">Destination</translation>
+        <translation>Destination</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished">Origine</translation>
+        <translation>Origine</translation>
     </message>
 </context>
 <context>
@@ -914,22 +914,6 @@ Essayez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.
         <translation>deg</translation>
     </message>
     <message>
-        <source>RWL </source>
-        <translation type="vanished">RWL </translation>
-    </message>
-    <message>
-        <source>AL </source>
-        <translation type="vanished">AL </translation>
-    </message>
-    <message>
-        <source> kg</source>
-        <translation type="vanished"> kg</translation>
-    </message>
-    <message>
-        <source> lb</source>
-        <translation type="vanished"> lb</translation>
-    </message>
-    <message>
         <source>governs</source>
         <translation>déterminante</translation>
     </message>
@@ -950,28 +934,12 @@ Essayez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.
         <translation>Le guide de 1981 n&apos;utilise pas la destination.</translation>
     </message>
     <message>
-        <source>With significant control the end with the greater LI governs: </source>
-        <translation type="vanished">Avec contrôle significatif, l&apos;extrémité au LI le plus élevé est déterminante&#xa0;: </translation>
-    </message>
-    <message>
-        <source>Without significant control the origin governs: </source>
-        <translation type="vanished">Sans contrôle significatif, l&apos;origine est déterminante&#xa0;: </translation>
-    </message>
-    <message>
-        <source>%1 governs.</source>
-        <translation type="vanished">%1 est déterminante.</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;No findings&lt;/p&gt;</source>
         <translation>&lt;p&gt;Aucune constatation&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Limiting: %1</source>
         <translation>Facteur limitant&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>To reach the limit: </source>
-        <translation type="vanished">Pour atteindre la limite&#xa0;: </translation>
     </message>
     <message>
         <source>Not a number: the value was not taken.</source>
@@ -986,57 +954,49 @@ Essayez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.
         <translation>Destination non utilisée par le guide de 1981 · %1</translation>
     </message>
     <message>
-        <source> LI </source>
-        <translation type="vanished"> LI </translation>
-    </message>
-    <message>
-        <source> (governs)</source>
-        <translation type="vanished"> (déterminante)</translation>
-    </message>
-    <message>
         <source>%1 LI %2 (governs)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 LI %2 (déterminante)</translation>
     </message>
     <message>
         <source>%1 LI %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 LI %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>an end and an input, as &quot;Origin H&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished">Limite</translation>
+        <translation>Limite</translation>
     </message>
     <message>
         <source>RWL %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>RWL %1 kg</translation>
     </message>
     <message>
         <source>RWL %1 lb</source>
-        <translation type="unfinished"></translation>
+        <translation>RWL %1 lb</translation>
     </message>
     <message>
         <source>AL %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>AL %1 kg</translation>
     </message>
     <message>
         <source>AL %1 lb</source>
-        <translation type="unfinished"></translation>
+        <translation>AL %1 lb</translation>
     </message>
     <message>
         <source>With significant control the end with the greater LI governs: %1 governs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec contrôle significatif, l&apos;extrémité au LI le plus élevé est déterminante&#xa0;: %1 est déterminante.</translation>
     </message>
     <message>
         <source>Without significant control the origin governs: %1 governs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans contrôle significatif, l&apos;origine est déterminante&#xa0;: %1 est déterminante.</translation>
     </message>
     <message>
         <source>To reach the limit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour atteindre la limite&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1352,22 +1312,6 @@ Essayez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.
         <translation>Les constatations de chaque tâche, telles que la vérification les donne pour une tâche seule&#xa0;:</translation>
     </message>
     <message>
-        <source>Composite lifting index CLI = </source>
-        <translation type="vanished">Indice de levage composite CLI = </translation>
-    </message>
-    <message>
-        <source>: 1 or more, the job is at or above the limit.</source>
-        <translation type="vanished">&#xa0;: 1 ou plus, le poste atteint ou dépasse la limite.</translation>
-    </message>
-    <message>
-        <source>: not assessable as below the limit, for a finding of severity &quot;limit&quot; holds for %1.</source>
-        <translation type="vanished">&#xa0;: non évaluable comme inférieur à la limite, car une constatation de gravité «&#xa0;limite&#xa0;» vaut pour %1.</translation>
-    </message>
-    <message>
-        <source>: below 1, the job is below the limit.</source>
-        <translation type="vanished">&#xa0;: inférieur à 1, le poste est sous la limite.</translation>
-    </message>
-    <message>
         <source>The 1981 guideline does not use the destination: the origin&apos;s figures are the task&apos;s, and the destination&apos;s are shown for information only.</source>
         <translation>Le guide de 1981 n&apos;utilise pas la destination&#xa0;: les valeurs de l&apos;origine sont celles de la tâche, et celles de la destination ne sont données qu&apos;à titre d&apos;information.</translation>
     </message>
@@ -1378,30 +1322,6 @@ Essayez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.
     <message>
         <source>Without significant control at the destination, the origin governs and the destination is shown for information: </source>
         <translation>Sans contrôle significatif à la destination, l&apos;origine est déterminante et la destination est donnée à titre d&apos;information&#xa0;: </translation>
-    </message>
-    <message>
-        <source> governs, where the recommended weight limit is zero and the lifting index undefined.</source>
-        <translation type="vanished"> est déterminante, là où la limite de poids recommandée est nulle et l&apos;indice de levage indéfini.</translation>
-    </message>
-    <message>
-        <source> governs, LI = </source>
-        <translation type="vanished"> est déterminante, LI = </translation>
-    </message>
-    <message>
-        <source>: above 3, high risk for most workers.</source>
-        <translation type="vanished">&#xa0;: supérieur à 3, risque élevé pour la plupart des travailleurs.</translation>
-    </message>
-    <message>
-        <source>: above 1 and up to 3, increased risk for some workers.</source>
-        <translation type="vanished">&#xa0;: supérieur à 1 et jusqu&apos;à 3, risque accru pour certains travailleurs.</translation>
-    </message>
-    <message>
-        <source>: at or below 1, yet a finding of severity &quot;limit&quot; holds at an end (see below), so the task is not within the limit.</source>
-        <translation type="vanished">&#xa0;: inférieur ou égal à 1, mais une constatation de gravité «&#xa0;limite&#xa0;» vaut à une extrémité (voir ci-dessous)&#xa0;: la tâche n&apos;est donc pas sous la limite.</translation>
-    </message>
-    <message>
-        <source>: at or below 1, within the recommended weight limit.</source>
-        <translation type="vanished">&#xa0;: inférieur ou égal à 1, dans la limite de poids recommandée.</translation>
     </message>
     <message>
         <source>Origin and destination</source>
@@ -1491,39 +1411,39 @@ Facteur limitant&#xa0;: </translation>
     </message>
     <message>
         <source>%1 governs, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déterminante, %2</translation>
     </message>
     <message>
         <source>%1 governs. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déterminante. %2</translation>
     </message>
     <message>
         <source>%1 governs; yet a finding of severity &quot;limit&quot; holds at the destination (see below), so the task is not within the limit. There: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déterminante&#xa0;; mais une constatation de gravité «&#xa0;limite&#xa0;» vaut à la destination (voir ci-dessous)&#xa0;: la tâche n&apos;est donc pas sous la limite. Là&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 governs; yet a finding of severity &quot;limit&quot; holds at the origin (see below), so the task is not within the limit. There: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déterminante&#xa0;; mais une constatation de gravité «&#xa0;limite&#xa0;» vaut à l&apos;origine (voir ci-dessous)&#xa0;: la tâche n&apos;est donc pas sous la limite. Là&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 governs, LI = %2; yet a finding of severity &quot;limit&quot; holds at the destination (see below), so the task is not within the limit. There: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déterminante, LI = %2&#xa0;; mais une constatation de gravité «&#xa0;limite&#xa0;» vaut à la destination (voir ci-dessous)&#xa0;: la tâche n&apos;est donc pas sous la limite. Là&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 governs, LI = %2; yet a finding of severity &quot;limit&quot; holds at the origin (see below), so the task is not within the limit. There: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déterminante, LI = %2&#xa0;; mais une constatation de gravité «&#xa0;limite&#xa0;» vaut à l&apos;origine (voir ci-dessous)&#xa0;: la tâche n&apos;est donc pas sous la limite. Là&#xa0;: %3</translation>
     </message>
     <message>
         <source>Verdict on the job</source>
-        <translation type="unfinished"></translation>
+        <translation>Conclusion sur le poste</translation>
     </message>
     <message>
         <source>The main window&apos;s task is task %1 of the job; it is set out in detail after the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche de la fenêtre principale est la tâche %1 du poste&#xa0;; elle est détaillée après le poste.</translation>
     </message>
     <message>
         <source>The main window&apos;s task is not one of the job&apos;s tasks: it is set out after the job for reference only, and the job&apos;s verdict does not include it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche de la fenêtre principale ne fait pas partie des tâches du poste&#xa0;: elle est présentée après le poste à titre indicatif seulement, et la conclusion sur le poste ne la prend pas en compte.</translation>
     </message>
 </context>
 <context>
@@ -1562,15 +1482,15 @@ Facteur limitant&#xa0;: </translation>
     </message>
     <message>
         <source>Print Report Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du rapport avant impression</translation>
     </message>
     <message>
         <source>The preview could not be drawn. %1</source>
-        <translation type="unfinished">L&apos;aperçu n&apos;a pas pu être dessiné. %1</translation>
+        <translation>L&apos;aperçu n&apos;a pas pu être dessiné. %1</translation>
     </message>
     <message>
         <source>Print Report Previe&amp;w...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperç&amp;u du rapport avant impression...</translation>
     </message>
 </context>
 <context>
@@ -1600,79 +1520,79 @@ Facteur limitant&#xa0;: </translation>
     <name>StrictJson</name>
     <message>
         <source>text after the end of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>du texte après la fin du document</translation>
     </message>
     <message>
         <source>is not JSON (%1 at byte %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est pas du JSON (%1 à l&apos;octet %2)</translation>
     </message>
     <message>
         <source>a value is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>une valeur est attendue</translation>
     </message>
     <message>
         <source>a digit is expected before &quot;.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>un chiffre est attendu avant «&#xa0;.&#xa0;»</translation>
     </message>
     <message>
         <source>a number has a leading zero</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre commence par un zéro superflu</translation>
     </message>
     <message>
         <source>a digit is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>un chiffre est attendu</translation>
     </message>
     <message>
         <source>a digit is expected after &quot;.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>un chiffre est attendu après «&#xa0;.&#xa0;»</translation>
     </message>
     <message>
         <source>a digit is expected in the exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>un chiffre est attendu dans l&apos;exposant</translation>
     </message>
     <message>
         <source>a text is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>un texte n&apos;est pas en UTF-8 valide</translation>
     </message>
     <message>
         <source>a text is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>un texte n&apos;est pas fermé</translation>
     </message>
     <message>
         <source>a control character (0x%1) inside a text must be written as an escape</source>
-        <translation type="unfinished"></translation>
+        <translation>un caractère de contrôle (0x%1) dans un texte doit être écrit en séquence d&apos;échappement</translation>
     </message>
     <message>
         <source>&quot;\u&quot; needs four hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;\u&#xa0;» demande quatre chiffres hexadécimaux</translation>
     </message>
     <message>
         <source>&quot;\%1&quot; is not an escape</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;\%1&#xa0;» n&apos;est pas une séquence d&apos;échappement</translation>
     </message>
     <message>
         <source>a key in quotes is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>une clé entre guillemets est attendue</translation>
     </message>
     <message>
         <source>field &quot;%1&quot; is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>le champ «&#xa0;%1&#xa0;» est donné deux fois</translation>
     </message>
     <message>
         <source>&quot;:&quot; is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;:&#xa0;» est attendu</translation>
     </message>
     <message>
         <source>&quot;,&quot; or &quot;}&quot; is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;,&#xa0;» ou «&#xa0;}&#xa0;» est attendu</translation>
     </message>
     <message>
         <source>&quot;,&quot; or &quot;]&quot; is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;,&#xa0;» ou «&#xa0;]&#xa0;» est attendu</translation>
     </message>
     <message>
         <source>values nested deeper than %1 levels</source>
-        <translation type="unfinished"></translation>
+        <translation>des valeurs imbriquées sur plus de %1&#xa0;niveaux</translation>
     </message>
 </context>
 <context>
@@ -1985,131 +1905,131 @@ Facteur limitant&#xa0;: </translation>
     </message>
     <message>
         <source>Drag the blue cursor, or focus and use the arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser le curseur bleu, ou donnez-lui le focus et utilisez les flèches</translation>
     </message>
     <message>
         <source>Limit Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique des limites</translation>
     </message>
     <message>
         <source>Click to edit the load (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour modifier la charge (Entrée)</translation>
     </message>
     <message>
         <source>Click to change the duration and frequency (F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour changer la durée et la fréquence (F)</translation>
     </message>
     <message>
         <source>Click to change the coupling (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour changer la préhension (C)</translation>
     </message>
     <message>
         <source>Click to switch between the 1981 and 1991 guidelines (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour basculer entre les méthodes de 1981 et de 1991 (Entrée)</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité</translation>
     </message>
     <message>
         <source>Sitting</source>
-        <translation type="unfinished"></translation>
+        <translation>Assis</translation>
     </message>
     <message>
         <source>Standing</source>
-        <translation type="unfinished"></translation>
+        <translation>Debout</translation>
     </message>
     <message>
         <source>Lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Levage</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépose</translation>
     </message>
     <message>
         <source>Walking</source>
-        <translation type="unfinished"></translation>
+        <translation>Marche</translation>
     </message>
     <message>
         <source>Carrying</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Push/Pull</source>
-        <translation type="unfinished"></translation>
+        <translation>Pousser/tirer</translation>
     </message>
     <message>
         <source>Energy Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépense énergétique</translation>
     </message>
     <message>
         <source>Kcal/min</source>
-        <translation type="unfinished"></translation>
+        <translation>Kcal/min</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Mass of Body (Kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse corporelle (kg)</translation>
     </message>
     <message>
         <source>Gender</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexe</translation>
     </message>
     <message>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Femme</translation>
     </message>
     <message>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Homme</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids</translation>
     </message>
     <message>
         <source>Lift Height (m): Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur (m)&#xa0;: min</translation>
     </message>
     <message>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>max</translation>
     </message>
     <message>
         <source>Squat</source>
-        <translation type="unfinished"></translation>
+        <translation>Squat</translation>
     </message>
     <message>
         <source>Stoop</source>
-        <translation type="unfinished"></translation>
+        <translation>Penché</translation>
     </message>
     <message>
         <source>Horizontal movement (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement horizontal (m)</translation>
     </message>
     <message>
         <source>Force Applied(Kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Force exercée (kg)</translation>
     </message>
     <message>
         <source>speed (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>vitesse (m/s)</translation>
     </message>
     <message>
         <source>Grade (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pente (%)</translation>
     </message>
     <message>
         <source>time. min</source>
-        <translation type="unfinished"></translation>
+        <translation>durée min</translation>
     </message>
     <message>
         <source>ARVEN factor sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche des facteurs ARVEN</translation>
     </message>
 </context>
 <context>
@@ -2385,15 +2305,15 @@ Facteur limitant&#xa0;: </translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>avertissement</translation>
     </message>
     <message>
         <source>limit</source>
-        <translation type="unfinished"></translation>
+        <translation>limite</translation>
     </message>
     <message>
         <source>info</source>
-        <translation type="unfinished"></translation>
+        <translation>remarque</translation>
     </message>
 </context>
 <context>
@@ -2423,14 +2343,6 @@ Facteur limitant&#xa0;: </translation>
         <translation>Constatations (%1)</translation>
     </message>
     <message>
-        <source>equation</source>
-        <translation type="vanished">l&apos;équation</translation>
-    </message>
-    <message>
-        <source>guideline</source>
-        <translation type="vanished">le guide</translation>
-    </message>
-    <message>
         <source>Limiting factor</source>
         <translation>Facteur limitant</translation>
     </message>
@@ -2451,60 +2363,52 @@ Facteur limitant&#xa0;: </translation>
         <translation>Conclusion</translation>
     </message>
     <message>
-        <source>None: every input lies within the range the %1 was made for, and the load is below the %2.</source>
-        <translation type="vanished">Aucune&#xa0;: chaque donnée est dans le domaine prévu par %1, et la charge est sous la %2.</translation>
-    </message>
-    <message>
-        <source>The %1 does not assess this task: bring the inputs it names within its ranges first.</source>
-        <translation type="vanished">Cette tâche n&apos;est pas évaluable par %1&#xa0;: ramenez d&apos;abord les données signalées dans leurs domaines.</translation>
-    </message>
-    <message>
         <source>The load is below the %1: nothing needs to change.</source>
         <translation>La charge est sous la %1&#xa0;: rien ne doit changer.</translation>
     </message>
     <message>
         <source>None: every input lies within the range the equation was made for, and the load is below the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune&#xa0;: chaque donnée est dans le domaine prévu par l&apos;équation, et la charge est sous la %1.</translation>
     </message>
     <message>
         <source>None: every input lies within the range the guideline was made for, and the load is below the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune&#xa0;: chaque donnée est dans le domaine prévu par le guide, et la charge est sous la %1.</translation>
     </message>
     <message>
         <source>The equation does not assess this task: bring the inputs it names within its ranges first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette tâche n&apos;est pas évaluable par l&apos;équation&#xa0;: ramenez d&apos;abord les données signalées dans leurs domaines.</translation>
     </message>
     <message>
         <source>The guideline does not assess this task: bring the inputs it names within its ranges first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette tâche n&apos;est pas évaluable par le guide&#xa0;: ramenez d&apos;abord les données signalées dans leurs domaines.</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge</translation>
     </message>
     <message>
         <source>governs</source>
-        <translation type="unfinished">déterminante</translation>
+        <translation>déterminante</translation>
     </message>
     <message>
         <source>the lower LI, does not govern</source>
-        <translation type="unfinished"></translation>
+        <translation>LI le plus bas, non déterminante</translation>
     </message>
     <message>
         <source>for information</source>
-        <translation type="unfinished">pour information</translation>
+        <translation>pour information</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Destination (not used)</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination (non utilisée)</translation>
     </message>
     <message>
         <source>The 1981 guideline does not use the destination.</source>
-        <translation type="unfinished">Le guide de 1981 n&apos;utilise pas la destination.</translation>
+        <translation>Le guide de 1981 n&apos;utilise pas la destination.</translation>
     </message>
 </context>
 <context>
@@ -2515,7 +2419,7 @@ Facteur limitant&#xa0;: </translation>
     </message>
     <message>
         <source>No findings</source>
-        <translation>Aucune constatation</translation>
+        <translation>Rien à signaler</translation>
     </message>
     <message>
         <source>1 finding (%1): %2</source>
@@ -2532,142 +2436,142 @@ Facteur limitant&#xa0;: </translation>
     <message>
         <source>%1: %2</source>
         <comment>an end and its verdict</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The 1981 guideline does not use the destination: the origin&apos;s figures are the task&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le guide de 1981 n&apos;utilise pas la destination&#xa0;: les valeurs de l&apos;origine sont celles de la tâche.</translation>
     </message>
     <message>
         <source>With significant control at the destination, the end with the greater LI governs: the destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec un contrôle significatif à la destination, l&apos;extrémité au LI le plus élevé est déterminante&#xa0;: la destination.</translation>
     </message>
     <message>
         <source>With significant control at the destination, the end with the greater LI governs: the origin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec un contrôle significatif à la destination, l&apos;extrémité au LI le plus élevé est déterminante&#xa0;: l&apos;origine.</translation>
     </message>
     <message>
         <source>Without significant control at the destination, the origin governs; the destination is shown for information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans contrôle significatif à la destination, l&apos;origine est déterminante&#xa0;; la destination est donnée à titre d&apos;information.</translation>
     </message>
     <message>
         <source>No findings at either end</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à signaler aux extrémités</translation>
     </message>
     <message>
         <source>between the ends</source>
-        <translation type="unfinished"></translation>
+        <translation>entre les extrémités</translation>
     </message>
     <message>
         <source>at the destination</source>
-        <translation type="unfinished"></translation>
+        <translation>à la destination</translation>
     </message>
     <message>
         <source>at the origin</source>
-        <translation type="unfinished"></translation>
+        <translation>à l&apos;origine</translation>
     </message>
     <message>
         <source>1 finding (%1) %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>1 constatation (%1) %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 findings at the two ends, most severe (%2) %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 constatations aux deux extrémités, la plus grave (%2) %3&#xa0;: %4</translation>
     </message>
     <message>
         <source>Limiting at the destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitant à la destination&#xa0;: %1</translation>
     </message>
     <message>
         <source>Limiting at the origin: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitant à l&apos;origine&#xa0;: %1</translation>
     </message>
     <message>
         <source>Not assessable</source>
-        <translation type="unfinished"></translation>
+        <translation>Non évaluable</translation>
     </message>
     <message>
         <source>Load %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge %1</translation>
     </message>
     <message>
         <source>LI %1, nominal</source>
-        <translation type="unfinished"></translation>
+        <translation>LI %1, nominal</translation>
     </message>
     <message>
         <source>LI %1, increased risk</source>
-        <translation type="unfinished"></translation>
+        <translation>LI %1, risque accru</translation>
     </message>
     <message>
         <source>LI %1, high risk</source>
-        <translation type="unfinished"></translation>
+        <translation>LI %1, risque élevé</translation>
     </message>
     <message>
         <source>No multiplier lowers the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun multiplicateur n&apos;abaisse la limite</translation>
     </message>
     <message>
         <source>Limiting: %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitant&#xa0;: %1 = %2</translation>
     </message>
     <message>
         <source>Limiting at the destination: %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitant à la destination&#xa0;: %1 = %2</translation>
     </message>
     <message>
         <source>Limiting at the origin: %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitant à l&apos;origine&#xa0;: %1 = %2</translation>
     </message>
     <message>
         <source>1 finding (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 constatation (%1)</translation>
     </message>
     <message>
         <source>%1 findings, most severe: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 constatations, la plus grave&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>TaskTable</name>
     <message>
         <source>%1 has spaces around its value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a des espaces autour de sa valeur</translation>
     </message>
     <message>
         <source>%1 is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>%1 is beyond the range of a 32-bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dépasse le domaine d&apos;un flottant 32&#xa0;bits</translation>
     </message>
     <message>
         <source>%1 is not one of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas l&apos;une des valeurs %2</translation>
     </message>
     <message>
         <source>a number is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre manque</translation>
     </message>
     <message>
         <source>column %1: %2 has spaces around its name</source>
-        <translation type="unfinished"></translation>
+        <translation>colonne %1&#xa0;: %2 a des espaces autour de son nom</translation>
     </message>
     <message>
         <source>column %1: %2 is not a column name (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>colonne %1&#xa0;: %2 n&apos;est pas un nom de colonne (%3)</translation>
     </message>
     <message>
         <source>column %1: %2 is named twice</source>
-        <translation type="unfinished"></translation>
+        <translation>colonne %1&#xa0;: %2 est nommée deux fois</translation>
     </message>
     <message>
         <source>%1 fields where the header has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;champs là où l&apos;en-tête en a %2</translation>
     </message>
     <message>
         <source>column %1 (%2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>colonne %1 (%2)&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -2687,42 +2591,6 @@ Facteur limitant&#xa0;: </translation>
     <message>
         <source>Switch to Imperial Units</source>
         <translation>Passer aux unités impériales</translation>
-    </message>
-    <message>
-        <source>Move</source>
-        <translation type="vanished">Déplacer</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation type="vanished">Régler</translation>
-    </message>
-    <message>
-        <source> degrees</source>
-        <translation type="vanished"> degrés</translation>
-    </message>
-    <message>
-        <source>the Load</source>
-        <translation type="vanished">la charge</translation>
-    </message>
-    <message>
-        <source>the Frequency</source>
-        <translation type="vanished">la fréquence</translation>
-    </message>
-    <message>
-        <source> lifts/min</source>
-        <translation type="vanished"> levages/min</translation>
-    </message>
-    <message>
-        <source>the Duration</source>
-        <translation type="vanished">la durée</translation>
-    </message>
-    <message>
-        <source> hours</source>
-        <translation type="vanished"> heures</translation>
-    </message>
-    <message>
-        <source>the Coupling</source>
-        <translation type="vanished">la préhension</translation>
     </message>
     <message>
         <source>Edit the Task</source>
@@ -2762,278 +2630,278 @@ Facteur limitant&#xa0;: </translation>
     </message>
     <message>
         <source>Move %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer %1 à %2</translation>
     </message>
     <message>
         <source>Set %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler %1 sur %2</translation>
     </message>
     <message>
         <source>%1 degrees</source>
-        <translation type="unfinished">%1&#xa0;degrés</translation>
+        <translation>%1&#xa0;degrés</translation>
     </message>
     <message>
         <source>Set the Load to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la charge sur %1</translation>
     </message>
     <message>
         <source>Set the Frequency to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la fréquence sur %1</translation>
     </message>
     <message>
         <source>%1 lifts/min</source>
-        <translation type="unfinished">%1&#xa0;levages/min</translation>
+        <translation>%1&#xa0;levages/min</translation>
     </message>
     <message>
         <source>Set the Duration to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la durée sur %1</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation type="unfinished">%1&#xa0;heures</translation>
+        <translation>%1&#xa0;heures</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauvaise</translation>
     </message>
     <message>
         <source>Set the Coupling to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la préhension sur %1</translation>
     </message>
 </context>
 <context>
     <name>Verdict</name>
     <message>
         <source>nominal (LI below 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nominal (LI sous 1)</translation>
     </message>
     <message>
         <source>LI 1 or more: increased risk</source>
-        <translation type="unfinished"></translation>
+        <translation>LI de 1 ou plus&#xa0;: risque accru</translation>
     </message>
     <message>
         <source>LI 3 or more: high risk</source>
-        <translation type="unfinished"></translation>
+        <translation>LI de 3 ou plus&#xa0;: risque élevé</translation>
     </message>
     <message>
         <source>below the AL</source>
-        <translation type="unfinished"></translation>
+        <translation>sous l&apos;AL</translation>
     </message>
     <message>
         <source>at or above the AL, below the MPL</source>
-        <translation type="unfinished"></translation>
+        <translation>à l&apos;AL ou au-delà, sous la MPL</translation>
     </message>
     <message>
         <source>at or above the MPL</source>
-        <translation type="unfinished"></translation>
+        <translation>à la MPL ou au-delà</translation>
     </message>
     <message>
         <source>not assessable by the equation</source>
-        <translation type="unfinished"></translation>
+        <translation>non évaluable par l&apos;équation</translation>
     </message>
     <message>
         <source>not assessable by the guideline</source>
-        <translation type="unfinished"></translation>
+        <translation>non évaluable par le guide</translation>
     </message>
     <message>
         <source>H beyond %1</source>
-        <translation type="unfinished"></translation>
+        <translation>H au-delà de %1</translation>
     </message>
     <message>
         <source>V beyond %1</source>
-        <translation type="unfinished"></translation>
+        <translation>V au-delà de %1</translation>
     </message>
     <message>
         <source>D beyond %1</source>
-        <translation type="unfinished"></translation>
+        <translation>D au-delà de %1</translation>
     </message>
     <message>
         <source>D beyond %1 - V</source>
-        <translation type="unfinished"></translation>
+        <translation>D au-delà de %1 - V</translation>
     </message>
     <message>
         <source>A beyond %1 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>A au-delà de %1&#xa0;degrés</translation>
     </message>
     <message>
         <source>Not assessable by the equation: %1, where it gives RWL 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Non évaluable par l&apos;équation&#xa0;: %1, où elle donne RWL 0</translation>
     </message>
     <message>
         <source>Not assessable by the guideline: %1, where it gives no AL</source>
-        <translation type="unfinished"></translation>
+        <translation>Non évaluable par le guide&#xa0;: %1, où il ne donne aucune AL</translation>
     </message>
     <message>
         <source>Not assessable by the equation: RWL %1, not sustainable under a load</source>
-        <translation type="unfinished"></translation>
+        <translation>Non évaluable par l&apos;équation&#xa0;: RWL %1, intenable sous une charge</translation>
     </message>
     <message>
         <source>Not assessable by the equation: RWL %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non évaluable par l&apos;équation&#xa0;: RWL %1</translation>
     </message>
     <message>
         <source>Not assessable by the guideline: AL %1, not sustainable under a load</source>
-        <translation type="unfinished"></translation>
+        <translation>Non évaluable par le guide&#xa0;: AL %1, intenable sous une charge</translation>
     </message>
     <message>
         <source>Not assessable by the guideline: AL %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non évaluable par le guide&#xa0;: AL %1</translation>
     </message>
     <message>
         <source>RWL %1, LI %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>RWL %1, LI %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>AL %1, MPL %2: the load of %3 is at or above the MPL</source>
-        <translation type="unfinished"></translation>
+        <translation>AL %1, MPL %2&#xa0;: la charge de %3 atteint ou dépasse la MPL</translation>
     </message>
     <message>
         <source>AL %1, MPL %2: the load of %3 is below the AL</source>
-        <translation type="unfinished"></translation>
+        <translation>AL %1, MPL %2&#xa0;: la charge de %3 est sous l&apos;AL</translation>
     </message>
     <message>
         <source>AL %1, MPL %2: the load of %3 lies between them</source>
-        <translation type="unfinished"></translation>
+        <translation>AL %1, MPL %2&#xa0;: la charge de %3 est entre les deux</translation>
     </message>
     <message>
         <source>%1 (cut-offs applied)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (bornes appliquées)</translation>
     </message>
     <message>
         <source>%1 lift/min</source>
-        <translation type="unfinished">%1&#xa0;levage/min</translation>
+        <translation>%1&#xa0;levage/min</translation>
     </message>
     <message>
         <source>%1 lifts/min</source>
-        <translation type="unfinished">%1&#xa0;levages/min</translation>
+        <translation>%1&#xa0;levages/min</translation>
     </message>
     <message>
         <source>1 up to 1 lift/min</source>
-        <translation type="unfinished"></translation>
+        <translation>1 jusqu&apos;à 1&#xa0;levage/min</translation>
     </message>
     <message>
         <source>1 - F/Fmax, F %1, Fmax %2</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - F/Fmax, F %1, Fmax %2</translation>
     </message>
     <message>
         <source>table: %1, %2, V &gt;= %3</source>
-        <translation type="unfinished"></translation>
+        <translation>tableau&#xa0;: %1, %2, V &gt;= %3</translation>
     </message>
     <message>
         <source>table: %1, %2, V &lt; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>tableau&#xa0;: %1, %2, V &lt; %3</translation>
     </message>
     <message>
         <source>At the destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>À la destination&#xa0;: %1</translation>
     </message>
     <message>
         <source>task %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tâche %1</translation>
     </message>
     <message>
         <source>Composite lifting index CLI = %1: not sustainable, the job is above the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de levage composite CLI = %1&#xa0;: intenable, le poste dépasse la limite.</translation>
     </message>
     <message>
         <source>Composite lifting index CLI = %1: 1 or more, the job is at or above the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de levage composite CLI = %1&#xa0;: 1 ou plus, le poste atteint ou dépasse la limite.</translation>
     </message>
     <message>
         <source>Composite lifting index CLI = %1: not assessable as below the limit, for a finding of severity &quot;limit&quot; holds for %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de levage composite CLI = %1&#xa0;: non évaluable comme inférieur à la limite, car une constatation de gravité «&#xa0;limite&#xa0;» vaut pour %2.</translation>
     </message>
     <message>
         <source>Composite lifting index CLI = %1: below 1, the job is below the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de levage composite CLI = %1&#xa0;: inférieur à 1, le poste est sous la limite.</translation>
     </message>
     <message>
         <source>Composite lifting index CLI = %1: undefined, the job cannot be judged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de levage composite CLI = %1&#xa0;: indéfini, le poste ne peut pas être jugé.</translation>
     </message>
     <message>
         <source>The task of rank 1 (the highest STLI), where the CLI starts: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche de rang 1 (le STLI le plus élevé), d&apos;où part le CLI&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The equation&apos;s cut-offs are applied: HM, VM, DM and AM are 0 beyond H 63 cm, V 175 cm, D 175 cm and A 135 degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les bornes de l&apos;équation sont appliquées&#xa0;: HM, VM, DM et AM valent 0 au-delà de H 63 cm, V 175 cm, D 175 cm et A 135&#xa0;degrés.</translation>
     </message>
     <message>
         <source>LI = %1</source>
-        <translation type="unfinished">LI = %1</translation>
+        <translation>LI = %1</translation>
     </message>
     <message>
         <source>%1, below 1: nominal. The load is below the recommended weight limit for nearly all healthy workers.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, inférieur à 1&#xa0;: nominal. La charge est sous la limite de poids recommandée pour presque tous les travailleurs en bonne santé.</translation>
     </message>
     <message>
         <source>%1, 1 or more and below 3: increased risk for some workers. Redesign of the task is advised.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, 1 ou plus et inférieur à 3&#xa0;: risque accru pour certains travailleurs. Un réaménagement de la tâche est conseillé.</translation>
     </message>
     <message>
         <source>%1, 3 or more: high risk for most workers. The task should be redesigned.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, 3 ou plus&#xa0;: risque élevé pour la plupart des travailleurs. La tâche devrait être réaménagée.</translation>
     </message>
     <message>
         <source>The load is below the action limit (AL): acceptable for most workers.</source>
-        <translation type="unfinished"></translation>
+        <translation>La charge est sous la limite d&apos;action (AL)&#xa0;: acceptable pour la plupart des travailleurs.</translation>
     </message>
     <message>
         <source>The load is at or above the action limit (AL) and below the maximum permissible limit (MPL): administrative controls are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>La charge atteint ou dépasse la limite d&apos;action (AL) et reste sous la limite maximale admissible (MPL)&#xa0;: des mesures organisationnelles sont requises.</translation>
     </message>
     <message>
         <source>The load is at or above the maximum permissible limit (MPL): unacceptable, engineering controls are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>La charge atteint ou dépasse la limite maximale admissible (MPL)&#xa0;: inacceptable, des mesures techniques sont requises.</translation>
     </message>
     <message>
         <source>Not assessable: the task lies outside the equation. %1 The equation gives RWL = 0 there: the task must be redesigned or assessed another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non évaluable&#xa0;: la tâche sort du domaine de l&apos;équation. %1 L&apos;équation y donne RWL = 0&#xa0;: la tâche doit être réaménagée ou évaluée autrement.</translation>
     </message>
     <message>
         <source>Not assessable: the task lies outside the guideline. %1 The task must be redesigned or assessed another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non évaluable&#xa0;: la tâche sort du domaine du guide. %1 La tâche doit être réaménagée ou évaluée autrement.</translation>
     </message>
     <message>
         <source>For reference only, the formulas as written give RWL = %1 and LI = %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>À titre indicatif seulement, les formules telles qu&apos;écrites donnent RWL = %1 et LI = %2.</translation>
     </message>
     <message>
         <source>For reference only, the formulas as written give AL = %1 and load / AL = %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>À titre indicatif seulement, les formules telles qu&apos;écrites donnent AL = %1 et charge / AL = %2.</translation>
     </message>
     <message>
         <source>For reference only, the formulas as written give RWL = %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>À titre indicatif seulement, les formules telles qu&apos;écrites donnent RWL = %1.</translation>
     </message>
     <message>
         <source>For reference only, the formulas as written give AL = %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>À titre indicatif seulement, les formules telles qu&apos;écrites donnent AL = %1.</translation>
     </message>
     <message>
         <source>Not assessable: RWL = %1, no load may be lifted under these conditions: not sustainable, the index is infinite. The task must be redesigned or assessed another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non évaluable&#xa0;: RWL = %1, aucune charge ne peut être levée dans ces conditions&#xa0;: intenable, l&apos;indice est infini. La tâche doit être réaménagée ou évaluée autrement.</translation>
     </message>
     <message>
         <source>Not assessable: RWL = %1, no load may be lifted under these conditions. The task must be redesigned or assessed another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non évaluable&#xa0;: RWL = %1, aucune charge ne peut être levée dans ces conditions. La tâche doit être réaménagée ou évaluée autrement.</translation>
     </message>
     <message>
         <source>Not assessable: AL = %1, no load may be lifted under these conditions: not sustainable, the index is infinite. The task must be redesigned or assessed another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non évaluable&#xa0;: AL = %1, aucune charge ne peut être levée dans ces conditions&#xa0;: intenable, l&apos;indice est infini. La tâche doit être réaménagée ou évaluée autrement.</translation>
     </message>
     <message>
         <source>Not assessable: AL = %1, no load may be lifted under these conditions. The task must be redesigned or assessed another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non évaluable&#xa0;: AL = %1, aucune charge ne peut être levée dans ces conditions. La tâche doit être réaménagée ou évaluée autrement.</translation>
     </message>
 </context>
 </TS>
