@@ -480,7 +480,7 @@ Try &quot;%1 --help&quot; for more information.
     <name>CompositeJobWindow</name>
     <message>
         <source>Each task is a lift of its own: FIRWL is its limit at any frequency (FM = 1), STRWL its limit at its own frequency, FILI and STLI the load over each. The tasks are ranked by STLI, highest first (equal ones keep their order). The CLI starts from the STLI of rank 1; each further task adds its FILI times the growth of 1/FM as its frequency joins the sum of those before it. The FM of a summed frequency uses the V &gt;= 75 cm column only while every task so far lifts at or above 75 cm, and the V &lt; 75 cm column as soon as one lifts lower: that column never allows more, the protective choice. Frequencies between the table&apos;s rows are interpolated; above 15 lifts/min FM is 0 and the job is not sustainable. Values are metric; the job has one duration.</source>
-        <translation>Jede Aufgabe ist ein eigener Hebevorgang: FIRWL ist ihre Grenze bei beliebiger Frequenz (FM = 1), STRWL ihre Grenze bei ihrer eigenen Frequenz, FILI und STLI die Last geteilt durch die jeweilige Grenze. Die Aufgaben werden nach STLI geordnet, die höchste zuerst (gleiche behalten ihre Reihenfolge). Der CLI beginnt mit dem STLI von Rang 1; jede weitere Aufgabe addiert ihren FILI mal den Zuwachs von 1/FM, wenn ihre Frequenz zur Summe der vorherigen hinzukommt. Der FM einer summierten Frequenz verwendet die Spalte V &gt;= 75 cm nur, solange jede bisherige Aufgabe auf oder über 75 cm hebt, und die Spalte V &lt; 75 cm, sobald eine tiefer hebt: Diese Spalte erlaubt nie mehr, die schützende Wahl. Frequenzen zwischen den Zeilen der Tabelle werden interpoliert; über 15 Hebungen/min ist FM 0 und die Tätigkeit nicht durchhaltbar. Die Werte sind metrisch; die Tätigkeit hat eine einzige Dauer.</translation>
+        <translation>Jede Aufgabe ist ein eigener Hebevorgang: FIRWL ist ihre Grenze bei jeder Frequenz (FM = 1), STRWL die bei ihrer eigenen Frequenz, FILI und STLI die Last durch diese Grenzen. Rangfolge nach STLI, höchster zuerst (gleiche behalten ihre Folge). Der CLI beginnt mit dem STLI von Rang 1; jede weitere Aufgabe addiert ihren FILI mal den Zuwachs von 1/FM, wenn ihre Frequenz zur Summe der vorigen kommt. Der FM einer Frequenzsumme nimmt die Spalte V &gt;= 75 cm nur, solange jede bisherige Aufgabe auf oder über 75 cm hebt, sonst die Spalte V &lt; 75 cm: Sie erlaubt nie mehr, die schützende Wahl. Zwischen den Tabellenzeilen wird interpoliert; über 15 Hebungen/min ist FM 0 und die Tätigkeit nicht durchhaltbar. Werte metrisch; eine Dauer je Tätigkeit.</translation>
     </message>
     <message>
         <source>Composite Job - ARVEN</source>
@@ -1957,7 +1957,7 @@ Begrenzender Faktor: </translation>
     </message>
     <message>
         <source>Push/Pull</source>
-        <translation>Schieben/Ziehen</translation>
+        <translation>Schub/Zug</translation>
     </message>
     <message>
         <source>Energy Rate</source>
@@ -2001,11 +2001,11 @@ Begrenzender Faktor: </translation>
     </message>
     <message>
         <source>Squat</source>
-        <translation>Hocke</translation>
+        <translation>Hocken</translation>
     </message>
     <message>
         <source>Stoop</source>
-        <translation>Gebückt</translation>
+        <translation>Bücken</translation>
     </message>
     <message>
         <source>Horizontal movement (m)</source>
@@ -2013,15 +2013,15 @@ Begrenzender Faktor: </translation>
     </message>
     <message>
         <source>Force Applied(Kg)</source>
-        <translation>Aufgewandte Kraft (kg)</translation>
+        <translation>Kraft (kg)</translation>
     </message>
     <message>
         <source>speed (m/s)</source>
-        <translation>Geschwindigkeit (m/s)</translation>
+        <translation>Tempo (m/s)</translation>
     </message>
     <message>
         <source>Grade (%)</source>
-        <translation>Steigung (%)</translation>
+        <translation>Steig. (%)</translation>
     </message>
     <message>
         <source>time. min</source>
