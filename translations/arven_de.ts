@@ -136,58 +136,58 @@ Try &quot;%1 --help&quot; for more information.
     </message>
     <message>
         <source>[file...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Datei...]</translation>
     </message>
 </context>
 <context>
     <name>AssessmentFile</name>
     <message>
         <source>is &quot;%1&quot;, not a date such as &quot;2026-12-22&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ist „%1“, kein Datum wie „2026-12-22“</translation>
     </message>
     <message>
         <source>is larger than 1 MiB (%1 bytes) and was not read</source>
-        <translation type="unfinished"></translation>
+        <translation>ist größer als 1 MiB (%1 Bytes) und wurde nicht gelesen</translation>
     </message>
     <message>
         <source>is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>ist leer</translation>
     </message>
     <message>
         <source>is not JSON (%1 at byte %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ist kein JSON (%1 bei Byte %2)</translation>
     </message>
     <message>
         <source>is not an ARVEN assessment (no JSON object)</source>
-        <translation type="unfinished"></translation>
+        <translation>ist keine ARVEN-Beurteilung (kein JSON-Objekt)</translation>
     </message>
     <message>
         <source>must be &quot;arven-assessment&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>muss „arven-assessment“ sein</translation>
     </message>
     <message>
         <source>is not an ARVEN assessment (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ist keine ARVEN-Beurteilung (%1)</translation>
     </message>
     <message>
         <source>is %1, not a version of this format</source>
-        <translation type="unfinished"></translation>
+        <translation>ist %1, keine Version dieses Formats</translation>
     </message>
     <message>
         <source>is %1, newer than this program reads (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ist %1, neuer als dieses Programm lesen kann (%2)</translation>
     </message>
     <message>
         <source>is larger than 1 MiB and was not read</source>
-        <translation type="unfinished"></translation>
+        <translation>ist größer als 1 MiB und wurde nicht gelesen</translation>
     </message>
     <message>
         <source>cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -289,18 +289,18 @@ Try &quot;%1 --help&quot; for more information.
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
         <source>Re&amp;do %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen: %1</translation>
     </message>
 </context>
 <context>
     <name>AssessmentJob</name>
     <message>
         <source>is %1, not a number of lifts per minute (0 or more)</source>
-        <translation type="unfinished"></translation>
+        <translation>ist %1, keine Anzahl Hebungen pro Minute (0 oder mehr)</translation>
     </message>
 </context>
 <context>
@@ -330,304 +330,304 @@ Try &quot;%1 --help&quot; for more information.
     <name>CompositeEndsEditor</name>
     <message>
         <source>No task chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Aufgabe gewählt.</translation>
     </message>
     <message>
         <source>No destination: the origin governs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ziel: Der Ursprung ist maßgebend.</translation>
     </message>
     <message>
         <source>%1 governs: the end with the lower STRWL.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist maßgebend: der Punkt mit der kleineren STRWL.</translation>
     </message>
     <message>
         <source>Origin governs: without significant control the destination is for information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ursprung ist maßgebend: Ohne erhebliche Kontrolle dient das Ziel zur Information.</translation>
     </message>
     <message>
         <source>Not a number: the value was not taken.</source>
-        <translation type="unfinished">Keine Zahl: Der Wert wurde nicht übernommen.</translation>
+        <translation>Keine Zahl: Der Wert wurde nicht übernommen.</translation>
     </message>
     <message>
         <source>Destination of the chosen task</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel der gewählten Aufgabe</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished">Ziel</translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>Where the load is set down: its own H, V and A; the load, frequency, coupling and D are shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo die Last abgesetzt wird: eigene Werte für H, V und A; Last, Frequenz, Kopplung und D gelten für beide Punkte.</translation>
     </message>
     <message>
         <source>Destination %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel %1</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished">cm</translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>deg</source>
-        <translation type="unfinished">deg</translation>
+        <translation>deg</translation>
     </message>
     <message>
         <source>Significant control at the destination</source>
-        <translation type="unfinished">Erhebliche Kontrolle am Ziel</translation>
+        <translation>Erhebliche Kontrolle am Ziel</translation>
     </message>
 </context>
 <context>
     <name>CompositeJob</name>
     <message>
         <source>not sustainable</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht durchhaltbar</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished">Aufgabe</translation>
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <source>Load (kg)</source>
-        <translation type="unfinished">Last (kg)</translation>
+        <translation>Last (kg)</translation>
     </message>
     <message>
         <source>H (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>H (cm)</translation>
     </message>
     <message>
         <source>V (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>V (cm)</translation>
     </message>
     <message>
         <source>D (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>D (cm)</translation>
     </message>
     <message>
         <source>A (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>A (deg)</translation>
     </message>
     <message>
         <source>Frequency (/min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz (/min)</translation>
     </message>
     <message>
         <source>Coupling</source>
-        <translation type="unfinished">Kopplung</translation>
+        <translation>Kopplung</translation>
     </message>
     <message>
         <source>FIRWL (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>FIRWL (kg)</translation>
     </message>
     <message>
         <source>FM</source>
-        <translation type="unfinished"></translation>
+        <translation>FM</translation>
     </message>
     <message>
         <source>STRWL (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>STRWL (kg)</translation>
     </message>
     <message>
         <source>FILI</source>
-        <translation type="unfinished"></translation>
+        <translation>FILI</translation>
     </message>
     <message>
         <source>STLI</source>
-        <translation type="unfinished"></translation>
+        <translation>STLI</translation>
     </message>
     <message>
         <source>Rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang</translation>
     </message>
     <message>
         <source>Governs</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßgebend</translation>
     </message>
     <message>
         <source>Frequency sum (/min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzsumme (/min)</translation>
     </message>
     <message>
         <source>FM of sum</source>
-        <translation type="unfinished"></translation>
+        <translation>FM der Summe</translation>
     </message>
     <message>
         <source>Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuwachs</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Gut</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Mäßig</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlecht</translation>
     </message>
     <message>
         <source>Duration (hours)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer (Stunden)</translation>
     </message>
     <message>
         <source>CLI</source>
-        <translation type="unfinished"></translation>
+        <translation>CLI</translation>
     </message>
 </context>
 <context>
     <name>CompositeJobWindow</name>
     <message>
         <source>Each task is a lift of its own: FIRWL is its limit at any frequency (FM = 1), STRWL its limit at its own frequency, FILI and STLI the load over each. The tasks are ranked by STLI, highest first (equal ones keep their order). The CLI starts from the STLI of rank 1; each further task adds its FILI times the growth of 1/FM as its frequency joins the sum of those before it. The FM of a summed frequency uses the V &gt;= 75 cm column only while every task so far lifts at or above 75 cm, and the V &lt; 75 cm column as soon as one lifts lower: that column never allows more, the protective choice. Frequencies between the table&apos;s rows are interpolated; above 15 lifts/min FM is 0 and the job is not sustainable. Values are metric; the job has one duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Aufgabe ist ein eigener Hebevorgang: FIRWL ist ihre Grenze bei jeder Frequenz (FM = 1), STRWL die bei ihrer eigenen Frequenz, FILI und STLI die Last durch diese Grenzen. Rangfolge nach STLI, höchster zuerst (gleiche behalten ihre Folge). Der CLI beginnt mit dem STLI von Rang 1; jede weitere Aufgabe addiert ihren FILI mal den Zuwachs von 1/FM, wenn ihre Frequenz zur Summe der vorigen kommt. Der FM einer Frequenzsumme nimmt die Spalte V &gt;= 75 cm nur, solange jede bisherige Aufgabe auf oder über 75 cm hebt, sonst die Spalte V &lt; 75 cm: Sie erlaubt nie mehr, die schützende Wahl. Zwischen den Tabellenzeilen wird interpoliert; über 15 Hebungen/min ist FM 0 und die Tätigkeit nicht durchhaltbar. Werte metrisch; eine Dauer je Tätigkeit.</translation>
     </message>
     <message>
         <source>Composite Job - ARVEN</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammengesetzte Tätigkeit - ARVEN</translation>
     </message>
     <message>
         <source>&amp;Duration of the job (hours):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dauer der Tätigkeit (Stunden):</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <source>&amp;Add Current Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle &amp;Aufgabe hinzufügen</translation>
     </message>
     <message>
         <source>Du&amp;plicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Du&amp;plizieren</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;oben</translation>
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;unten</translation>
     </message>
     <message>
         <source>&amp;Edit in Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Im &amp;Hauptfenster bearbeiten</translation>
     </message>
     <message>
         <source>Update &amp;From Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Hauptfenster a&amp;ktualisieren</translation>
     </message>
     <message>
         <source>Findings of the tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Befunde der Aufgaben</translation>
     </message>
     <message>
         <source>Steps of the composite lifting index</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte des zusammengesetzten Hebeindex</translation>
     </message>
     <message>
         <source>&amp;Copy as Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;Text kopieren</translation>
     </message>
     <message>
         <source>E&amp;xport CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV e&amp;xportieren...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Task %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe %1</translation>
     </message>
     <message>
         <source>%1: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: </translation>
     </message>
     <message>
         <source>no findings.</source>
-        <translation type="unfinished">keine Befunde.</translation>
+        <translation>keine Befunde.</translation>
     </message>
     <message>
         <source>Findings of each task, as a single task gets them:</source>
-        <translation type="unfinished"></translation>
+        <translation>Befunde jeder Aufgabe, wie eine einzelne Aufgabe sie erhält:</translation>
     </message>
     <message>
         <source>CLI = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>CLI = %1</translation>
     </message>
     <message>
         <source>The main window&apos;s task was added as task %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabe des Hauptfensters wurde als Aufgabe %1 hinzugefügt.</translation>
     </message>
     <message>
         <source>%1 (copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Kopie)</translation>
     </message>
     <message>
         <source>Task %1 is in the main window: change it there (drag its cursors), then Update From Main Window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe %1 ist im Hauptfenster: Ändern Sie sie dort (Cursor ziehen), dann „Aus Hauptfenster aktualisieren“.</translation>
     </message>
     <message>
         <source>The main window shows its frequency as &quot;%1&quot; lifts/min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hauptfenster zeigt ihre Frequenz als „%1“ Hebungen/min.</translation>
     </message>
     <message>
         <source>Task %1 was updated from the main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe %1 wurde aus dem Hauptfenster aktualisiert.</translation>
     </message>
     <message>
         <source>The tables were copied as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabellen wurden als Text kopiert.</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exportieren</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>Exported to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportiert nach %1.</translation>
     </message>
     <message>
         <source>The composite job was not exported to %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zusammengesetzte Tätigkeit wurde nicht nach %1 exportiert. %2</translation>
     </message>
 </context>
 <context>
     <name>CompositeTaskModel</name>
     <message>
         <source>An index of this task alone exceeds 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Index dieser Aufgabe allein übersteigt 1</translation>
     </message>
     <message>
         <source>Task %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe %1</translation>
     </message>
     <message>
         <source>Task %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe %1 (%2)</translation>
     </message>
     <message>
         <source>%1: %2 not valid: Good, Fair or Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 ungültig: Gut, Mäßig oder Schlecht</translation>
     </message>
     <message>
         <source>%1: %2 not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 ungültig</translation>
     </message>
     <message>
         <source>%1: %2 not valid: lifts per minute cannot be negative</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 ungültig: Hebungen pro Minute können nicht negativ sein</translation>
     </message>
 </context>
 <context>
@@ -710,15 +710,15 @@ Try &quot;%1 --help&quot; for more information.
     <name>FileChecks</name>
     <message>
         <source>is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>its folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner existiert nicht</translation>
     </message>
     <message>
         <source>its folder is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner ist nicht beschreibbar</translation>
     </message>
 </context>
 <context>
@@ -770,70 +770,70 @@ Try &quot;%1 --help&quot; for more information.
     <name>JsonFields</name>
     <message>
         <source>field &quot;%1&quot; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld „%1“ %2</translation>
     </message>
     <message>
         <source>is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlt</translation>
     </message>
     <message>
         <source>must be an object</source>
-        <translation type="unfinished"></translation>
+        <translation>muss ein Objekt sein</translation>
     </message>
     <message>
         <source>must be a text</source>
-        <translation type="unfinished"></translation>
+        <translation>muss ein Text sein</translation>
     </message>
     <message>
         <source>must be a number</source>
-        <translation type="unfinished"></translation>
+        <translation>muss eine Zahl sein</translation>
     </message>
     <message>
         <source>must be a finite number</source>
-        <translation type="unfinished"></translation>
+        <translation>muss eine endliche Zahl sein</translation>
     </message>
     <message>
         <source>is %1, beyond the range of a 32-bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>ist %1, außerhalb des Bereichs einer 32-Bit-Gleitkommazahl</translation>
     </message>
     <message>
         <source>must be true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>muss true oder false sein</translation>
     </message>
     <message>
         <source>must be a list</source>
-        <translation type="unfinished"></translation>
+        <translation>muss eine Liste sein</translation>
     </message>
     <message>
         <source>field &quot;%1&quot; must be an object</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld „%1“ muss ein Objekt sein</translation>
     </message>
     <message>
         <source>must be a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>muss eine ganze Zahl sein</translation>
     </message>
     <message>
         <source>is &quot;%1&quot;, not one of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ist „%1“, keiner der Werte %2</translation>
     </message>
     <message>
         <source>must be one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>muss einer der Werte %1 sein</translation>
     </message>
     <message>
         <source>must be null or one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>muss null oder einer der Werte %1 sein</translation>
     </message>
 </context>
 <context>
     <name>LiftEnds</name>
     <message>
         <source>Destination</source>
-        <translation type="unfinished">Ziel</translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished">Ursprung</translation>
+        <translation>Ursprung</translation>
     </message>
 </context>
 <context>
@@ -914,22 +914,6 @@ Try &quot;%1 --help&quot; for more information.
         <translation>deg</translation>
     </message>
     <message>
-        <source>RWL </source>
-        <translation type="vanished">RWL </translation>
-    </message>
-    <message>
-        <source>AL </source>
-        <translation type="vanished">AL </translation>
-    </message>
-    <message>
-        <source> kg</source>
-        <translation type="vanished"> kg</translation>
-    </message>
-    <message>
-        <source> lb</source>
-        <translation type="vanished"> lb</translation>
-    </message>
-    <message>
         <source>governs</source>
         <translation>maßgebend</translation>
     </message>
@@ -950,28 +934,12 @@ Try &quot;%1 --help&quot; for more information.
         <translation>Die Richtlinie von 1981 verwendet das Ziel nicht.</translation>
     </message>
     <message>
-        <source>With significant control the end with the greater LI governs: </source>
-        <translation type="vanished">Bei erheblicher Kontrolle ist der Punkt mit dem größeren LI maßgebend: </translation>
-    </message>
-    <message>
-        <source>Without significant control the origin governs: </source>
-        <translation type="vanished">Ohne erhebliche Kontrolle ist der Ursprung maßgebend: </translation>
-    </message>
-    <message>
-        <source>%1 governs.</source>
-        <translation type="vanished">maßgebend ist %1.</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;No findings&lt;/p&gt;</source>
         <translation>&lt;p&gt;Keine Befunde&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Limiting: %1</source>
         <translation>Begrenzend: %1</translation>
-    </message>
-    <message>
-        <source>To reach the limit: </source>
-        <translation type="vanished">Um die Grenze einzuhalten: </translation>
     </message>
     <message>
         <source>Not a number: the value was not taken.</source>
@@ -986,57 +954,49 @@ Try &quot;%1 --help&quot; for more information.
         <translation>Ziel von der Richtlinie 1981 nicht verwendet · %1</translation>
     </message>
     <message>
-        <source> LI </source>
-        <translation type="vanished"> LI </translation>
-    </message>
-    <message>
-        <source> (governs)</source>
-        <translation type="vanished"> (maßgebend)</translation>
-    </message>
-    <message>
         <source>%1 LI %2 (governs)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 LI %2 (maßgebend)</translation>
     </message>
     <message>
         <source>%1 LI %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 LI %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>an end and an input, as &quot;Origin H&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished">Grenze</translation>
+        <translation>Grenze</translation>
     </message>
     <message>
         <source>RWL %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>RWL %1 kg</translation>
     </message>
     <message>
         <source>RWL %1 lb</source>
-        <translation type="unfinished"></translation>
+        <translation>RWL %1 lb</translation>
     </message>
     <message>
         <source>AL %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>AL %1 kg</translation>
     </message>
     <message>
         <source>AL %1 lb</source>
-        <translation type="unfinished"></translation>
+        <translation>AL %1 lb</translation>
     </message>
     <message>
         <source>With significant control the end with the greater LI governs: %1 governs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei erheblicher Kontrolle ist der Punkt mit dem größeren LI maßgebend: %1.</translation>
     </message>
     <message>
         <source>Without significant control the origin governs: %1 governs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne erhebliche Kontrolle ist der Ursprung maßgebend: %1.</translation>
     </message>
     <message>
         <source>To reach the limit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Um die Grenze einzuhalten: %1</translation>
     </message>
 </context>
 <context>
@@ -1352,22 +1312,6 @@ Try &quot;%1 --help&quot; for more information.
         <translation>Die Befunde jeder Aufgabe, wie die Aufgabenprüfung sie für eine einzelne Aufgabe angibt:</translation>
     </message>
     <message>
-        <source>Composite lifting index CLI = </source>
-        <translation type="vanished">Zusammengesetzter Hebeindex CLI = </translation>
-    </message>
-    <message>
-        <source>: 1 or more, the job is at or above the limit.</source>
-        <translation type="vanished">: 1 oder mehr, die Tätigkeit liegt an oder über der Grenze.</translation>
-    </message>
-    <message>
-        <source>: not assessable as below the limit, for a finding of severity &quot;limit&quot; holds for %1.</source>
-        <translation type="vanished">: nicht als unter der Grenze beurteilbar, denn für %1 gilt ein Befund der Schwere „Grenze“.</translation>
-    </message>
-    <message>
-        <source>: below 1, the job is below the limit.</source>
-        <translation type="vanished">: unter 1, die Tätigkeit liegt unter der Grenze.</translation>
-    </message>
-    <message>
         <source>The 1981 guideline does not use the destination: the origin&apos;s figures are the task&apos;s, and the destination&apos;s are shown for information only.</source>
         <translation>Die Richtlinie von 1981 verwendet das Ziel nicht: Die Werte des Ursprungs sind die der Aufgabe, die des Ziels werden nur zur Information gezeigt.</translation>
     </message>
@@ -1378,30 +1322,6 @@ Try &quot;%1 --help&quot; for more information.
     <message>
         <source>Without significant control at the destination, the origin governs and the destination is shown for information: </source>
         <translation>Ohne erhebliche Kontrolle am Ziel ist der Ursprung maßgebend, das Ziel wird zur Information gezeigt: </translation>
-    </message>
-    <message>
-        <source> governs, where the recommended weight limit is zero and the lifting index undefined.</source>
-        <translation type="vanished"> ist maßgebend; dort ist die empfohlene Gewichtsgrenze null und der Hebeindex nicht definiert.</translation>
-    </message>
-    <message>
-        <source> governs, LI = </source>
-        <translation type="vanished"> ist maßgebend, LI = </translation>
-    </message>
-    <message>
-        <source>: above 3, high risk for most workers.</source>
-        <translation type="vanished">: über 3, hohes Risiko für die meisten Beschäftigten.</translation>
-    </message>
-    <message>
-        <source>: above 1 and up to 3, increased risk for some workers.</source>
-        <translation type="vanished">: über 1 bis 3, erhöhtes Risiko für einige Beschäftigte.</translation>
-    </message>
-    <message>
-        <source>: at or below 1, yet a finding of severity &quot;limit&quot; holds at an end (see below), so the task is not within the limit.</source>
-        <translation type="vanished">: höchstens 1, doch an einem Punkt gilt ein Befund der Schwere „Grenze“ (siehe unten), daher liegt die Aufgabe nicht innerhalb der Grenze.</translation>
-    </message>
-    <message>
-        <source>: at or below 1, within the recommended weight limit.</source>
-        <translation type="vanished">: höchstens 1, innerhalb der empfohlenen Gewichtsgrenze.</translation>
     </message>
     <message>
         <source>Origin and destination</source>
@@ -1491,39 +1411,39 @@ Begrenzender Faktor: </translation>
     </message>
     <message>
         <source>%1 governs, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist maßgebend, %2</translation>
     </message>
     <message>
         <source>%1 governs. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist maßgebend. %2</translation>
     </message>
     <message>
         <source>%1 governs; yet a finding of severity &quot;limit&quot; holds at the destination (see below), so the task is not within the limit. There: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist maßgebend; doch am Ziel gilt ein Befund der Schwere „Grenze“ (siehe unten), daher liegt die Aufgabe nicht innerhalb der Grenze. Dort: %2</translation>
     </message>
     <message>
         <source>%1 governs; yet a finding of severity &quot;limit&quot; holds at the origin (see below), so the task is not within the limit. There: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist maßgebend; doch am Ursprung gilt ein Befund der Schwere „Grenze“ (siehe unten), daher liegt die Aufgabe nicht innerhalb der Grenze. Dort: %2</translation>
     </message>
     <message>
         <source>%1 governs, LI = %2; yet a finding of severity &quot;limit&quot; holds at the destination (see below), so the task is not within the limit. There: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist maßgebend, LI = %2; doch am Ziel gilt ein Befund der Schwere „Grenze“ (siehe unten), daher liegt die Aufgabe nicht innerhalb der Grenze. Dort: %3</translation>
     </message>
     <message>
         <source>%1 governs, LI = %2; yet a finding of severity &quot;limit&quot; holds at the origin (see below), so the task is not within the limit. There: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist maßgebend, LI = %2; doch am Ursprung gilt ein Befund der Schwere „Grenze“ (siehe unten), daher liegt die Aufgabe nicht innerhalb der Grenze. Dort: %3</translation>
     </message>
     <message>
         <source>Verdict on the job</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis der Tätigkeit</translation>
     </message>
     <message>
         <source>The main window&apos;s task is task %1 of the job; it is set out in detail after the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabe des Hauptfensters ist Aufgabe %1 der Tätigkeit; sie wird nach der Tätigkeit im Einzelnen dargestellt.</translation>
     </message>
     <message>
         <source>The main window&apos;s task is not one of the job&apos;s tasks: it is set out after the job for reference only, and the job&apos;s verdict does not include it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabe des Hauptfensters gehört nicht zu den Aufgaben der Tätigkeit: Sie wird nach der Tätigkeit nur zur Orientierung dargestellt und ist im Ergebnis der Tätigkeit nicht enthalten.</translation>
     </message>
 </context>
 <context>
@@ -1562,15 +1482,15 @@ Begrenzender Faktor: </translation>
     </message>
     <message>
         <source>Print Report Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtsvorschau</translation>
     </message>
     <message>
         <source>The preview could not be drawn. %1</source>
-        <translation type="unfinished">Die Vorschau konnte nicht erstellt werden. %1</translation>
+        <translation>Die Vorschau konnte nicht erstellt werden. %1</translation>
     </message>
     <message>
         <source>Print Report Previe&amp;w...</source>
-        <translation type="unfinished"></translation>
+        <translation>Berich&amp;tsvorschau...</translation>
     </message>
 </context>
 <context>
@@ -1600,79 +1520,79 @@ Begrenzender Faktor: </translation>
     <name>StrictJson</name>
     <message>
         <source>text after the end of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>Text nach dem Ende des Dokuments</translation>
     </message>
     <message>
         <source>is not JSON (%1 at byte %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ist kein JSON (%1 bei Byte %2)</translation>
     </message>
     <message>
         <source>a value is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Wert wird erwartet</translation>
     </message>
     <message>
         <source>a digit is expected before &quot;.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>vor „.“ wird eine Ziffer erwartet</translation>
     </message>
     <message>
         <source>a number has a leading zero</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zahl hat eine führende Null</translation>
     </message>
     <message>
         <source>a digit is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Ziffer wird erwartet</translation>
     </message>
     <message>
         <source>a digit is expected after &quot;.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>nach „.“ wird eine Ziffer erwartet</translation>
     </message>
     <message>
         <source>a digit is expected in the exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>im Exponenten wird eine Ziffer erwartet</translation>
     </message>
     <message>
         <source>a text is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Text ist kein gültiges UTF-8</translation>
     </message>
     <message>
         <source>a text is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Text ist nicht geschlossen</translation>
     </message>
     <message>
         <source>a control character (0x%1) inside a text must be written as an escape</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Steuerzeichen (0x%1) in einem Text muss als Escape-Sequenz geschrieben werden</translation>
     </message>
     <message>
         <source>&quot;\u&quot; needs four hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>„\u“ braucht vier Hexadezimalziffern</translation>
     </message>
     <message>
         <source>&quot;\%1&quot; is not an escape</source>
-        <translation type="unfinished"></translation>
+        <translation>„\%1“ ist keine Escape-Sequenz</translation>
     </message>
     <message>
         <source>a key in quotes is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Schlüssel in Anführungszeichen wird erwartet</translation>
     </message>
     <message>
         <source>field &quot;%1&quot; is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld „%1“ ist doppelt angegeben</translation>
     </message>
     <message>
         <source>&quot;:&quot; is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>„:“ wird erwartet</translation>
     </message>
     <message>
         <source>&quot;,&quot; or &quot;}&quot; is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>„,“ oder „}“ wird erwartet</translation>
     </message>
     <message>
         <source>&quot;,&quot; or &quot;]&quot; is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>„,“ oder „]“ wird erwartet</translation>
     </message>
     <message>
         <source>values nested deeper than %1 levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte tiefer als %1 Ebenen verschachtelt</translation>
     </message>
 </context>
 <context>
@@ -1985,131 +1905,131 @@ Begrenzender Faktor: </translation>
     </message>
     <message>
         <source>Drag the blue cursor, or focus and use the arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Den blauen Cursor ziehen oder fokussieren und die Pfeiltasten verwenden</translation>
     </message>
     <message>
         <source>Limit Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenzwertdiagramm</translation>
     </message>
     <message>
         <source>Click to edit the load (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um die Last zu bearbeiten (Enter)</translation>
     </message>
     <message>
         <source>Click to change the duration and frequency (F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um Dauer und Frequenz zu ändern (F)</translation>
     </message>
     <message>
         <source>Click to change the coupling (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um die Kopplung zu ändern (C)</translation>
     </message>
     <message>
         <source>Click to switch between the 1981 and 1991 guidelines (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um zwischen den Richtlinien 1981 und 1991 zu wechseln (Enter)</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivität</translation>
     </message>
     <message>
         <source>Sitting</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzen</translation>
     </message>
     <message>
         <source>Standing</source>
-        <translation type="unfinished"></translation>
+        <translation>Stehen</translation>
     </message>
     <message>
         <source>Lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Heben</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Senken</translation>
     </message>
     <message>
         <source>Walking</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehen</translation>
     </message>
     <message>
         <source>Carrying</source>
-        <translation type="unfinished"></translation>
+        <translation>Tragen</translation>
     </message>
     <message>
         <source>Push/Pull</source>
-        <translation type="unfinished"></translation>
+        <translation>Schub/Zug</translation>
     </message>
     <message>
         <source>Energy Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Energieumsatz</translation>
     </message>
     <message>
         <source>Kcal/min</source>
-        <translation type="unfinished"></translation>
+        <translation>Kcal/min</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Mass of Body (Kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Körpermasse (kg)</translation>
     </message>
     <message>
         <source>Gender</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschlecht</translation>
     </message>
     <message>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiblich</translation>
     </message>
     <message>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Männlich</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished">Last</translation>
+        <translation>Last</translation>
     </message>
     <message>
         <source>Lift Height (m): Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebehöhe (m): unten</translation>
     </message>
     <message>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>oben</translation>
     </message>
     <message>
         <source>Squat</source>
-        <translation type="unfinished"></translation>
+        <translation>Hocken</translation>
     </message>
     <message>
         <source>Stoop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bücken</translation>
     </message>
     <message>
         <source>Horizontal movement (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontaler Weg (m)</translation>
     </message>
     <message>
         <source>Force Applied(Kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraft (kg)</translation>
     </message>
     <message>
         <source>speed (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo (m/s)</translation>
     </message>
     <message>
         <source>Grade (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Steig. (%)</translation>
     </message>
     <message>
         <source>time. min</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit min</translation>
     </message>
     <message>
         <source>ARVEN factor sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>ARVEN-Faktorenblatt</translation>
     </message>
 </context>
 <context>
@@ -2385,15 +2305,15 @@ Begrenzender Faktor: </translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenze</translation>
     </message>
     <message>
         <source>info</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
 </context>
 <context>
@@ -2423,14 +2343,6 @@ Begrenzender Faktor: </translation>
         <translation>Befunde (%1)</translation>
     </message>
     <message>
-        <source>equation</source>
-        <translation type="vanished">Gleichung</translation>
-    </message>
-    <message>
-        <source>guideline</source>
-        <translation type="vanished">Richtlinie</translation>
-    </message>
-    <message>
         <source>Limiting factor</source>
         <translation>Begrenzender Faktor</translation>
     </message>
@@ -2451,60 +2363,52 @@ Begrenzender Faktor: </translation>
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <source>None: every input lies within the range the %1 was made for, and the load is below the %2.</source>
-        <translation type="vanished">Keine: Jede Eingabe liegt im Bereich, für den die %1 entwickelt wurde, und die Last liegt unter der %2.</translation>
-    </message>
-    <message>
-        <source>The %1 does not assess this task: bring the inputs it names within its ranges first.</source>
-        <translation type="vanished">Die %1 beurteilt diese Aufgabe nicht: Bringen Sie zuerst die genannten Eingaben in ihre Bereiche.</translation>
-    </message>
-    <message>
         <source>The load is below the %1: nothing needs to change.</source>
         <translation>Die Last liegt unter der %1: Nichts muss geändert werden.</translation>
     </message>
     <message>
         <source>None: every input lies within the range the equation was made for, and the load is below the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine: Jede Eingabe liegt im Bereich, für den die Gleichung entwickelt wurde, und die Last liegt unter der %1.</translation>
     </message>
     <message>
         <source>None: every input lies within the range the guideline was made for, and the load is below the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine: Jede Eingabe liegt im Bereich, für den die Richtlinie entwickelt wurde, und die Last liegt unter der %1.</translation>
     </message>
     <message>
         <source>The equation does not assess this task: bring the inputs it names within its ranges first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gleichung beurteilt diese Aufgabe nicht: Bringen Sie zuerst die genannten Eingaben in ihre Bereiche.</translation>
     </message>
     <message>
         <source>The guideline does not assess this task: bring the inputs it names within its ranges first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Richtlinie beurteilt diese Aufgabe nicht: Bringen Sie zuerst die genannten Eingaben in ihre Bereiche.</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished">Last</translation>
+        <translation>Last</translation>
     </message>
     <message>
         <source>governs</source>
-        <translation type="unfinished">maßgebend</translation>
+        <translation>maßgebend</translation>
     </message>
     <message>
         <source>the lower LI, does not govern</source>
-        <translation type="unfinished"></translation>
+        <translation>kleinerer LI, nicht maßgebend</translation>
     </message>
     <message>
         <source>for information</source>
-        <translation type="unfinished">zur Information</translation>
+        <translation>zur Information</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Destination (not used)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel (nicht verwendet)</translation>
     </message>
     <message>
         <source>The 1981 guideline does not use the destination.</source>
-        <translation type="unfinished">Die Richtlinie von 1981 verwendet das Ziel nicht.</translation>
+        <translation>Die Richtlinie von 1981 verwendet das Ziel nicht.</translation>
     </message>
 </context>
 <context>
@@ -2532,142 +2436,142 @@ Begrenzender Faktor: </translation>
     <message>
         <source>%1: %2</source>
         <comment>an end and its verdict</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>The 1981 guideline does not use the destination: the origin&apos;s figures are the task&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Richtlinie von 1981 verwendet das Ziel nicht: Die Werte des Ursprungs sind die der Aufgabe.</translation>
     </message>
     <message>
         <source>With significant control at the destination, the end with the greater LI governs: the destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei erheblicher Kontrolle am Ziel ist der Punkt mit dem größeren LI maßgebend: das Ziel.</translation>
     </message>
     <message>
         <source>With significant control at the destination, the end with the greater LI governs: the origin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei erheblicher Kontrolle am Ziel ist der Punkt mit dem größeren LI maßgebend: der Ursprung.</translation>
     </message>
     <message>
         <source>Without significant control at the destination, the origin governs; the destination is shown for information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne erhebliche Kontrolle am Ziel ist der Ursprung maßgebend; das Ziel wird zur Information gezeigt.</translation>
     </message>
     <message>
         <source>No findings at either end</source>
-        <translation type="unfinished"></translation>
+        <translation>An keinem Punkt Befunde</translation>
     </message>
     <message>
         <source>between the ends</source>
-        <translation type="unfinished"></translation>
+        <translation>zwischen den Punkten</translation>
     </message>
     <message>
         <source>at the destination</source>
-        <translation type="unfinished"></translation>
+        <translation>am Ziel</translation>
     </message>
     <message>
         <source>at the origin</source>
-        <translation type="unfinished"></translation>
+        <translation>am Ursprung</translation>
     </message>
     <message>
         <source>1 finding (%1) %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Befund (%1) %2: %3</translation>
     </message>
     <message>
         <source>%1 findings at the two ends, most severe (%2) %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Befunde an beiden Punkten, schwerster (%2) %3: %4</translation>
     </message>
     <message>
         <source>Limiting at the destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzend am Ziel: %1</translation>
     </message>
     <message>
         <source>Limiting at the origin: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzend am Ursprung: %1</translation>
     </message>
     <message>
         <source>Not assessable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht beurteilbar</translation>
     </message>
     <message>
         <source>Load %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Last %1</translation>
     </message>
     <message>
         <source>LI %1, nominal</source>
-        <translation type="unfinished"></translation>
+        <translation>LI %1, nominal</translation>
     </message>
     <message>
         <source>LI %1, increased risk</source>
-        <translation type="unfinished"></translation>
+        <translation>LI %1, erhöhtes Risiko</translation>
     </message>
     <message>
         <source>LI %1, high risk</source>
-        <translation type="unfinished"></translation>
+        <translation>LI %1, hohes Risiko</translation>
     </message>
     <message>
         <source>No multiplier lowers the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Multiplikator senkt die Grenze</translation>
     </message>
     <message>
         <source>Limiting: %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzend: %1 = %2</translation>
     </message>
     <message>
         <source>Limiting at the destination: %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzend am Ziel: %1 = %2</translation>
     </message>
     <message>
         <source>Limiting at the origin: %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzend am Ursprung: %1 = %2</translation>
     </message>
     <message>
         <source>1 finding (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Befund (%1)</translation>
     </message>
     <message>
         <source>%1 findings, most severe: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Befunde, schwerster: %2</translation>
     </message>
 </context>
 <context>
     <name>TaskTable</name>
     <message>
         <source>%1 has spaces around its value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat Leerzeichen um den Wert</translation>
     </message>
     <message>
         <source>%1 is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Zahl</translation>
     </message>
     <message>
         <source>%1 is beyond the range of a 32-bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt außerhalb des Bereichs einer 32-Bit-Gleitkommazahl</translation>
     </message>
     <message>
         <source>%1 is not one of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keiner der Werte %2</translation>
     </message>
     <message>
         <source>a number is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zahl fehlt</translation>
     </message>
     <message>
         <source>column %1: %2 has spaces around its name</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1: %2 hat Leerzeichen um den Namen</translation>
     </message>
     <message>
         <source>column %1: %2 is not a column name (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1: %2 ist kein Spaltenname (%3)</translation>
     </message>
     <message>
         <source>column %1: %2 is named twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1: %2 ist doppelt benannt</translation>
     </message>
     <message>
         <source>%1 fields where the header has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Felder, wo die Kopfzeile %2 hat</translation>
     </message>
     <message>
         <source>column %1 (%2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1 (%2): %3</translation>
     </message>
 </context>
 <context>
@@ -2687,42 +2591,6 @@ Begrenzender Faktor: </translation>
     <message>
         <source>Switch to Imperial Units</source>
         <translation>Zu imperialen Einheiten wechseln</translation>
-    </message>
-    <message>
-        <source>Move</source>
-        <translation type="vanished">Verschieben</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation type="vanished">Setzen</translation>
-    </message>
-    <message>
-        <source> degrees</source>
-        <translation type="vanished"> Grad</translation>
-    </message>
-    <message>
-        <source>the Load</source>
-        <translation type="vanished">Last</translation>
-    </message>
-    <message>
-        <source>the Frequency</source>
-        <translation type="vanished">Frequenz</translation>
-    </message>
-    <message>
-        <source> lifts/min</source>
-        <translation type="vanished"> Hebungen/min</translation>
-    </message>
-    <message>
-        <source>the Duration</source>
-        <translation type="vanished">Dauer</translation>
-    </message>
-    <message>
-        <source> hours</source>
-        <translation type="vanished"> Stunden</translation>
-    </message>
-    <message>
-        <source>the Coupling</source>
-        <translation type="vanished">Kopplung</translation>
     </message>
     <message>
         <source>Edit the Task</source>
@@ -2762,278 +2630,278 @@ Begrenzender Faktor: </translation>
     </message>
     <message>
         <source>Move %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf %2 verschieben</translation>
     </message>
     <message>
         <source>Set %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf %2 setzen</translation>
     </message>
     <message>
         <source>%1 degrees</source>
-        <translation type="unfinished">%1 Grad</translation>
+        <translation>%1 Grad</translation>
     </message>
     <message>
         <source>Set the Load to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Last auf %1 setzen</translation>
     </message>
     <message>
         <source>Set the Frequency to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz auf %1 setzen</translation>
     </message>
     <message>
         <source>%1 lifts/min</source>
-        <translation type="unfinished">%1 Hebungen/min</translation>
+        <translation>%1 Hebungen/min</translation>
     </message>
     <message>
         <source>Set the Duration to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer auf %1 setzen</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation type="unfinished">%1 Stunden</translation>
+        <translation>%1 Stunden</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Gut</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Mäßig</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlecht</translation>
     </message>
     <message>
         <source>Set the Coupling to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopplung auf %1 setzen</translation>
     </message>
 </context>
 <context>
     <name>Verdict</name>
     <message>
         <source>nominal (LI below 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nominal (LI unter 1)</translation>
     </message>
     <message>
         <source>LI 1 or more: increased risk</source>
-        <translation type="unfinished"></translation>
+        <translation>LI 1 oder mehr: erhöhtes Risiko</translation>
     </message>
     <message>
         <source>LI 3 or more: high risk</source>
-        <translation type="unfinished"></translation>
+        <translation>LI 3 oder mehr: hohes Risiko</translation>
     </message>
     <message>
         <source>below the AL</source>
-        <translation type="unfinished"></translation>
+        <translation>unter der AL</translation>
     </message>
     <message>
         <source>at or above the AL, below the MPL</source>
-        <translation type="unfinished"></translation>
+        <translation>an oder über der AL, unter der MPL</translation>
     </message>
     <message>
         <source>at or above the MPL</source>
-        <translation type="unfinished"></translation>
+        <translation>an oder über der MPL</translation>
     </message>
     <message>
         <source>not assessable by the equation</source>
-        <translation type="unfinished"></translation>
+        <translation>nach der Gleichung nicht beurteilbar</translation>
     </message>
     <message>
         <source>not assessable by the guideline</source>
-        <translation type="unfinished"></translation>
+        <translation>nach der Richtlinie nicht beurteilbar</translation>
     </message>
     <message>
         <source>H beyond %1</source>
-        <translation type="unfinished"></translation>
+        <translation>H über %1</translation>
     </message>
     <message>
         <source>V beyond %1</source>
-        <translation type="unfinished"></translation>
+        <translation>V über %1</translation>
     </message>
     <message>
         <source>D beyond %1</source>
-        <translation type="unfinished"></translation>
+        <translation>D über %1</translation>
     </message>
     <message>
         <source>D beyond %1 - V</source>
-        <translation type="unfinished"></translation>
+        <translation>D über %1 - V</translation>
     </message>
     <message>
         <source>A beyond %1 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>A über %1 Grad</translation>
     </message>
     <message>
         <source>Not assessable by the equation: %1, where it gives RWL 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach der Gleichung nicht beurteilbar: %1, dort ergibt sie RWL 0</translation>
     </message>
     <message>
         <source>Not assessable by the guideline: %1, where it gives no AL</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach der Richtlinie nicht beurteilbar: %1, dort ergibt sie keine AL</translation>
     </message>
     <message>
         <source>Not assessable by the equation: RWL %1, not sustainable under a load</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach der Gleichung nicht beurteilbar: RWL %1, unter Last nicht durchhaltbar</translation>
     </message>
     <message>
         <source>Not assessable by the equation: RWL %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach der Gleichung nicht beurteilbar: RWL %1</translation>
     </message>
     <message>
         <source>Not assessable by the guideline: AL %1, not sustainable under a load</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach der Richtlinie nicht beurteilbar: AL %1, unter Last nicht durchhaltbar</translation>
     </message>
     <message>
         <source>Not assessable by the guideline: AL %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach der Richtlinie nicht beurteilbar: AL %1</translation>
     </message>
     <message>
         <source>RWL %1, LI %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>RWL %1, LI %2: %3</translation>
     </message>
     <message>
         <source>AL %1, MPL %2: the load of %3 is at or above the MPL</source>
-        <translation type="unfinished"></translation>
+        <translation>AL %1, MPL %2: Die Last von %3 erreicht oder überschreitet die MPL</translation>
     </message>
     <message>
         <source>AL %1, MPL %2: the load of %3 is below the AL</source>
-        <translation type="unfinished"></translation>
+        <translation>AL %1, MPL %2: Die Last von %3 liegt unter der AL</translation>
     </message>
     <message>
         <source>AL %1, MPL %2: the load of %3 lies between them</source>
-        <translation type="unfinished"></translation>
+        <translation>AL %1, MPL %2: Die Last von %3 liegt dazwischen</translation>
     </message>
     <message>
         <source>%1 (cut-offs applied)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Gültigkeitsgrenzen angewendet)</translation>
     </message>
     <message>
         <source>%1 lift/min</source>
-        <translation type="unfinished">%1 Hebung/min</translation>
+        <translation>%1 Hebung/min</translation>
     </message>
     <message>
         <source>%1 lifts/min</source>
-        <translation type="unfinished">%1 Hebungen/min</translation>
+        <translation>%1 Hebungen/min</translation>
     </message>
     <message>
         <source>1 up to 1 lift/min</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bis 1 Hebung/min</translation>
     </message>
     <message>
         <source>1 - F/Fmax, F %1, Fmax %2</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - F/Fmax, F %1, Fmax %2</translation>
     </message>
     <message>
         <source>table: %1, %2, V &gt;= %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle: %1, %2, V &gt;= %3</translation>
     </message>
     <message>
         <source>table: %1, %2, V &lt; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle: %1, %2, V &lt; %3</translation>
     </message>
     <message>
         <source>At the destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Ziel: %1</translation>
     </message>
     <message>
         <source>task %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe %1</translation>
     </message>
     <message>
         <source>Composite lifting index CLI = %1: not sustainable, the job is above the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammengesetzter Hebeindex CLI = %1: nicht durchhaltbar, die Tätigkeit liegt über der Grenze.</translation>
     </message>
     <message>
         <source>Composite lifting index CLI = %1: 1 or more, the job is at or above the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammengesetzter Hebeindex CLI = %1: 1 oder mehr, die Tätigkeit liegt an oder über der Grenze.</translation>
     </message>
     <message>
         <source>Composite lifting index CLI = %1: not assessable as below the limit, for a finding of severity &quot;limit&quot; holds for %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammengesetzter Hebeindex CLI = %1: nicht als unter der Grenze beurteilbar, denn für %2 gilt ein Befund der Schwere „Grenze“.</translation>
     </message>
     <message>
         <source>Composite lifting index CLI = %1: below 1, the job is below the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammengesetzter Hebeindex CLI = %1: unter 1, die Tätigkeit liegt unter der Grenze.</translation>
     </message>
     <message>
         <source>Composite lifting index CLI = %1: undefined, the job cannot be judged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammengesetzter Hebeindex CLI = %1: nicht definiert, die Tätigkeit kann nicht beurteilt werden.</translation>
     </message>
     <message>
         <source>The task of rank 1 (the highest STLI), where the CLI starts: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabe auf Rang 1 (höchster STLI), mit der der CLI beginnt: %1.</translation>
     </message>
     <message>
         <source>The equation&apos;s cut-offs are applied: HM, VM, DM and AM are 0 beyond H 63 cm, V 175 cm, D 175 cm and A 135 degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gültigkeitsgrenzen der Gleichung sind angewendet: HM, VM, DM und AM sind 0 jenseits von H 63 cm, V 175 cm, D 175 cm und A 135 Grad.</translation>
     </message>
     <message>
         <source>LI = %1</source>
-        <translation type="unfinished">LI = %1</translation>
+        <translation>LI = %1</translation>
     </message>
     <message>
         <source>%1, below 1: nominal. The load is below the recommended weight limit for nearly all healthy workers.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, unter 1: nominal. Die Last liegt für nahezu alle gesunden Beschäftigten unter der empfohlenen Gewichtsgrenze.</translation>
     </message>
     <message>
         <source>%1, 1 or more and below 3: increased risk for some workers. Redesign of the task is advised.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, 1 oder mehr und unter 3: erhöhtes Risiko für einige Beschäftigte. Eine Umgestaltung der Aufgabe wird empfohlen.</translation>
     </message>
     <message>
         <source>%1, 3 or more: high risk for most workers. The task should be redesigned.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, 3 oder mehr: hohes Risiko für die meisten Beschäftigten. Die Aufgabe sollte umgestaltet werden.</translation>
     </message>
     <message>
         <source>The load is below the action limit (AL): acceptable for most workers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Last liegt unter der Aktionsgrenze (AL): für die meisten Beschäftigten akzeptabel.</translation>
     </message>
     <message>
         <source>The load is at or above the action limit (AL) and below the maximum permissible limit (MPL): administrative controls are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Last erreicht oder überschreitet die Aktionsgrenze (AL) und liegt unter der maximal zulässigen Grenze (MPL): Organisatorische Maßnahmen sind erforderlich.</translation>
     </message>
     <message>
         <source>The load is at or above the maximum permissible limit (MPL): unacceptable, engineering controls are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Last erreicht oder überschreitet die maximal zulässige Grenze (MPL): nicht akzeptabel, technische Maßnahmen sind erforderlich.</translation>
     </message>
     <message>
         <source>Not assessable: the task lies outside the equation. %1 The equation gives RWL = 0 there: the task must be redesigned or assessed another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht beurteilbar: Die Aufgabe liegt außerhalb der Gleichung. %1 Die Gleichung ergibt dort RWL = 0: Die Aufgabe muss umgestaltet oder auf andere Weise beurteilt werden.</translation>
     </message>
     <message>
         <source>Not assessable: the task lies outside the guideline. %1 The task must be redesigned or assessed another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht beurteilbar: Die Aufgabe liegt außerhalb der Richtlinie. %1 Die Aufgabe muss umgestaltet oder auf andere Weise beurteilt werden.</translation>
     </message>
     <message>
         <source>For reference only, the formulas as written give RWL = %1 and LI = %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur zur Orientierung: Die Formeln wie geschrieben ergeben RWL = %1 und LI = %2.</translation>
     </message>
     <message>
         <source>For reference only, the formulas as written give AL = %1 and load / AL = %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur zur Orientierung: Die Formeln wie geschrieben ergeben AL = %1 und Last / AL = %2.</translation>
     </message>
     <message>
         <source>For reference only, the formulas as written give RWL = %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur zur Orientierung: Die Formeln wie geschrieben ergeben RWL = %1.</translation>
     </message>
     <message>
         <source>For reference only, the formulas as written give AL = %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur zur Orientierung: Die Formeln wie geschrieben ergeben AL = %1.</translation>
     </message>
     <message>
         <source>Not assessable: RWL = %1, no load may be lifted under these conditions: not sustainable, the index is infinite. The task must be redesigned or assessed another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht beurteilbar: RWL = %1, unter diesen Bedingungen darf keine Last gehoben werden: nicht durchhaltbar, der Index ist unendlich. Die Aufgabe muss umgestaltet oder auf andere Weise beurteilt werden.</translation>
     </message>
     <message>
         <source>Not assessable: RWL = %1, no load may be lifted under these conditions. The task must be redesigned or assessed another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht beurteilbar: RWL = %1, unter diesen Bedingungen darf keine Last gehoben werden. Die Aufgabe muss umgestaltet oder auf andere Weise beurteilt werden.</translation>
     </message>
     <message>
         <source>Not assessable: AL = %1, no load may be lifted under these conditions: not sustainable, the index is infinite. The task must be redesigned or assessed another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht beurteilbar: AL = %1, unter diesen Bedingungen darf keine Last gehoben werden: nicht durchhaltbar, der Index ist unendlich. Die Aufgabe muss umgestaltet oder auf andere Weise beurteilt werden.</translation>
     </message>
     <message>
         <source>Not assessable: AL = %1, no load may be lifted under these conditions. The task must be redesigned or assessed another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht beurteilbar: AL = %1, unter diesen Bedingungen darf keine Last gehoben werden. Die Aufgabe muss umgestaltet oder auf andere Weise beurteilt werden.</translation>
     </message>
 </context>
 </TS>
