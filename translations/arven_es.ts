@@ -1993,19 +1993,19 @@ Factor limitante: </translation>
     </message>
     <message>
         <source>Lift Height (m): Lower</source>
-        <translation>Altura (m): inferior</translation>
+        <translation>Altura (m): abajo</translation>
     </message>
     <message>
         <source>Upper</source>
-        <translation>superior</translation>
+        <translation>arriba</translation>
     </message>
     <message>
         <source>Squat</source>
-        <translation>Cuclillas</translation>
+        <translation>Piernas</translation>
     </message>
     <message>
         <source>Stoop</source>
-        <translation>Inclinado</translation>
+        <translation>Espalda</translation>
     </message>
     <message>
         <source>Horizontal movement (m)</source>
@@ -2681,7 +2681,7 @@ Factor limitante: </translation>
     <name>Verdict</name>
     <message>
         <source>nominal (LI below 1)</source>
-        <translation>nominal (IL menor que 1)</translation>
+        <translation>nominal (IL &lt; 1)</translation>
     </message>
     <message>
         <source>LI 1 or more: increased risk</source>
