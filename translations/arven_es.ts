@@ -136,58 +136,58 @@ Pruebe &quot;%1 --help&quot; para más información.
     </message>
     <message>
         <source>[file...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[archivo...]</translation>
     </message>
 </context>
 <context>
     <name>AssessmentFile</name>
     <message>
         <source>is &quot;%1&quot;, not a date such as &quot;2026-12-22&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>vale &quot;%1&quot;, que no es una fecha como &quot;2026-12-22&quot;</translation>
     </message>
     <message>
         <source>is larger than 1 MiB (%1 bytes) and was not read</source>
-        <translation type="unfinished"></translation>
+        <translation>ocupa más de 1 MiB (%1 bytes) y no se leyó</translation>
     </message>
     <message>
         <source>is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>está vacío</translation>
     </message>
     <message>
         <source>is not JSON (%1 at byte %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no es JSON (%1 en el byte %2)</translation>
     </message>
     <message>
         <source>is not an ARVEN assessment (no JSON object)</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una evaluación de ARVEN (no hay ningún objeto JSON)</translation>
     </message>
     <message>
         <source>must be &quot;arven-assessment&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>debe ser &quot;arven-assessment&quot;</translation>
     </message>
     <message>
         <source>is not an ARVEN assessment (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una evaluación de ARVEN (%1)</translation>
     </message>
     <message>
         <source>is %1, not a version of this format</source>
-        <translation type="unfinished"></translation>
+        <translation>vale %1, que no es una versión de este formato</translation>
     </message>
     <message>
         <source>is %1, newer than this program reads (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>vale %1, más reciente de lo que lee este programa (%2)</translation>
     </message>
     <message>
         <source>is larger than 1 MiB and was not read</source>
-        <translation type="unfinished"></translation>
+        <translation>ocupa más de 1 MiB y no se leyó</translation>
     </message>
     <message>
         <source>cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir: %1</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir %1: %2</translation>
     </message>
 </context>
 <context>
@@ -289,18 +289,18 @@ Pruebe &quot;%1 --help&quot; para más información.
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer %1</translation>
     </message>
     <message>
         <source>Re&amp;do %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer %1</translation>
     </message>
 </context>
 <context>
     <name>AssessmentJob</name>
     <message>
         <source>is %1, not a number of lifts per minute (0 or more)</source>
-        <translation type="unfinished"></translation>
+        <translation>vale %1, que no es un número de levantamientos por minuto (0 o más)</translation>
     </message>
 </context>
 <context>
@@ -330,304 +330,304 @@ Pruebe &quot;%1 --help&quot; para más información.
     <name>CompositeEndsEditor</name>
     <message>
         <source>No task chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna tarea elegida.</translation>
     </message>
     <message>
         <source>No destination: the origin governs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin destino: rige el origen.</translation>
     </message>
     <message>
         <source>%1 governs: the end with the lower STRWL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extremo que rige: %1, el de menor STRWL.</translation>
     </message>
     <message>
         <source>Origin governs: without significant control the destination is for information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rige el origen: sin control significativo, el destino es solo informativo.</translation>
     </message>
     <message>
         <source>Not a number: the value was not taken.</source>
-        <translation type="unfinished">No es un número: no se tomó el valor.</translation>
+        <translation>No es un número: no se tomó el valor.</translation>
     </message>
     <message>
         <source>Destination of the chosen task</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino de la tarea elegida</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished">Destino</translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Where the load is set down: its own H, V and A; the load, frequency, coupling and D are shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donde se deja la carga: con sus propios H, V y A; la carga, la frecuencia, el agarre y D son comunes.</translation>
     </message>
     <message>
         <source>Destination %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino %1</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished">cm</translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>deg</source>
-        <translation type="unfinished">deg</translation>
+        <translation>deg</translation>
     </message>
     <message>
         <source>Significant control at the destination</source>
-        <translation type="unfinished">Control significativo en el destino</translation>
+        <translation>Control significativo en el destino</translation>
     </message>
 </context>
 <context>
     <name>CompositeJob</name>
     <message>
         <source>not sustainable</source>
-        <translation type="unfinished"></translation>
+        <translation>insostenible</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished">Tarea</translation>
+        <translation>Tarea</translation>
     </message>
     <message>
         <source>Load (kg)</source>
-        <translation type="unfinished">Carga (kg)</translation>
+        <translation>Carga (kg)</translation>
     </message>
     <message>
         <source>H (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>H (cm)</translation>
     </message>
     <message>
         <source>V (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>V (cm)</translation>
     </message>
     <message>
         <source>D (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>D (cm)</translation>
     </message>
     <message>
         <source>A (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>A (deg)</translation>
     </message>
     <message>
         <source>Frequency (/min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia (/min)</translation>
     </message>
     <message>
         <source>Coupling</source>
-        <translation type="unfinished">Agarre</translation>
+        <translation>Agarre</translation>
     </message>
     <message>
         <source>FIRWL (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>FIRWL (kg)</translation>
     </message>
     <message>
         <source>FM</source>
-        <translation type="unfinished"></translation>
+        <translation>FM</translation>
     </message>
     <message>
         <source>STRWL (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>STRWL (kg)</translation>
     </message>
     <message>
         <source>FILI</source>
-        <translation type="unfinished"></translation>
+        <translation>FILI</translation>
     </message>
     <message>
         <source>STLI</source>
-        <translation type="unfinished"></translation>
+        <translation>STLI</translation>
     </message>
     <message>
         <source>Rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango</translation>
     </message>
     <message>
         <source>Governs</source>
-        <translation type="unfinished"></translation>
+        <translation>Rige</translation>
     </message>
     <message>
         <source>Frequency sum (/min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma de frec. (/min)</translation>
     </message>
     <message>
         <source>FM of sum</source>
-        <translation type="unfinished"></translation>
+        <translation>FM de la suma</translation>
     </message>
     <message>
         <source>Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>Incremento</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bueno</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Regular</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Malo</translation>
     </message>
     <message>
         <source>Duration (hours)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración (horas)</translation>
     </message>
     <message>
         <source>CLI</source>
-        <translation type="unfinished"></translation>
+        <translation>ILC</translation>
     </message>
 </context>
 <context>
     <name>CompositeJobWindow</name>
     <message>
         <source>Each task is a lift of its own: FIRWL is its limit at any frequency (FM = 1), STRWL its limit at its own frequency, FILI and STLI the load over each. The tasks are ranked by STLI, highest first (equal ones keep their order). The CLI starts from the STLI of rank 1; each further task adds its FILI times the growth of 1/FM as its frequency joins the sum of those before it. The FM of a summed frequency uses the V &gt;= 75 cm column only while every task so far lifts at or above 75 cm, and the V &lt; 75 cm column as soon as one lifts lower: that column never allows more, the protective choice. Frequencies between the table&apos;s rows are interpolated; above 15 lifts/min FM is 0 and the job is not sustainable. Values are metric; the job has one duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada tarea es un levantamiento propio: FIRWL es su límite a cualquier frecuencia (FM = 1), STRWL su límite a su propia frecuencia, FILI y STLI la carga dividida por cada uno. Las tareas se ordenan por STLI, de mayor a menor (las iguales conservan su orden). El ILC parte del STLI de rango 1; cada tarea siguiente suma su FILI multiplicado por el aumento de 1/FM al añadir su frecuencia a la suma de las anteriores. El FM de una frecuencia sumada usa la columna V &gt;= 75 cm solo mientras todas las tareas hasta entonces levantan a 75 cm o más, y la columna V &lt; 75 cm en cuanto una levanta más abajo: esa columna nunca permite más, la opción prudente. Las frecuencias entre las filas de la tabla se interpolan; por encima de 15 lev/min FM vale 0 y el trabajo es insostenible. Los valores son métricos; el trabajo tiene una sola duración.</translation>
     </message>
     <message>
         <source>Composite Job - ARVEN</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo compuesto - ARVEN</translation>
     </message>
     <message>
         <source>&amp;Duration of the job (hours):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duración del trabajo (horas):</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas</translation>
     </message>
     <message>
         <source>&amp;Add Current Task</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir la tarea actual</translation>
     </message>
     <message>
         <source>Du&amp;plicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Du&amp;plicar</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Subir</translation>
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bajar</translation>
     </message>
     <message>
         <source>&amp;Edit in Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar en la ventana principal</translation>
     </message>
     <message>
         <source>Update &amp;From Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuali&amp;zar desde la ventana principal</translation>
     </message>
     <message>
         <source>Findings of the tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Observaciones de las tareas</translation>
     </message>
     <message>
         <source>Steps of the composite lifting index</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos del índice de levantamiento compuesto</translation>
     </message>
     <message>
         <source>&amp;Copy as Text</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar como texto</translation>
     </message>
     <message>
         <source>E&amp;xport CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar CSV...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Task %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea %1</translation>
     </message>
     <message>
         <source>%1: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: </translation>
     </message>
     <message>
         <source>no findings.</source>
-        <translation type="unfinished">sin observaciones.</translation>
+        <translation>sin observaciones.</translation>
     </message>
     <message>
         <source>Findings of each task, as a single task gets them:</source>
-        <translation type="unfinished"></translation>
+        <translation>Observaciones de cada tarea, tal como las tendría como tarea simple:</translation>
     </message>
     <message>
         <source>CLI = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ILC = %1</translation>
     </message>
     <message>
         <source>The main window&apos;s task was added as task %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tarea de la ventana principal se añadió como tarea %1.</translation>
     </message>
     <message>
         <source>%1 (copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (copia)</translation>
     </message>
     <message>
         <source>Task %1 is in the main window: change it there (drag its cursors), then Update From Main Window.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tarea %1 está en la ventana principal: cámbiela allí (arrastre sus cursores) y luego pulse Actualizar desde la ventana principal.</translation>
     </message>
     <message>
         <source>The main window shows its frequency as &quot;%1&quot; lifts/min.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana principal muestra su frecuencia como &quot;%1&quot; lev/min.</translation>
     </message>
     <message>
         <source>Task %1 was updated from the main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tarea %1 se actualizó desde la ventana principal.</translation>
     </message>
     <message>
         <source>The tables were copied as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las tablas se copiaron como texto.</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>Exported to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportado a %1.</translation>
     </message>
     <message>
         <source>The composite job was not exported to %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se exportó el trabajo compuesto a %1. %2</translation>
     </message>
 </context>
 <context>
     <name>CompositeTaskModel</name>
     <message>
         <source>An index of this task alone exceeds 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Un índice de esta tarea por sí sola supera 1</translation>
     </message>
     <message>
         <source>Task %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea %1</translation>
     </message>
     <message>
         <source>Task %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea %1 (%2)</translation>
     </message>
     <message>
         <source>%1: %2 not valid: Good, Fair or Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 no válido: Bueno, Regular o Malo</translation>
     </message>
     <message>
         <source>%1: %2 not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 no válido</translation>
     </message>
     <message>
         <source>%1: %2 not valid: lifts per minute cannot be negative</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 no válido: los levantamientos por minuto no pueden ser negativos</translation>
     </message>
 </context>
 <context>
@@ -710,15 +710,15 @@ Pruebe &quot;%1 --help&quot; para más información.
     <name>FileChecks</name>
     <message>
         <source>is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>its folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>su carpeta no existe</translation>
     </message>
     <message>
         <source>its folder is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en su carpeta</translation>
     </message>
 </context>
 <context>
@@ -770,70 +770,70 @@ Pruebe &quot;%1 --help&quot; para más información.
     <name>JsonFields</name>
     <message>
         <source>field &quot;%1&quot; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el campo &quot;%1&quot; %2</translation>
     </message>
     <message>
         <source>is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>no figura</translation>
     </message>
     <message>
         <source>must be an object</source>
-        <translation type="unfinished"></translation>
+        <translation>debe ser un objeto</translation>
     </message>
     <message>
         <source>must be a text</source>
-        <translation type="unfinished"></translation>
+        <translation>debe ser un texto</translation>
     </message>
     <message>
         <source>must be a number</source>
-        <translation type="unfinished"></translation>
+        <translation>debe ser un número</translation>
     </message>
     <message>
         <source>must be a finite number</source>
-        <translation type="unfinished"></translation>
+        <translation>debe ser un número finito</translation>
     </message>
     <message>
         <source>is %1, beyond the range of a 32-bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>vale %1, fuera del rango de un float de 32 bits</translation>
     </message>
     <message>
         <source>must be true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>debe ser true o false</translation>
     </message>
     <message>
         <source>must be a list</source>
-        <translation type="unfinished"></translation>
+        <translation>debe ser una lista</translation>
     </message>
     <message>
         <source>field &quot;%1&quot; must be an object</source>
-        <translation type="unfinished"></translation>
+        <translation>el campo &quot;%1&quot; debe ser un objeto</translation>
     </message>
     <message>
         <source>must be a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>debe ser un número entero</translation>
     </message>
     <message>
         <source>is &quot;%1&quot;, not one of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>vale &quot;%1&quot;, que no es ninguno de %2</translation>
     </message>
     <message>
         <source>must be one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>debe ser uno de %1</translation>
     </message>
     <message>
         <source>must be null or one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>debe ser null o uno de %1</translation>
     </message>
 </context>
 <context>
     <name>LiftEnds</name>
     <message>
         <source>Destination</source>
-        <translation type="unfinished">Destino</translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished">Origen</translation>
+        <translation>Origen</translation>
     </message>
 </context>
 <context>
@@ -914,22 +914,6 @@ Pruebe &quot;%1 --help&quot; para más información.
         <translation>deg</translation>
     </message>
     <message>
-        <source>RWL </source>
-        <translation type="vanished">LPR </translation>
-    </message>
-    <message>
-        <source>AL </source>
-        <translation type="vanished">LA </translation>
-    </message>
-    <message>
-        <source> kg</source>
-        <translation type="vanished"> kg</translation>
-    </message>
-    <message>
-        <source> lb</source>
-        <translation type="vanished"> lb</translation>
-    </message>
-    <message>
         <source>governs</source>
         <translation>rige</translation>
     </message>
@@ -950,28 +934,12 @@ Pruebe &quot;%1 --help&quot; para más información.
         <translation>La guía de 1981 no usa el destino.</translation>
     </message>
     <message>
-        <source>With significant control the end with the greater LI governs: </source>
-        <translation type="vanished">Con control significativo rige el extremo de mayor IL: </translation>
-    </message>
-    <message>
-        <source>Without significant control the origin governs: </source>
-        <translation type="vanished">Sin control significativo rige el origen: </translation>
-    </message>
-    <message>
-        <source>%1 governs.</source>
-        <translation type="vanished">rige %1.</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;No findings&lt;/p&gt;</source>
         <translation>&lt;p&gt;Sin observaciones&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Limiting: %1</source>
         <translation>Limitante: %1</translation>
-    </message>
-    <message>
-        <source>To reach the limit: </source>
-        <translation type="vanished">Para alcanzar el límite: </translation>
     </message>
     <message>
         <source>Not a number: the value was not taken.</source>
@@ -986,57 +954,49 @@ Pruebe &quot;%1 --help&quot; para más información.
         <translation>Destino no usado por la guía de 1981 · %1</translation>
     </message>
     <message>
-        <source> LI </source>
-        <translation type="vanished"> IL </translation>
-    </message>
-    <message>
-        <source> (governs)</source>
-        <translation type="vanished"> (rige)</translation>
-    </message>
-    <message>
         <source>%1 LI %2 (governs)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 IL %2 (rige)</translation>
     </message>
     <message>
         <source>%1 LI %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 IL %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>an end and an input, as &quot;Origin H&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished">Límite</translation>
+        <translation>Límite</translation>
     </message>
     <message>
         <source>RWL %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>LPR %1 kg</translation>
     </message>
     <message>
         <source>RWL %1 lb</source>
-        <translation type="unfinished"></translation>
+        <translation>LPR %1 lb</translation>
     </message>
     <message>
         <source>AL %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>LA %1 kg</translation>
     </message>
     <message>
         <source>AL %1 lb</source>
-        <translation type="unfinished"></translation>
+        <translation>LA %1 lb</translation>
     </message>
     <message>
         <source>With significant control the end with the greater LI governs: %1 governs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con control significativo rige el extremo de mayor IL: %1.</translation>
     </message>
     <message>
         <source>Without significant control the origin governs: %1 governs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin control significativo rige el origen: %1.</translation>
     </message>
     <message>
         <source>To reach the limit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Para alcanzar el límite: %1</translation>
     </message>
 </context>
 <context>
@@ -1352,22 +1312,6 @@ Pruebe &quot;%1 --help&quot; para más información.
         <translation>Las observaciones de cada tarea, tal como las da la comprobación de una tarea simple:</translation>
     </message>
     <message>
-        <source>Composite lifting index CLI = </source>
-        <translation type="vanished">Índice de levantamiento compuesto ILC = </translation>
-    </message>
-    <message>
-        <source>: 1 or more, the job is at or above the limit.</source>
-        <translation type="vanished">: 1 o más, el trabajo está en el límite o por encima.</translation>
-    </message>
-    <message>
-        <source>: not assessable as below the limit, for a finding of severity &quot;limit&quot; holds for %1.</source>
-        <translation type="vanished">: no se puede considerar por debajo del límite, pues hay una observación de gravedad &quot;límite&quot; para %1.</translation>
-    </message>
-    <message>
-        <source>: below 1, the job is below the limit.</source>
-        <translation type="vanished">: menor que 1, el trabajo está por debajo del límite.</translation>
-    </message>
-    <message>
         <source>The 1981 guideline does not use the destination: the origin&apos;s figures are the task&apos;s, and the destination&apos;s are shown for information only.</source>
         <translation>La guía de 1981 no usa el destino: los valores del origen son los de la tarea, y los del destino se muestran solo a título informativo.</translation>
     </message>
@@ -1378,30 +1322,6 @@ Pruebe &quot;%1 --help&quot; para más información.
     <message>
         <source>Without significant control at the destination, the origin governs and the destination is shown for information: </source>
         <translation>Sin control significativo en el destino rige el origen, y el destino se muestra a título informativo: </translation>
-    </message>
-    <message>
-        <source> governs, where the recommended weight limit is zero and the lifting index undefined.</source>
-        <translation type="vanished"> rige, con un límite de peso recomendado nulo y un índice de levantamiento indefinido.</translation>
-    </message>
-    <message>
-        <source> governs, LI = </source>
-        <translation type="vanished"> rige, IL = </translation>
-    </message>
-    <message>
-        <source>: above 3, high risk for most workers.</source>
-        <translation type="vanished">: mayor que 3, riesgo alto para la mayoría de los trabajadores.</translation>
-    </message>
-    <message>
-        <source>: above 1 and up to 3, increased risk for some workers.</source>
-        <translation type="vanished">: mayor que 1 y hasta 3, riesgo aumentado para algunos trabajadores.</translation>
-    </message>
-    <message>
-        <source>: at or below 1, yet a finding of severity &quot;limit&quot; holds at an end (see below), so the task is not within the limit.</source>
-        <translation type="vanished">: 1 o menos, pero hay una observación de gravedad &quot;límite&quot; en un extremo (véase más abajo), por lo que la tarea no está dentro del límite.</translation>
-    </message>
-    <message>
-        <source>: at or below 1, within the recommended weight limit.</source>
-        <translation type="vanished">: 1 o menos, dentro del límite de peso recomendado.</translation>
     </message>
     <message>
         <source>Origin and destination</source>
@@ -1491,39 +1411,39 @@ Factor limitante: </translation>
     </message>
     <message>
         <source>%1 governs, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Extremo que rige: %1, %2</translation>
     </message>
     <message>
         <source>%1 governs. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Extremo que rige: %1. %2</translation>
     </message>
     <message>
         <source>%1 governs; yet a finding of severity &quot;limit&quot; holds at the destination (see below), so the task is not within the limit. There: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Extremo que rige: %1; pero hay una observación de gravedad &quot;límite&quot; en el destino (véase más abajo), por lo que la tarea no está dentro del límite. Allí: %2</translation>
     </message>
     <message>
         <source>%1 governs; yet a finding of severity &quot;limit&quot; holds at the origin (see below), so the task is not within the limit. There: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Extremo que rige: %1; pero hay una observación de gravedad &quot;límite&quot; en el origen (véase más abajo), por lo que la tarea no está dentro del límite. Allí: %2</translation>
     </message>
     <message>
         <source>%1 governs, LI = %2; yet a finding of severity &quot;limit&quot; holds at the destination (see below), so the task is not within the limit. There: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Extremo que rige: %1, IL = %2; pero hay una observación de gravedad &quot;límite&quot; en el destino (véase más abajo), por lo que la tarea no está dentro del límite. Allí: %3</translation>
     </message>
     <message>
         <source>%1 governs, LI = %2; yet a finding of severity &quot;limit&quot; holds at the origin (see below), so the task is not within the limit. There: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Extremo que rige: %1, IL = %2; pero hay una observación de gravedad &quot;límite&quot; en el origen (véase más abajo), por lo que la tarea no está dentro del límite. Allí: %3</translation>
     </message>
     <message>
         <source>Verdict on the job</source>
-        <translation type="unfinished"></translation>
+        <translation>Veredicto sobre el trabajo</translation>
     </message>
     <message>
         <source>The main window&apos;s task is task %1 of the job; it is set out in detail after the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tarea de la ventana principal es la tarea %1 del trabajo; se detalla después del trabajo.</translation>
     </message>
     <message>
         <source>The main window&apos;s task is not one of the job&apos;s tasks: it is set out after the job for reference only, and the job&apos;s verdict does not include it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tarea de la ventana principal no es una de las tareas del trabajo: se expone después del trabajo solo como referencia, y el veredicto del trabajo no la incluye.</translation>
     </message>
 </context>
 <context>
@@ -1562,15 +1482,15 @@ Factor limitante: </translation>
     </message>
     <message>
         <source>Print Report Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista preliminar del informe</translation>
     </message>
     <message>
         <source>The preview could not be drawn. %1</source>
-        <translation type="unfinished">No se pudo dibujar la vista preliminar. %1</translation>
+        <translation>No se pudo dibujar la vista preliminar. %1</translation>
     </message>
     <message>
         <source>Print Report Previe&amp;w...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista pre&amp;liminar del informe...</translation>
     </message>
 </context>
 <context>
@@ -1600,79 +1520,79 @@ Factor limitante: </translation>
     <name>StrictJson</name>
     <message>
         <source>text after the end of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>hay texto después del final del documento</translation>
     </message>
     <message>
         <source>is not JSON (%1 at byte %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no es JSON (%1 en el byte %2)</translation>
     </message>
     <message>
         <source>a value is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>se espera un valor</translation>
     </message>
     <message>
         <source>a digit is expected before &quot;.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>se espera un dígito antes de &quot;.&quot;</translation>
     </message>
     <message>
         <source>a number has a leading zero</source>
-        <translation type="unfinished"></translation>
+        <translation>un número tiene un cero a la izquierda</translation>
     </message>
     <message>
         <source>a digit is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>se espera un dígito</translation>
     </message>
     <message>
         <source>a digit is expected after &quot;.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>se espera un dígito después de &quot;.&quot;</translation>
     </message>
     <message>
         <source>a digit is expected in the exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>se espera un dígito en el exponente</translation>
     </message>
     <message>
         <source>a text is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>un texto no es UTF-8 válido</translation>
     </message>
     <message>
         <source>a text is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>un texto no está cerrado</translation>
     </message>
     <message>
         <source>a control character (0x%1) inside a text must be written as an escape</source>
-        <translation type="unfinished"></translation>
+        <translation>un carácter de control (0x%1) dentro de un texto debe escribirse como secuencia de escape</translation>
     </message>
     <message>
         <source>&quot;\u&quot; needs four hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;\u&quot; necesita cuatro dígitos hexadecimales</translation>
     </message>
     <message>
         <source>&quot;\%1&quot; is not an escape</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;\%1&quot; no es una secuencia de escape</translation>
     </message>
     <message>
         <source>a key in quotes is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>se espera una clave entre comillas</translation>
     </message>
     <message>
         <source>field &quot;%1&quot; is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>el campo &quot;%1&quot; aparece dos veces</translation>
     </message>
     <message>
         <source>&quot;:&quot; is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>se espera &quot;:&quot;</translation>
     </message>
     <message>
         <source>&quot;,&quot; or &quot;}&quot; is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>se espera &quot;,&quot; o &quot;}&quot;</translation>
     </message>
     <message>
         <source>&quot;,&quot; or &quot;]&quot; is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>se espera &quot;,&quot; o &quot;]&quot;</translation>
     </message>
     <message>
         <source>values nested deeper than %1 levels</source>
-        <translation type="unfinished"></translation>
+        <translation>valores anidados a más de %1 niveles</translation>
     </message>
 </context>
 <context>
@@ -1985,131 +1905,131 @@ Factor limitante: </translation>
     </message>
     <message>
         <source>Drag the blue cursor, or focus and use the arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre el cursor azul, o dele el foco y use las teclas de flecha</translation>
     </message>
     <message>
         <source>Limit Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de límites</translation>
     </message>
     <message>
         <source>Click to edit the load (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para editar la carga (Intro)</translation>
     </message>
     <message>
         <source>Click to change the duration and frequency (F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para cambiar la duración y la frecuencia (F)</translation>
     </message>
     <message>
         <source>Click to change the coupling (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para cambiar el agarre (C)</translation>
     </message>
     <message>
         <source>Click to switch between the 1981 and 1991 guidelines (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para alternar entre los métodos de 1981 y 1991 (Intro)</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad</translation>
     </message>
     <message>
         <source>Sitting</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentado</translation>
     </message>
     <message>
         <source>Standing</source>
-        <translation type="unfinished"></translation>
+        <translation>De pie</translation>
     </message>
     <message>
         <source>Lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Levantar</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>Walking</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminar</translation>
     </message>
     <message>
         <source>Carrying</source>
-        <translation type="unfinished"></translation>
+        <translation>Transportar</translation>
     </message>
     <message>
         <source>Push/Pull</source>
-        <translation type="unfinished"></translation>
+        <translation>Empujar/Tirar</translation>
     </message>
     <message>
         <source>Energy Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasto energético</translation>
     </message>
     <message>
         <source>Kcal/min</source>
-        <translation type="unfinished"></translation>
+        <translation>Kcal/min</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <source>Mass of Body (Kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa corporal (Kg)</translation>
     </message>
     <message>
         <source>Gender</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexo</translation>
     </message>
     <message>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Mujer</translation>
     </message>
     <message>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Hombre</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished">Carga</translation>
+        <translation>Carga</translation>
     </message>
     <message>
         <source>Lift Height (m): Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura (m): abajo</translation>
     </message>
     <message>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>arriba</translation>
     </message>
     <message>
         <source>Squat</source>
-        <translation type="unfinished"></translation>
+        <translation>Piernas</translation>
     </message>
     <message>
         <source>Stoop</source>
-        <translation type="unfinished"></translation>
+        <translation>Espalda</translation>
     </message>
     <message>
         <source>Horizontal movement (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Despl. horizontal (m)</translation>
     </message>
     <message>
         <source>Force Applied(Kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza aplicada (Kg)</translation>
     </message>
     <message>
         <source>speed (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>veloc. (m/s)</translation>
     </message>
     <message>
         <source>Grade (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pend. (%)</translation>
     </message>
     <message>
         <source>time. min</source>
-        <translation type="unfinished"></translation>
+        <translation>t. min</translation>
     </message>
     <message>
         <source>ARVEN factor sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de factores de ARVEN</translation>
     </message>
 </context>
 <context>
@@ -2385,15 +2305,15 @@ Factor limitante: </translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>aviso</translation>
     </message>
     <message>
         <source>limit</source>
-        <translation type="unfinished"></translation>
+        <translation>límite</translation>
     </message>
     <message>
         <source>info</source>
-        <translation type="unfinished"></translation>
+        <translation>nota</translation>
     </message>
 </context>
 <context>
@@ -2423,14 +2343,6 @@ Factor limitante: </translation>
         <translation>Observaciones (%1)</translation>
     </message>
     <message>
-        <source>equation</source>
-        <translation type="vanished">ecuación</translation>
-    </message>
-    <message>
-        <source>guideline</source>
-        <translation type="vanished">guía</translation>
-    </message>
-    <message>
         <source>Limiting factor</source>
         <translation>Factor limitante</translation>
     </message>
@@ -2451,60 +2363,52 @@ Factor limitante: </translation>
         <translation>Veredicto</translation>
     </message>
     <message>
-        <source>None: every input lies within the range the %1 was made for, and the load is below the %2.</source>
-        <translation type="vanished">Ninguna: todos los datos de entrada están dentro del rango para el que se hizo la %1, y la carga está por debajo del %2.</translation>
-    </message>
-    <message>
-        <source>The %1 does not assess this task: bring the inputs it names within its ranges first.</source>
-        <translation type="vanished">La %1 no evalúa esta tarea: lleve primero dentro de sus rangos los datos que nombra.</translation>
-    </message>
-    <message>
         <source>The load is below the %1: nothing needs to change.</source>
         <translation>La carga está por debajo del %1: no hace falta cambiar nada.</translation>
     </message>
     <message>
         <source>None: every input lies within the range the equation was made for, and the load is below the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna: todos los datos de entrada están dentro del rango para el que se hizo la ecuación, y la carga está por debajo del %1.</translation>
     </message>
     <message>
         <source>None: every input lies within the range the guideline was made for, and the load is below the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna: todos los datos de entrada están dentro del rango para el que se hizo la guía, y la carga está por debajo del %1.</translation>
     </message>
     <message>
         <source>The equation does not assess this task: bring the inputs it names within its ranges first.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ecuación no evalúa esta tarea: lleve primero dentro de sus rangos los datos que nombra.</translation>
     </message>
     <message>
         <source>The guideline does not assess this task: bring the inputs it names within its ranges first.</source>
-        <translation type="unfinished"></translation>
+        <translation>La guía no evalúa esta tarea: lleve primero dentro de sus rangos los datos que nombra.</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished">Carga</translation>
+        <translation>Carga</translation>
     </message>
     <message>
         <source>governs</source>
-        <translation type="unfinished">rige</translation>
+        <translation>rige</translation>
     </message>
     <message>
         <source>the lower LI, does not govern</source>
-        <translation type="unfinished"></translation>
+        <translation>el menor IL, no rige</translation>
     </message>
     <message>
         <source>for information</source>
-        <translation type="unfinished">a título informativo</translation>
+        <translation>a título informativo</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Destination (not used)</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino (no usado)</translation>
     </message>
     <message>
         <source>The 1981 guideline does not use the destination.</source>
-        <translation type="unfinished">La guía de 1981 no usa el destino.</translation>
+        <translation>La guía de 1981 no usa el destino.</translation>
     </message>
 </context>
 <context>
@@ -2532,142 +2436,142 @@ Factor limitante: </translation>
     <message>
         <source>%1: %2</source>
         <comment>an end and its verdict</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>The 1981 guideline does not use the destination: the origin&apos;s figures are the task&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>La guía de 1981 no usa el destino: los valores del origen son los de la tarea.</translation>
     </message>
     <message>
         <source>With significant control at the destination, the end with the greater LI governs: the destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con control significativo en el destino rige el extremo de mayor IL: el destino.</translation>
     </message>
     <message>
         <source>With significant control at the destination, the end with the greater LI governs: the origin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con control significativo en el destino rige el extremo de mayor IL: el origen.</translation>
     </message>
     <message>
         <source>Without significant control at the destination, the origin governs; the destination is shown for information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin control significativo en el destino rige el origen; el destino se muestra a título informativo.</translation>
     </message>
     <message>
         <source>No findings at either end</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin observaciones en ningún extremo</translation>
     </message>
     <message>
         <source>between the ends</source>
-        <translation type="unfinished"></translation>
+        <translation>entre los extremos</translation>
     </message>
     <message>
         <source>at the destination</source>
-        <translation type="unfinished"></translation>
+        <translation>en el destino</translation>
     </message>
     <message>
         <source>at the origin</source>
-        <translation type="unfinished"></translation>
+        <translation>en el origen</translation>
     </message>
     <message>
         <source>1 finding (%1) %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>1 observación (%1) %2: %3</translation>
     </message>
     <message>
         <source>%1 findings at the two ends, most severe (%2) %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 observaciones en los dos extremos, la más grave (%2) %3: %4</translation>
     </message>
     <message>
         <source>Limiting at the destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitante en el destino: %1</translation>
     </message>
     <message>
         <source>Limiting at the origin: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitante en el origen: %1</translation>
     </message>
     <message>
         <source>Not assessable</source>
-        <translation type="unfinished"></translation>
+        <translation>No evaluable</translation>
     </message>
     <message>
         <source>Load %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga %1</translation>
     </message>
     <message>
         <source>LI %1, nominal</source>
-        <translation type="unfinished"></translation>
+        <translation>IL %1, nominal</translation>
     </message>
     <message>
         <source>LI %1, increased risk</source>
-        <translation type="unfinished"></translation>
+        <translation>IL %1, riesgo aumentado</translation>
     </message>
     <message>
         <source>LI %1, high risk</source>
-        <translation type="unfinished"></translation>
+        <translation>IL %1, riesgo alto</translation>
     </message>
     <message>
         <source>No multiplier lowers the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún factor reduce el límite</translation>
     </message>
     <message>
         <source>Limiting: %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitante: %1 = %2</translation>
     </message>
     <message>
         <source>Limiting at the destination: %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitante en el destino: %1 = %2</translation>
     </message>
     <message>
         <source>Limiting at the origin: %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitante en el origen: %1 = %2</translation>
     </message>
     <message>
         <source>1 finding (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 observación (%1)</translation>
     </message>
     <message>
         <source>%1 findings, most severe: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 observaciones, la más grave: %2</translation>
     </message>
 </context>
 <context>
     <name>TaskTable</name>
     <message>
         <source>%1 has spaces around its value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene espacios alrededor de su valor</translation>
     </message>
     <message>
         <source>%1 is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un número</translation>
     </message>
     <message>
         <source>%1 is beyond the range of a 32-bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está fuera del rango de un float de 32 bits</translation>
     </message>
     <message>
         <source>%1 is not one of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es ninguno de %2</translation>
     </message>
     <message>
         <source>a number is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta un número</translation>
     </message>
     <message>
         <source>column %1: %2 has spaces around its name</source>
-        <translation type="unfinished"></translation>
+        <translation>columna %1: %2 tiene espacios alrededor de su nombre</translation>
     </message>
     <message>
         <source>column %1: %2 is not a column name (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>columna %1: %2 no es un nombre de columna (%3)</translation>
     </message>
     <message>
         <source>column %1: %2 is named twice</source>
-        <translation type="unfinished"></translation>
+        <translation>columna %1: %2 aparece dos veces</translation>
     </message>
     <message>
         <source>%1 fields where the header has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 campos donde la cabecera tiene %2</translation>
     </message>
     <message>
         <source>column %1 (%2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>columna %1 (%2): %3</translation>
     </message>
 </context>
 <context>
@@ -2687,42 +2591,6 @@ Factor limitante: </translation>
     <message>
         <source>Switch to Imperial Units</source>
         <translation>Cambiar a unidades imperiales</translation>
-    </message>
-    <message>
-        <source>Move</source>
-        <translation type="vanished">Mover</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation type="vanished">Fijar</translation>
-    </message>
-    <message>
-        <source> degrees</source>
-        <translation type="vanished"> grados</translation>
-    </message>
-    <message>
-        <source>the Load</source>
-        <translation type="vanished">la carga</translation>
-    </message>
-    <message>
-        <source>the Frequency</source>
-        <translation type="vanished">la frecuencia</translation>
-    </message>
-    <message>
-        <source> lifts/min</source>
-        <translation type="vanished"> lev/min</translation>
-    </message>
-    <message>
-        <source>the Duration</source>
-        <translation type="vanished">la duración</translation>
-    </message>
-    <message>
-        <source> hours</source>
-        <translation type="vanished"> horas</translation>
-    </message>
-    <message>
-        <source>the Coupling</source>
-        <translation type="vanished">el agarre</translation>
     </message>
     <message>
         <source>Edit the Task</source>
@@ -2762,278 +2630,278 @@ Factor limitante: </translation>
     </message>
     <message>
         <source>Move %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover %1 a %2</translation>
     </message>
     <message>
         <source>Set %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar %1 en %2</translation>
     </message>
     <message>
         <source>%1 degrees</source>
-        <translation type="unfinished">%1 grados</translation>
+        <translation>%1 grados</translation>
     </message>
     <message>
         <source>Set the Load to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar la carga en %1</translation>
     </message>
     <message>
         <source>Set the Frequency to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar la frecuencia en %1</translation>
     </message>
     <message>
         <source>%1 lifts/min</source>
-        <translation type="unfinished">%1 lev/min</translation>
+        <translation>%1 lev/min</translation>
     </message>
     <message>
         <source>Set the Duration to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar la duración en %1</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation type="unfinished">%1 horas</translation>
+        <translation>%1 horas</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>bueno</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>regular</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>malo</translation>
     </message>
     <message>
         <source>Set the Coupling to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar el agarre en %1</translation>
     </message>
 </context>
 <context>
     <name>Verdict</name>
     <message>
         <source>nominal (LI below 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nominal (IL &lt; 1)</translation>
     </message>
     <message>
         <source>LI 1 or more: increased risk</source>
-        <translation type="unfinished"></translation>
+        <translation>IL 1 o más: riesgo aumentado</translation>
     </message>
     <message>
         <source>LI 3 or more: high risk</source>
-        <translation type="unfinished"></translation>
+        <translation>IL 3 o más: riesgo alto</translation>
     </message>
     <message>
         <source>below the AL</source>
-        <translation type="unfinished"></translation>
+        <translation>inferior al LA</translation>
     </message>
     <message>
         <source>at or above the AL, below the MPL</source>
-        <translation type="unfinished"></translation>
+        <translation>igual o superior al LA, inferior al LMP</translation>
     </message>
     <message>
         <source>at or above the MPL</source>
-        <translation type="unfinished"></translation>
+        <translation>igual o superior al LMP</translation>
     </message>
     <message>
         <source>not assessable by the equation</source>
-        <translation type="unfinished"></translation>
+        <translation>no evaluable por la ecuación</translation>
     </message>
     <message>
         <source>not assessable by the guideline</source>
-        <translation type="unfinished"></translation>
+        <translation>no evaluable por la guía</translation>
     </message>
     <message>
         <source>H beyond %1</source>
-        <translation type="unfinished"></translation>
+        <translation>H más allá de %1</translation>
     </message>
     <message>
         <source>V beyond %1</source>
-        <translation type="unfinished"></translation>
+        <translation>V más allá de %1</translation>
     </message>
     <message>
         <source>D beyond %1</source>
-        <translation type="unfinished"></translation>
+        <translation>D más allá de %1</translation>
     </message>
     <message>
         <source>D beyond %1 - V</source>
-        <translation type="unfinished"></translation>
+        <translation>D más allá de %1 - V</translation>
     </message>
     <message>
         <source>A beyond %1 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>A más allá de %1 grados</translation>
     </message>
     <message>
         <source>Not assessable by the equation: %1, where it gives RWL 0</source>
-        <translation type="unfinished"></translation>
+        <translation>No evaluable por la ecuación: %1, donde da LPR 0</translation>
     </message>
     <message>
         <source>Not assessable by the guideline: %1, where it gives no AL</source>
-        <translation type="unfinished"></translation>
+        <translation>No evaluable por la guía: %1, donde no da LA</translation>
     </message>
     <message>
         <source>Not assessable by the equation: RWL %1, not sustainable under a load</source>
-        <translation type="unfinished"></translation>
+        <translation>No evaluable por la ecuación: LPR %1, insostenible con carga</translation>
     </message>
     <message>
         <source>Not assessable by the equation: RWL %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No evaluable por la ecuación: LPR %1</translation>
     </message>
     <message>
         <source>Not assessable by the guideline: AL %1, not sustainable under a load</source>
-        <translation type="unfinished"></translation>
+        <translation>No evaluable por la guía: LA %1, insostenible con carga</translation>
     </message>
     <message>
         <source>Not assessable by the guideline: AL %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No evaluable por la guía: LA %1</translation>
     </message>
     <message>
         <source>RWL %1, LI %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>LPR %1, IL %2: %3</translation>
     </message>
     <message>
         <source>AL %1, MPL %2: the load of %3 is at or above the MPL</source>
-        <translation type="unfinished"></translation>
+        <translation>LA %1, LMP %2: la carga de %3 alcanza o supera el LMP</translation>
     </message>
     <message>
         <source>AL %1, MPL %2: the load of %3 is below the AL</source>
-        <translation type="unfinished"></translation>
+        <translation>LA %1, LMP %2: la carga de %3 está por debajo del LA</translation>
     </message>
     <message>
         <source>AL %1, MPL %2: the load of %3 lies between them</source>
-        <translation type="unfinished"></translation>
+        <translation>LA %1, LMP %2: la carga de %3 está entre ambos</translation>
     </message>
     <message>
         <source>%1 (cut-offs applied)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (valores de corte aplicados)</translation>
     </message>
     <message>
         <source>%1 lift/min</source>
-        <translation type="unfinished">%1 lev/min</translation>
+        <translation>%1 lev/min</translation>
     </message>
     <message>
         <source>%1 lifts/min</source>
-        <translation type="unfinished">%1 lev/min</translation>
+        <translation>%1 lev/min</translation>
     </message>
     <message>
         <source>1 up to 1 lift/min</source>
-        <translation type="unfinished"></translation>
+        <translation>1 hasta 1 lev/min</translation>
     </message>
     <message>
         <source>1 - F/Fmax, F %1, Fmax %2</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - F/Fmax, F %1, Fmax %2</translation>
     </message>
     <message>
         <source>table: %1, %2, V &gt;= %3</source>
-        <translation type="unfinished"></translation>
+        <translation>tabla: %1, %2, V &gt;= %3</translation>
     </message>
     <message>
         <source>table: %1, %2, V &lt; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>tabla: %1, %2, V &lt; %3</translation>
     </message>
     <message>
         <source>At the destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En el destino: %1</translation>
     </message>
     <message>
         <source>task %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tarea %1</translation>
     </message>
     <message>
         <source>Composite lifting index CLI = %1: not sustainable, the job is above the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de levantamiento compuesto ILC = %1: insostenible, el trabajo está por encima del límite.</translation>
     </message>
     <message>
         <source>Composite lifting index CLI = %1: 1 or more, the job is at or above the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de levantamiento compuesto ILC = %1: 1 o más, el trabajo está en el límite o por encima.</translation>
     </message>
     <message>
         <source>Composite lifting index CLI = %1: not assessable as below the limit, for a finding of severity &quot;limit&quot; holds for %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de levantamiento compuesto ILC = %1: no se puede considerar por debajo del límite, pues hay una observación de gravedad &quot;límite&quot; (%2).</translation>
     </message>
     <message>
         <source>Composite lifting index CLI = %1: below 1, the job is below the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de levantamiento compuesto ILC = %1: menor que 1, el trabajo está por debajo del límite.</translation>
     </message>
     <message>
         <source>Composite lifting index CLI = %1: undefined, the job cannot be judged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de levantamiento compuesto ILC = %1: indefinido, el trabajo no se puede valorar.</translation>
     </message>
     <message>
         <source>The task of rank 1 (the highest STLI), where the CLI starts: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tarea de rango 1 (el STLI más alto), donde empieza el ILC: %1.</translation>
     </message>
     <message>
         <source>The equation&apos;s cut-offs are applied: HM, VM, DM and AM are 0 beyond H 63 cm, V 175 cm, D 175 cm and A 135 degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se aplican los valores de corte de la ecuación: HM, VM, DM y AM valen 0 más allá de H 63 cm, V 175 cm, D 175 cm y A 135 grados.</translation>
     </message>
     <message>
         <source>LI = %1</source>
-        <translation type="unfinished">IL = %1</translation>
+        <translation>IL = %1</translation>
     </message>
     <message>
         <source>%1, below 1: nominal. The load is below the recommended weight limit for nearly all healthy workers.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, menor que 1: nominal. La carga está por debajo del límite de peso recomendado para casi todos los trabajadores sanos.</translation>
     </message>
     <message>
         <source>%1, 1 or more and below 3: increased risk for some workers. Redesign of the task is advised.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, 1 o más y menor que 3: riesgo aumentado para algunos trabajadores. Se aconseja rediseñar la tarea.</translation>
     </message>
     <message>
         <source>%1, 3 or more: high risk for most workers. The task should be redesigned.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, 3 o más: riesgo alto para la mayoría de los trabajadores. Hay que rediseñar la tarea.</translation>
     </message>
     <message>
         <source>The load is below the action limit (AL): acceptable for most workers.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carga está por debajo del límite de acción (LA): aceptable para la mayoría de los trabajadores.</translation>
     </message>
     <message>
         <source>The load is at or above the action limit (AL) and below the maximum permissible limit (MPL): administrative controls are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carga alcanza o supera el límite de acción (LA) y está por debajo del límite máximo permisible (LMP): se requieren medidas administrativas.</translation>
     </message>
     <message>
         <source>The load is at or above the maximum permissible limit (MPL): unacceptable, engineering controls are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carga alcanza o supera el límite máximo permisible (LMP): inaceptable, se requieren medidas de ingeniería.</translation>
     </message>
     <message>
         <source>Not assessable: the task lies outside the equation. %1 The equation gives RWL = 0 there: the task must be redesigned or assessed another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>No evaluable: la tarea queda fuera de la ecuación. %1 Allí la ecuación da LPR = 0: hay que rediseñar la tarea o evaluarla de otro modo.</translation>
     </message>
     <message>
         <source>Not assessable: the task lies outside the guideline. %1 The task must be redesigned or assessed another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>No evaluable: la tarea queda fuera de la guía. %1 Hay que rediseñar la tarea o evaluarla de otro modo.</translation>
     </message>
     <message>
         <source>For reference only, the formulas as written give RWL = %1 and LI = %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo como referencia, las fórmulas tal como están escritas dan LPR = %1 e IL = %2.</translation>
     </message>
     <message>
         <source>For reference only, the formulas as written give AL = %1 and load / AL = %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo como referencia, las fórmulas tal como están escritas dan LA = %1 y carga / LA = %2.</translation>
     </message>
     <message>
         <source>For reference only, the formulas as written give RWL = %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo como referencia, las fórmulas tal como están escritas dan LPR = %1.</translation>
     </message>
     <message>
         <source>For reference only, the formulas as written give AL = %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo como referencia, las fórmulas tal como están escritas dan LA = %1.</translation>
     </message>
     <message>
         <source>Not assessable: RWL = %1, no load may be lifted under these conditions: not sustainable, the index is infinite. The task must be redesigned or assessed another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>No evaluable: LPR = %1, en estas condiciones no se puede levantar ninguna carga: insostenible, el índice es infinito. Hay que rediseñar la tarea o evaluarla de otro modo.</translation>
     </message>
     <message>
         <source>Not assessable: RWL = %1, no load may be lifted under these conditions. The task must be redesigned or assessed another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>No evaluable: LPR = %1, en estas condiciones no se puede levantar ninguna carga. Hay que rediseñar la tarea o evaluarla de otro modo.</translation>
     </message>
     <message>
         <source>Not assessable: AL = %1, no load may be lifted under these conditions: not sustainable, the index is infinite. The task must be redesigned or assessed another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>No evaluable: LA = %1, en estas condiciones no se puede levantar ninguna carga: insostenible, el índice es infinito. Hay que rediseñar la tarea o evaluarla de otro modo.</translation>
     </message>
     <message>
         <source>Not assessable: AL = %1, no load may be lifted under these conditions. The task must be redesigned or assessed another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>No evaluable: LA = %1, en estas condiciones no se puede levantar ninguna carga. Hay que rediseñar la tarea o evaluarla de otro modo.</translation>
     </message>
 </context>
 </TS>
