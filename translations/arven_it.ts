@@ -480,7 +480,7 @@ Provare «%1 --help» per ulteriori informazioni.
     <name>CompositeJobWindow</name>
     <message>
         <source>Each task is a lift of its own: FIRWL is its limit at any frequency (FM = 1), STRWL its limit at its own frequency, FILI and STLI the load over each. The tasks are ranked by STLI, highest first (equal ones keep their order). The CLI starts from the STLI of rank 1; each further task adds its FILI times the growth of 1/FM as its frequency joins the sum of those before it. The FM of a summed frequency uses the V &gt;= 75 cm column only while every task so far lifts at or above 75 cm, and the V &lt; 75 cm column as soon as one lifts lower: that column never allows more, the protective choice. Frequencies between the table&apos;s rows are interpolated; above 15 lifts/min FM is 0 and the job is not sustainable. Values are metric; the job has one duration.</source>
-        <translation>Ogni compito è un sollevamento a sé: FIRWL è il suo limite a qualsiasi frequenza (FM = 1), STRWL il suo limite alla sua frequenza, FILI e STLI il carico rapportato a ciascuno dei due. I compiti sono ordinati per STLI, dal più alto (quelli uguali mantengono il loro ordine). Il CLI parte dallo STLI del compito in posizione 1; ogni compito successivo aggiunge il suo FILI moltiplicato per l&apos;aumento di 1/FM quando la sua frequenza entra nella somma di quelle dei compiti precedenti. L&apos;FM di una frequenza sommata usa la colonna V &gt;= 75 cm solo finché tutti i compiti considerati sollevano a 75 cm o più in alto, e la colonna V &lt; 75 cm appena uno solleva più in basso: quella colonna non consente mai di più, la scelta cautelativa. Le frequenze tra le righe della tabella sono interpolate; oltre 15 atti/min FM è 0 e il lavoro non è sostenibile. I valori sono metrici; il lavoro ha una sola durata.</translation>
+        <translation>Ogni compito è un sollevamento a sé: FIRWL è il suo limite a qualsiasi frequenza (FM = 1), STRWL il limite alla sua frequenza, FILI e STLI il carico diviso per l&apos;uno e per l&apos;altro. I compiti sono ordinati per STLI decrescente (a parità resta l&apos;ordine). Il CLI parte dallo STLI del compito in posizione 1; ogni compito successivo aggiunge il suo FILI per l&apos;aumento di 1/FM quando la sua frequenza si somma alle precedenti. L&apos;FM di una frequenza sommata usa la colonna V &gt;= 75 cm solo finché tutti i compiti sollevano a 75 cm o più, e la colonna V &lt; 75 cm appena uno solleva più in basso: non consente mai di più, la scelta cautelativa. Le frequenze tra le righe della tabella sono interpolate; oltre 15 atti/min FM è 0 e il lavoro non è sostenibile. Valori metrici; il lavoro ha una sola durata.</translation>
     </message>
     <message>
         <source>Composite Job - ARVEN</source>
@@ -1957,7 +1957,7 @@ Fattore limitante: </translation>
     </message>
     <message>
         <source>Push/Pull</source>
-        <translation>Spingere/tirare</translation>
+        <translation>Spinta/tiro</translation>
     </message>
     <message>
         <source>Energy Rate</source>
@@ -1981,11 +1981,11 @@ Fattore limitante: </translation>
     </message>
     <message>
         <source>Female</source>
-        <translation>Femmina</translation>
+        <translation>Donna</translation>
     </message>
     <message>
         <source>Male</source>
-        <translation>Maschio</translation>
+        <translation>Uomo</translation>
     </message>
     <message>
         <source>Load</source>
@@ -1993,15 +1993,15 @@ Fattore limitante: </translation>
     </message>
     <message>
         <source>Lift Height (m): Lower</source>
-        <translation>Altezza di sollevamento (m): inferiore</translation>
+        <translation>Altezza (m): bassa</translation>
     </message>
     <message>
         <source>Upper</source>
-        <translation>superiore</translation>
+        <translation>alta</translation>
     </message>
     <message>
         <source>Squat</source>
-        <translation>Accosciato</translation>
+        <translation>Squat</translation>
     </message>
     <message>
         <source>Stoop</source>
@@ -2021,11 +2021,11 @@ Fattore limitante: </translation>
     </message>
     <message>
         <source>Grade (%)</source>
-        <translation>Pendenza (%)</translation>
+        <translation>Pend. (%)</translation>
     </message>
     <message>
         <source>time. min</source>
-        <translation>tempo, min</translation>
+        <translation>t, min</translation>
     </message>
     <message>
         <source>ARVEN factor sheet</source>
@@ -2681,7 +2681,7 @@ Fattore limitante: </translation>
     <name>Verdict</name>
     <message>
         <source>nominal (LI below 1)</source>
-        <translation>accettabile (IS inferiore a 1)</translation>
+        <translation>accettabile (IS sotto 1)</translation>
     </message>
     <message>
         <source>LI 1 or more: increased risk</source>
