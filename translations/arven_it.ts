@@ -136,58 +136,58 @@ Provare «%1 --help» per ulteriori informazioni.
     </message>
     <message>
         <source>[file...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[file...]</translation>
     </message>
 </context>
 <context>
     <name>AssessmentFile</name>
     <message>
         <source>is &quot;%1&quot;, not a date such as &quot;2026-12-22&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>è «%1», non una data come «2026-12-22»</translation>
     </message>
     <message>
         <source>is larger than 1 MiB (%1 bytes) and was not read</source>
-        <translation type="unfinished"></translation>
+        <translation>supera 1 MiB (%1 byte) e non è stato letto</translation>
     </message>
     <message>
         <source>is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>è vuoto</translation>
     </message>
     <message>
         <source>is not JSON (%1 at byte %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>non è JSON (%1 al byte %2)</translation>
     </message>
     <message>
         <source>is not an ARVEN assessment (no JSON object)</source>
-        <translation type="unfinished"></translation>
+        <translation>non è una valutazione ARVEN (nessun oggetto JSON)</translation>
     </message>
     <message>
         <source>must be &quot;arven-assessment&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>deve essere «arven-assessment»</translation>
     </message>
     <message>
         <source>is not an ARVEN assessment (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>non è una valutazione ARVEN (%1)</translation>
     </message>
     <message>
         <source>is %1, not a version of this format</source>
-        <translation type="unfinished"></translation>
+        <translation>è %1, non una versione di questo formato</translation>
     </message>
     <message>
         <source>is %1, newer than this program reads (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>è %1, più recente della versione che questo programma legge (%2)</translation>
     </message>
     <message>
         <source>is larger than 1 MiB and was not read</source>
-        <translation type="unfinished"></translation>
+        <translation>supera 1 MiB e non è stato letto</translation>
     </message>
     <message>
         <source>cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non può essere aperto: %1</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non può essere scritto: %2</translation>
     </message>
 </context>
 <context>
@@ -289,18 +289,18 @@ Provare «%1 --help» per ulteriori informazioni.
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla %1</translation>
     </message>
     <message>
         <source>Re&amp;do %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti %1</translation>
     </message>
 </context>
 <context>
     <name>AssessmentJob</name>
     <message>
         <source>is %1, not a number of lifts per minute (0 or more)</source>
-        <translation type="unfinished"></translation>
+        <translation>è %1, non un numero di atti al minuto (0 o più)</translation>
     </message>
 </context>
 <context>
@@ -330,304 +330,304 @@ Provare «%1 --help» per ulteriori informazioni.
     <name>CompositeEndsEditor</name>
     <message>
         <source>No task chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun compito scelto.</translation>
     </message>
     <message>
         <source>No destination: the origin governs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna destinazione: è determinante l&apos;origine.</translation>
     </message>
     <message>
         <source>%1 governs: the end with the lower STRWL.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è determinante: l&apos;estremità con lo STRWL minore.</translation>
     </message>
     <message>
         <source>Origin governs: without significant control the destination is for information.</source>
-        <translation type="unfinished"></translation>
+        <translation>È determinante l&apos;origine: senza controllo significativo la destinazione è per informazione.</translation>
     </message>
     <message>
         <source>Not a number: the value was not taken.</source>
-        <translation type="unfinished">Non è un numero: il valore non è stato accettato.</translation>
+        <translation>Non è un numero: il valore non è stato accettato.</translation>
     </message>
     <message>
         <source>Destination of the chosen task</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione del compito scelto</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished">Destinazione</translation>
+        <translation>Destinazione</translation>
     </message>
     <message>
         <source>Where the load is set down: its own H, V and A; the load, frequency, coupling and D are shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dove il carico viene deposto: H, V e A propri; carico, frequenza, presa e D sono comuni.</translation>
     </message>
     <message>
         <source>Destination %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione %1</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished">cm</translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>deg</source>
-        <translation type="unfinished">deg</translation>
+        <translation>deg</translation>
     </message>
     <message>
         <source>Significant control at the destination</source>
-        <translation type="unfinished">Controllo significativo alla destinazione</translation>
+        <translation>Controllo significativo alla destinazione</translation>
     </message>
 </context>
 <context>
     <name>CompositeJob</name>
     <message>
         <source>not sustainable</source>
-        <translation type="unfinished"></translation>
+        <translation>non sostenibile</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished">Compito</translation>
+        <translation>Compito</translation>
     </message>
     <message>
         <source>Load (kg)</source>
-        <translation type="unfinished">Carico (kg)</translation>
+        <translation>Carico (kg)</translation>
     </message>
     <message>
         <source>H (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>H (cm)</translation>
     </message>
     <message>
         <source>V (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>V (cm)</translation>
     </message>
     <message>
         <source>D (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>D (cm)</translation>
     </message>
     <message>
         <source>A (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>A (deg)</translation>
     </message>
     <message>
         <source>Frequency (/min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza (/min)</translation>
     </message>
     <message>
         <source>Coupling</source>
-        <translation type="unfinished">Presa</translation>
+        <translation>Presa</translation>
     </message>
     <message>
         <source>FIRWL (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>FIRWL (kg)</translation>
     </message>
     <message>
         <source>FM</source>
-        <translation type="unfinished"></translation>
+        <translation>FM</translation>
     </message>
     <message>
         <source>STRWL (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>STRWL (kg)</translation>
     </message>
     <message>
         <source>FILI</source>
-        <translation type="unfinished"></translation>
+        <translation>FILI</translation>
     </message>
     <message>
         <source>STLI</source>
-        <translation type="unfinished"></translation>
+        <translation>STLI</translation>
     </message>
     <message>
         <source>Rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
     <message>
         <source>Governs</source>
-        <translation type="unfinished"></translation>
+        <translation>Determinante</translation>
     </message>
     <message>
         <source>Frequency sum (/min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Somma frequenze (/min)</translation>
     </message>
     <message>
         <source>FM of sum</source>
-        <translation type="unfinished"></translation>
+        <translation>FM della somma</translation>
     </message>
     <message>
         <source>Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>Incremento</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Buona</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Discreta</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarsa</translation>
     </message>
     <message>
         <source>Duration (hours)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata (ore)</translation>
     </message>
     <message>
         <source>CLI</source>
-        <translation type="unfinished"></translation>
+        <translation>CLI</translation>
     </message>
 </context>
 <context>
     <name>CompositeJobWindow</name>
     <message>
         <source>Each task is a lift of its own: FIRWL is its limit at any frequency (FM = 1), STRWL its limit at its own frequency, FILI and STLI the load over each. The tasks are ranked by STLI, highest first (equal ones keep their order). The CLI starts from the STLI of rank 1; each further task adds its FILI times the growth of 1/FM as its frequency joins the sum of those before it. The FM of a summed frequency uses the V &gt;= 75 cm column only while every task so far lifts at or above 75 cm, and the V &lt; 75 cm column as soon as one lifts lower: that column never allows more, the protective choice. Frequencies between the table&apos;s rows are interpolated; above 15 lifts/min FM is 0 and the job is not sustainable. Values are metric; the job has one duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni compito è un sollevamento a sé: FIRWL è il suo limite a qualsiasi frequenza (FM = 1), STRWL il limite alla sua frequenza, FILI e STLI il carico diviso per l&apos;uno e per l&apos;altro. I compiti sono ordinati per STLI decrescente (a parità resta l&apos;ordine). Il CLI parte dallo STLI del compito in posizione 1; ogni compito successivo aggiunge il suo FILI per l&apos;aumento di 1/FM quando la sua frequenza si somma alle precedenti. L&apos;FM di una frequenza sommata usa la colonna V &gt;= 75 cm solo finché tutti i compiti sollevano a 75 cm o più, e la colonna V &lt; 75 cm appena uno solleva più in basso: non consente mai di più, la scelta cautelativa. Le frequenze tra le righe della tabella sono interpolate; oltre 15 atti/min FM è 0 e il lavoro non è sostenibile. Valori metrici; il lavoro ha una sola durata.</translation>
     </message>
     <message>
         <source>Composite Job - ARVEN</source>
-        <translation type="unfinished"></translation>
+        <translation>Compiti multipli - ARVEN</translation>
     </message>
     <message>
         <source>&amp;Duration of the job (hours):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Durata del lavoro (ore):</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Compiti</translation>
     </message>
     <message>
         <source>&amp;Add Current Task</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiungi compito attuale</translation>
     </message>
     <message>
         <source>Du&amp;plicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Du&amp;plica</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rimuovi</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta in &amp;su</translation>
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta in &amp;giù</translation>
     </message>
     <message>
         <source>&amp;Edit in Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica nella finestra principale</translation>
     </message>
     <message>
         <source>Update &amp;From Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna dalla &amp;finestra principale</translation>
     </message>
     <message>
         <source>Findings of the tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnalazioni dei compiti</translation>
     </message>
     <message>
         <source>Steps of the composite lifting index</source>
-        <translation type="unfinished"></translation>
+        <translation>Fasi dell&apos;indice di sollevamento composito</translation>
     </message>
     <message>
         <source>&amp;Copy as Text</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia come testo</translation>
     </message>
     <message>
         <source>E&amp;xport CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta CS&amp;V...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Task %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compito %1</translation>
     </message>
     <message>
         <source>%1: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: </translation>
     </message>
     <message>
         <source>no findings.</source>
-        <translation type="unfinished">nessuna segnalazione.</translation>
+        <translation>nessuna segnalazione.</translation>
     </message>
     <message>
         <source>Findings of each task, as a single task gets them:</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnalazioni di ciascun compito, come le riceve un compito singolo:</translation>
     </message>
     <message>
         <source>CLI = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>CLI = %1</translation>
     </message>
     <message>
         <source>The main window&apos;s task was added as task %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il compito della finestra principale è stato aggiunto come compito %1.</translation>
     </message>
     <message>
         <source>%1 (copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (copia)</translation>
     </message>
     <message>
         <source>Task %1 is in the main window: change it there (drag its cursors), then Update From Main Window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il compito %1 è nella finestra principale: modificarlo lì (trascinandone i cursori), poi Aggiorna dalla finestra principale.</translation>
     </message>
     <message>
         <source>The main window shows its frequency as &quot;%1&quot; lifts/min.</source>
-        <translation type="unfinished"></translation>
+        <translation>La finestra principale mostra la sua frequenza come «%1» atti/min.</translation>
     </message>
     <message>
         <source>Task %1 was updated from the main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il compito %1 è stato aggiornato dalla finestra principale.</translation>
     </message>
     <message>
         <source>The tables were copied as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tabelle sono state copiate come testo.</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV (*.csv)</translation>
     </message>
     <message>
         <source>Exported to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportato in %1.</translation>
     </message>
     <message>
         <source>The composite job was not exported to %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il lavoro a compiti multipli non è stato esportato in %1. %2</translation>
     </message>
 </context>
 <context>
     <name>CompositeTaskModel</name>
     <message>
         <source>An index of this task alone exceeds 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Un indice di questo solo compito supera 1</translation>
     </message>
     <message>
         <source>Task %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compito %1</translation>
     </message>
     <message>
         <source>Task %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Compito %1 (%2)</translation>
     </message>
     <message>
         <source>%1: %2 not valid: Good, Fair or Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: valore di %2 non valido: Buona, Discreta o Scarsa</translation>
     </message>
     <message>
         <source>%1: %2 not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: valore di %2 non valido</translation>
     </message>
     <message>
         <source>%1: %2 not valid: lifts per minute cannot be negative</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: valore di %2 non valido: gli atti al minuto non possono essere negativi</translation>
     </message>
 </context>
 <context>
@@ -710,15 +710,15 @@ Provare «%1 --help» per ulteriori informazioni.
     <name>FileChecks</name>
     <message>
         <source>is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file regolare</translation>
     </message>
     <message>
         <source>its folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>la sua cartella non esiste</translation>
     </message>
     <message>
         <source>its folder is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>la sua cartella non è scrivibile</translation>
     </message>
 </context>
 <context>
@@ -770,70 +770,70 @@ Provare «%1 --help» per ulteriori informazioni.
     <name>JsonFields</name>
     <message>
         <source>field &quot;%1&quot; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>il campo «%1» %2</translation>
     </message>
     <message>
         <source>is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>manca</translation>
     </message>
     <message>
         <source>must be an object</source>
-        <translation type="unfinished"></translation>
+        <translation>deve essere un oggetto</translation>
     </message>
     <message>
         <source>must be a text</source>
-        <translation type="unfinished"></translation>
+        <translation>deve essere un testo</translation>
     </message>
     <message>
         <source>must be a number</source>
-        <translation type="unfinished"></translation>
+        <translation>deve essere un numero</translation>
     </message>
     <message>
         <source>must be a finite number</source>
-        <translation type="unfinished"></translation>
+        <translation>deve essere un numero finito</translation>
     </message>
     <message>
         <source>is %1, beyond the range of a 32-bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>è %1, oltre l&apos;intervallo di un float a 32 bit</translation>
     </message>
     <message>
         <source>must be true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>deve essere true o false</translation>
     </message>
     <message>
         <source>must be a list</source>
-        <translation type="unfinished"></translation>
+        <translation>deve essere un elenco</translation>
     </message>
     <message>
         <source>field &quot;%1&quot; must be an object</source>
-        <translation type="unfinished"></translation>
+        <translation>il campo «%1» deve essere un oggetto</translation>
     </message>
     <message>
         <source>must be a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>deve essere un numero intero</translation>
     </message>
     <message>
         <source>is &quot;%1&quot;, not one of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>è «%1», non uno tra %2</translation>
     </message>
     <message>
         <source>must be one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>deve essere uno tra %1</translation>
     </message>
     <message>
         <source>must be null or one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>deve essere null o uno tra %1</translation>
     </message>
 </context>
 <context>
     <name>LiftEnds</name>
     <message>
         <source>Destination</source>
-        <translation type="unfinished">Destinazione</translation>
+        <translation>Destinazione</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished">Origine</translation>
+        <translation>Origine</translation>
     </message>
 </context>
 <context>
@@ -914,22 +914,6 @@ Provare «%1 --help» per ulteriori informazioni.
         <translation>deg</translation>
     </message>
     <message>
-        <source>RWL </source>
-        <translation type="vanished">PLR </translation>
-    </message>
-    <message>
-        <source>AL </source>
-        <translation type="vanished">AL </translation>
-    </message>
-    <message>
-        <source> kg</source>
-        <translation type="vanished"> kg</translation>
-    </message>
-    <message>
-        <source> lb</source>
-        <translation type="vanished"> lb</translation>
-    </message>
-    <message>
         <source>governs</source>
         <translation>determinante</translation>
     </message>
@@ -950,28 +934,12 @@ Provare «%1 --help» per ulteriori informazioni.
         <translation>La guida del 1981 non usa la destinazione.</translation>
     </message>
     <message>
-        <source>With significant control the end with the greater LI governs: </source>
-        <translation type="vanished">Con controllo significativo è determinante l&apos;estremità con l&apos;IS maggiore: </translation>
-    </message>
-    <message>
-        <source>Without significant control the origin governs: </source>
-        <translation type="vanished">Senza controllo significativo è determinante l&apos;origine: </translation>
-    </message>
-    <message>
-        <source>%1 governs.</source>
-        <translation type="vanished">%1 è determinante.</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;No findings&lt;/p&gt;</source>
         <translation>&lt;p&gt;Nessuna segnalazione&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Limiting: %1</source>
         <translation>Fattore limitante: %1</translation>
-    </message>
-    <message>
-        <source>To reach the limit: </source>
-        <translation type="vanished">Per raggiungere il limite: </translation>
     </message>
     <message>
         <source>Not a number: the value was not taken.</source>
@@ -986,57 +954,49 @@ Provare «%1 --help» per ulteriori informazioni.
         <translation>Destinazione non usata dalla guida del 1981 · %1</translation>
     </message>
     <message>
-        <source> LI </source>
-        <translation type="vanished"> IS </translation>
-    </message>
-    <message>
-        <source> (governs)</source>
-        <translation type="vanished"> (determinante)</translation>
-    </message>
-    <message>
         <source>%1 LI %2 (governs)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 IS %2 (determinante)</translation>
     </message>
     <message>
         <source>%1 LI %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 IS %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>an end and an input, as &quot;Origin H&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished">Limite</translation>
+        <translation>Limite</translation>
     </message>
     <message>
         <source>RWL %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>PLR %1 kg</translation>
     </message>
     <message>
         <source>RWL %1 lb</source>
-        <translation type="unfinished"></translation>
+        <translation>PLR %1 lb</translation>
     </message>
     <message>
         <source>AL %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>AL %1 kg</translation>
     </message>
     <message>
         <source>AL %1 lb</source>
-        <translation type="unfinished"></translation>
+        <translation>AL %1 lb</translation>
     </message>
     <message>
         <source>With significant control the end with the greater LI governs: %1 governs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con controllo significativo è determinante l&apos;estremità con l&apos;IS maggiore: %1 è determinante.</translation>
     </message>
     <message>
         <source>Without significant control the origin governs: %1 governs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza controllo significativo è determinante l&apos;origine: %1 è determinante.</translation>
     </message>
     <message>
         <source>To reach the limit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Per raggiungere il limite: %1</translation>
     </message>
 </context>
 <context>
@@ -1352,22 +1312,6 @@ Provare «%1 --help» per ulteriori informazioni.
         <translation>Le segnalazioni di ciascun compito, come la verifica le dà per un compito singolo:</translation>
     </message>
     <message>
-        <source>Composite lifting index CLI = </source>
-        <translation type="vanished">Indice di sollevamento composito CLI = </translation>
-    </message>
-    <message>
-        <source>: 1 or more, the job is at or above the limit.</source>
-        <translation type="vanished">: 1 o più, il lavoro raggiunge o supera il limite.</translation>
-    </message>
-    <message>
-        <source>: not assessable as below the limit, for a finding of severity &quot;limit&quot; holds for %1.</source>
-        <translation type="vanished">: non valutabile come inferiore al limite, perché una segnalazione di gravità «limite» vale per %1.</translation>
-    </message>
-    <message>
-        <source>: below 1, the job is below the limit.</source>
-        <translation type="vanished">: inferiore a 1, il lavoro è entro il limite.</translation>
-    </message>
-    <message>
         <source>The 1981 guideline does not use the destination: the origin&apos;s figures are the task&apos;s, and the destination&apos;s are shown for information only.</source>
         <translation>La guida del 1981 non usa la destinazione: i valori dell&apos;origine sono quelli del compito e quelli della destinazione sono riportati solo per informazione.</translation>
     </message>
@@ -1378,30 +1322,6 @@ Provare «%1 --help» per ulteriori informazioni.
     <message>
         <source>Without significant control at the destination, the origin governs and the destination is shown for information: </source>
         <translation>Senza controllo significativo alla destinazione è determinante l&apos;origine e la destinazione è riportata per informazione: </translation>
-    </message>
-    <message>
-        <source> governs, where the recommended weight limit is zero and the lifting index undefined.</source>
-        <translation type="vanished"> è determinante, dove il peso limite raccomandato è zero e l&apos;indice di sollevamento non è definito.</translation>
-    </message>
-    <message>
-        <source> governs, LI = </source>
-        <translation type="vanished"> è determinante, IS = </translation>
-    </message>
-    <message>
-        <source>: above 3, high risk for most workers.</source>
-        <translation type="vanished">: superiore a 3, rischio elevato per la maggior parte dei lavoratori.</translation>
-    </message>
-    <message>
-        <source>: above 1 and up to 3, increased risk for some workers.</source>
-        <translation type="vanished">: superiore a 1 e fino a 3, rischio accresciuto per alcuni lavoratori.</translation>
-    </message>
-    <message>
-        <source>: at or below 1, yet a finding of severity &quot;limit&quot; holds at an end (see below), so the task is not within the limit.</source>
-        <translation type="vanished">: pari o inferiore a 1, ma una segnalazione di gravità «limite» vale per un&apos;estremità (vedi sotto), quindi il compito non è entro il limite.</translation>
-    </message>
-    <message>
-        <source>: at or below 1, within the recommended weight limit.</source>
-        <translation type="vanished">: pari o inferiore a 1, entro il peso limite raccomandato.</translation>
     </message>
     <message>
         <source>Origin and destination</source>
@@ -1491,39 +1411,39 @@ Fattore limitante: </translation>
     </message>
     <message>
         <source>%1 governs, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è determinante, %2</translation>
     </message>
     <message>
         <source>%1 governs. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è determinante. %2</translation>
     </message>
     <message>
         <source>%1 governs; yet a finding of severity &quot;limit&quot; holds at the destination (see below), so the task is not within the limit. There: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è determinante; ma una segnalazione di gravità «limite» vale per la destinazione (vedi sotto), quindi il compito non è entro il limite. Lì: %2</translation>
     </message>
     <message>
         <source>%1 governs; yet a finding of severity &quot;limit&quot; holds at the origin (see below), so the task is not within the limit. There: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è determinante; ma una segnalazione di gravità «limite» vale per l&apos;origine (vedi sotto), quindi il compito non è entro il limite. Lì: %2</translation>
     </message>
     <message>
         <source>%1 governs, LI = %2; yet a finding of severity &quot;limit&quot; holds at the destination (see below), so the task is not within the limit. There: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è determinante, IS = %2; ma una segnalazione di gravità «limite» vale per la destinazione (vedi sotto), quindi il compito non è entro il limite. Lì: %3</translation>
     </message>
     <message>
         <source>%1 governs, LI = %2; yet a finding of severity &quot;limit&quot; holds at the origin (see below), so the task is not within the limit. There: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è determinante, IS = %2; ma una segnalazione di gravità «limite» vale per l&apos;origine (vedi sotto), quindi il compito non è entro il limite. Lì: %3</translation>
     </message>
     <message>
         <source>Verdict on the job</source>
-        <translation type="unfinished"></translation>
+        <translation>Esito del lavoro</translation>
     </message>
     <message>
         <source>The main window&apos;s task is task %1 of the job; it is set out in detail after the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il compito della finestra principale è il compito %1 del lavoro; è esposto in dettaglio dopo il lavoro.</translation>
     </message>
     <message>
         <source>The main window&apos;s task is not one of the job&apos;s tasks: it is set out after the job for reference only, and the job&apos;s verdict does not include it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il compito della finestra principale non è uno dei compiti del lavoro: è esposto dopo il lavoro solo a titolo indicativo, e l&apos;esito del lavoro non lo comprende.</translation>
     </message>
 </context>
 <context>
@@ -1562,15 +1482,15 @@ Fattore limitante: </translation>
     </message>
     <message>
         <source>Print Report Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima di stampa del rapporto</translation>
     </message>
     <message>
         <source>The preview could not be drawn. %1</source>
-        <translation type="unfinished">Impossibile disegnare l&apos;anteprima. %1</translation>
+        <translation>Impossibile disegnare l&apos;anteprima. %1</translation>
     </message>
     <message>
         <source>Print Report Previe&amp;w...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima di stampa de&amp;l rapporto...</translation>
     </message>
 </context>
 <context>
@@ -1600,79 +1520,79 @@ Fattore limitante: </translation>
     <name>StrictJson</name>
     <message>
         <source>text after the end of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>testo dopo la fine del documento</translation>
     </message>
     <message>
         <source>is not JSON (%1 at byte %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>non è JSON (%1 al byte %2)</translation>
     </message>
     <message>
         <source>a value is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>è atteso un valore</translation>
     </message>
     <message>
         <source>a digit is expected before &quot;.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>è attesa una cifra prima di «.»</translation>
     </message>
     <message>
         <source>a number has a leading zero</source>
-        <translation type="unfinished"></translation>
+        <translation>un numero ha uno zero iniziale</translation>
     </message>
     <message>
         <source>a digit is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>è attesa una cifra</translation>
     </message>
     <message>
         <source>a digit is expected after &quot;.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>è attesa una cifra dopo «.»</translation>
     </message>
     <message>
         <source>a digit is expected in the exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>è attesa una cifra nell&apos;esponente</translation>
     </message>
     <message>
         <source>a text is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>un testo non è UTF-8 valido</translation>
     </message>
     <message>
         <source>a text is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>un testo non è chiuso</translation>
     </message>
     <message>
         <source>a control character (0x%1) inside a text must be written as an escape</source>
-        <translation type="unfinished"></translation>
+        <translation>un carattere di controllo (0x%1) dentro un testo va scritto come sequenza di escape</translation>
     </message>
     <message>
         <source>&quot;\u&quot; needs four hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>«\u» richiede quattro cifre esadecimali</translation>
     </message>
     <message>
         <source>&quot;\%1&quot; is not an escape</source>
-        <translation type="unfinished"></translation>
+        <translation>«\%1» non è una sequenza di escape</translation>
     </message>
     <message>
         <source>a key in quotes is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>è attesa una chiave tra virgolette</translation>
     </message>
     <message>
         <source>field &quot;%1&quot; is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>il campo «%1» compare due volte</translation>
     </message>
     <message>
         <source>&quot;:&quot; is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>è atteso «:»</translation>
     </message>
     <message>
         <source>&quot;,&quot; or &quot;}&quot; is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>è atteso «,» o «}»</translation>
     </message>
     <message>
         <source>&quot;,&quot; or &quot;]&quot; is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>è atteso «,» o «]»</translation>
     </message>
     <message>
         <source>values nested deeper than %1 levels</source>
-        <translation type="unfinished"></translation>
+        <translation>valori annidati oltre %1 livelli</translation>
     </message>
 </context>
 <context>
@@ -1985,131 +1905,131 @@ Fattore limitante: </translation>
     </message>
     <message>
         <source>Drag the blue cursor, or focus and use the arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascinare il cursore blu, oppure selezionare l&apos;area e usare i tasti freccia</translation>
     </message>
     <message>
         <source>Limit Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico del limite</translation>
     </message>
     <message>
         <source>Click to edit the load (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic per modificare il carico (Invio)</translation>
     </message>
     <message>
         <source>Click to change the duration and frequency (F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic per modificare durata e frequenza (F)</translation>
     </message>
     <message>
         <source>Click to change the coupling (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic per modificare la presa (C)</translation>
     </message>
     <message>
         <source>Click to switch between the 1981 and 1991 guidelines (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic per passare dalla guida del 1981 all&apos;equazione del 1991 e viceversa (Invio)</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività</translation>
     </message>
     <message>
         <source>Sitting</source>
-        <translation type="unfinished"></translation>
+        <translation>Seduto</translation>
     </message>
     <message>
         <source>Standing</source>
-        <translation type="unfinished"></translation>
+        <translation>In piedi</translation>
     </message>
     <message>
         <source>Lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollevare</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbassare</translation>
     </message>
     <message>
         <source>Walking</source>
-        <translation type="unfinished"></translation>
+        <translation>Camminare</translation>
     </message>
     <message>
         <source>Carrying</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasportare</translation>
     </message>
     <message>
         <source>Push/Pull</source>
-        <translation type="unfinished"></translation>
+        <translation>Spinta/tiro</translation>
     </message>
     <message>
         <source>Energy Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispendio energetico</translation>
     </message>
     <message>
         <source>Kcal/min</source>
-        <translation type="unfinished"></translation>
+        <translation>Kcal/min</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri</translation>
     </message>
     <message>
         <source>Mass of Body (Kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa corporea (kg)</translation>
     </message>
     <message>
         <source>Gender</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesso</translation>
     </message>
     <message>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Donna</translation>
     </message>
     <message>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Uomo</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carico</translation>
     </message>
     <message>
         <source>Lift Height (m): Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza (m): bassa</translation>
     </message>
     <message>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>alta</translation>
     </message>
     <message>
         <source>Squat</source>
-        <translation type="unfinished"></translation>
+        <translation>Squat</translation>
     </message>
     <message>
         <source>Stoop</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinato</translation>
     </message>
     <message>
         <source>Horizontal movement (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostamento orizzontale (m)</translation>
     </message>
     <message>
         <source>Force Applied(Kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Forza applicata (kg)</translation>
     </message>
     <message>
         <source>speed (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>velocità (m/s)</translation>
     </message>
     <message>
         <source>Grade (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pend. (%)</translation>
     </message>
     <message>
         <source>time. min</source>
-        <translation type="unfinished"></translation>
+        <translation>t, min</translation>
     </message>
     <message>
         <source>ARVEN factor sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda dei fattori di ARVEN</translation>
     </message>
 </context>
 <context>
@@ -2385,15 +2305,15 @@ Fattore limitante: </translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>avvertenza</translation>
     </message>
     <message>
         <source>limit</source>
-        <translation type="unfinished"></translation>
+        <translation>limite</translation>
     </message>
     <message>
         <source>info</source>
-        <translation type="unfinished"></translation>
+        <translation>nota</translation>
     </message>
 </context>
 <context>
@@ -2423,14 +2343,6 @@ Fattore limitante: </translation>
         <translation>Segnalazioni (%1)</translation>
     </message>
     <message>
-        <source>equation</source>
-        <translation type="vanished">l&apos;equazione</translation>
-    </message>
-    <message>
-        <source>guideline</source>
-        <translation type="vanished">la guida</translation>
-    </message>
-    <message>
         <source>Limiting factor</source>
         <translation>Fattore limitante</translation>
     </message>
@@ -2451,60 +2363,52 @@ Fattore limitante: </translation>
         <translation>Esito</translation>
     </message>
     <message>
-        <source>None: every input lies within the range the %1 was made for, and the load is below the %2.</source>
-        <translation type="vanished">Nessuna: ogni dato rientra nell&apos;intervallo per cui è stata concepita %1, e il carico è inferiore a %2.</translation>
-    </message>
-    <message>
-        <source>The %1 does not assess this task: bring the inputs it names within its ranges first.</source>
-        <translation type="vanished">Questo compito non è valutabile con %1: riportare prima nei loro intervalli i dati segnalati.</translation>
-    </message>
-    <message>
         <source>The load is below the %1: nothing needs to change.</source>
         <translation>Il carico è inferiore a %1: non serve cambiare nulla.</translation>
     </message>
     <message>
         <source>None: every input lies within the range the equation was made for, and the load is below the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna: ogni dato rientra nell&apos;intervallo per cui è stata concepita l&apos;equazione, e il carico è inferiore a %1.</translation>
     </message>
     <message>
         <source>None: every input lies within the range the guideline was made for, and the load is below the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna: ogni dato rientra nell&apos;intervallo per cui è stata concepita la guida, e il carico è inferiore a %1.</translation>
     </message>
     <message>
         <source>The equation does not assess this task: bring the inputs it names within its ranges first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo compito non è valutabile con l&apos;equazione: riportare prima nei loro intervalli i dati segnalati.</translation>
     </message>
     <message>
         <source>The guideline does not assess this task: bring the inputs it names within its ranges first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo compito non è valutabile con la guida: riportare prima nei loro intervalli i dati segnalati.</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carico</translation>
     </message>
     <message>
         <source>governs</source>
-        <translation type="unfinished">determinante</translation>
+        <translation>determinante</translation>
     </message>
     <message>
         <source>the lower LI, does not govern</source>
-        <translation type="unfinished"></translation>
+        <translation>IS minore, non determinante</translation>
     </message>
     <message>
         <source>for information</source>
-        <translation type="unfinished">per informazione</translation>
+        <translation>per informazione</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Destination (not used)</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione (non usata)</translation>
     </message>
     <message>
         <source>The 1981 guideline does not use the destination.</source>
-        <translation type="unfinished">La guida del 1981 non usa la destinazione.</translation>
+        <translation>La guida del 1981 non usa la destinazione.</translation>
     </message>
 </context>
 <context>
@@ -2532,142 +2436,142 @@ Fattore limitante: </translation>
     <message>
         <source>%1: %2</source>
         <comment>an end and its verdict</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>The 1981 guideline does not use the destination: the origin&apos;s figures are the task&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>La guida del 1981 non usa la destinazione: i valori dell&apos;origine sono quelli del compito.</translation>
     </message>
     <message>
         <source>With significant control at the destination, the end with the greater LI governs: the destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con controllo significativo alla destinazione è determinante l&apos;estremità con l&apos;IS maggiore: la destinazione.</translation>
     </message>
     <message>
         <source>With significant control at the destination, the end with the greater LI governs: the origin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con controllo significativo alla destinazione è determinante l&apos;estremità con l&apos;IS maggiore: l&apos;origine.</translation>
     </message>
     <message>
         <source>Without significant control at the destination, the origin governs; the destination is shown for information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza controllo significativo alla destinazione è determinante l&apos;origine; la destinazione è riportata per informazione.</translation>
     </message>
     <message>
         <source>No findings at either end</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna segnalazione alle due estremità</translation>
     </message>
     <message>
         <source>between the ends</source>
-        <translation type="unfinished"></translation>
+        <translation>tra le estremità</translation>
     </message>
     <message>
         <source>at the destination</source>
-        <translation type="unfinished"></translation>
+        <translation>alla destinazione</translation>
     </message>
     <message>
         <source>at the origin</source>
-        <translation type="unfinished"></translation>
+        <translation>all&apos;origine</translation>
     </message>
     <message>
         <source>1 finding (%1) %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>1 segnalazione (%1) %2: %3</translation>
     </message>
     <message>
         <source>%1 findings at the two ends, most severe (%2) %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 segnalazioni alle due estremità, la più grave (%2) %3: %4</translation>
     </message>
     <message>
         <source>Limiting at the destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitante alla destinazione: %1</translation>
     </message>
     <message>
         <source>Limiting at the origin: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitante all&apos;origine: %1</translation>
     </message>
     <message>
         <source>Not assessable</source>
-        <translation type="unfinished"></translation>
+        <translation>Non valutabile</translation>
     </message>
     <message>
         <source>Load %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carico %1</translation>
     </message>
     <message>
         <source>LI %1, nominal</source>
-        <translation type="unfinished"></translation>
+        <translation>IS %1, accettabile</translation>
     </message>
     <message>
         <source>LI %1, increased risk</source>
-        <translation type="unfinished"></translation>
+        <translation>IS %1, rischio accresciuto</translation>
     </message>
     <message>
         <source>LI %1, high risk</source>
-        <translation type="unfinished"></translation>
+        <translation>IS %1, rischio elevato</translation>
     </message>
     <message>
         <source>No multiplier lowers the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun moltiplicatore riduce il limite</translation>
     </message>
     <message>
         <source>Limiting: %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitante: %1 = %2</translation>
     </message>
     <message>
         <source>Limiting at the destination: %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitante alla destinazione: %1 = %2</translation>
     </message>
     <message>
         <source>Limiting at the origin: %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitante all&apos;origine: %1 = %2</translation>
     </message>
     <message>
         <source>1 finding (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 segnalazione (%1)</translation>
     </message>
     <message>
         <source>%1 findings, most severe: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 segnalazioni, la più grave: %2</translation>
     </message>
 </context>
 <context>
     <name>TaskTable</name>
     <message>
         <source>%1 has spaces around its value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha spazi attorno al valore</translation>
     </message>
     <message>
         <source>%1 is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un numero</translation>
     </message>
     <message>
         <source>%1 is beyond the range of a 32-bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è oltre l&apos;intervallo di un float a 32 bit</translation>
     </message>
     <message>
         <source>%1 is not one of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è uno tra %2</translation>
     </message>
     <message>
         <source>a number is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>manca un numero</translation>
     </message>
     <message>
         <source>column %1: %2 has spaces around its name</source>
-        <translation type="unfinished"></translation>
+        <translation>colonna %1: %2 ha spazi attorno al nome</translation>
     </message>
     <message>
         <source>column %1: %2 is not a column name (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>colonna %1: %2 non è un nome di colonna (%3)</translation>
     </message>
     <message>
         <source>column %1: %2 is named twice</source>
-        <translation type="unfinished"></translation>
+        <translation>colonna %1: %2 compare due volte</translation>
     </message>
     <message>
         <source>%1 fields where the header has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 campi dove l&apos;intestazione ne ha %2</translation>
     </message>
     <message>
         <source>column %1 (%2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>colonna %1 (%2): %3</translation>
     </message>
 </context>
 <context>
@@ -2687,42 +2591,6 @@ Fattore limitante: </translation>
     <message>
         <source>Switch to Imperial Units</source>
         <translation>Passa alle unità imperiali</translation>
-    </message>
-    <message>
-        <source>Move</source>
-        <translation type="vanished">Sposta</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation type="vanished">Imposta</translation>
-    </message>
-    <message>
-        <source> degrees</source>
-        <translation type="vanished"> gradi</translation>
-    </message>
-    <message>
-        <source>the Load</source>
-        <translation type="vanished">il carico</translation>
-    </message>
-    <message>
-        <source>the Frequency</source>
-        <translation type="vanished">la frequenza</translation>
-    </message>
-    <message>
-        <source> lifts/min</source>
-        <translation type="vanished"> atti/min</translation>
-    </message>
-    <message>
-        <source>the Duration</source>
-        <translation type="vanished">la durata</translation>
-    </message>
-    <message>
-        <source> hours</source>
-        <translation type="vanished"> ore</translation>
-    </message>
-    <message>
-        <source>the Coupling</source>
-        <translation type="vanished">la presa</translation>
     </message>
     <message>
         <source>Edit the Task</source>
@@ -2762,278 +2630,278 @@ Fattore limitante: </translation>
     </message>
     <message>
         <source>Move %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta %1 a %2</translation>
     </message>
     <message>
         <source>Set %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta %1 a %2</translation>
     </message>
     <message>
         <source>%1 degrees</source>
-        <translation type="unfinished">%1 gradi</translation>
+        <translation>%1 gradi</translation>
     </message>
     <message>
         <source>Set the Load to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il carico a %1</translation>
     </message>
     <message>
         <source>Set the Frequency to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la frequenza a %1</translation>
     </message>
     <message>
         <source>%1 lifts/min</source>
-        <translation type="unfinished">%1 atti/min</translation>
+        <translation>%1 atti/min</translation>
     </message>
     <message>
         <source>Set the Duration to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la durata a %1</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation type="unfinished">%1 ore</translation>
+        <translation>%1 ore</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Buona</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Discreta</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarsa</translation>
     </message>
     <message>
         <source>Set the Coupling to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la presa: %1</translation>
     </message>
 </context>
 <context>
     <name>Verdict</name>
     <message>
         <source>nominal (LI below 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>accettabile (IS sotto 1)</translation>
     </message>
     <message>
         <source>LI 1 or more: increased risk</source>
-        <translation type="unfinished"></translation>
+        <translation>IS 1 o più: rischio accresciuto</translation>
     </message>
     <message>
         <source>LI 3 or more: high risk</source>
-        <translation type="unfinished"></translation>
+        <translation>IS 3 o più: rischio elevato</translation>
     </message>
     <message>
         <source>below the AL</source>
-        <translation type="unfinished"></translation>
+        <translation>inferiore all&apos;AL</translation>
     </message>
     <message>
         <source>at or above the AL, below the MPL</source>
-        <translation type="unfinished"></translation>
+        <translation>pari o superiore all&apos;AL, inferiore all&apos;MPL</translation>
     </message>
     <message>
         <source>at or above the MPL</source>
-        <translation type="unfinished"></translation>
+        <translation>pari o superiore all&apos;MPL</translation>
     </message>
     <message>
         <source>not assessable by the equation</source>
-        <translation type="unfinished"></translation>
+        <translation>non valutabile con l&apos;equazione</translation>
     </message>
     <message>
         <source>not assessable by the guideline</source>
-        <translation type="unfinished"></translation>
+        <translation>non valutabile con la guida</translation>
     </message>
     <message>
         <source>H beyond %1</source>
-        <translation type="unfinished"></translation>
+        <translation>H oltre %1</translation>
     </message>
     <message>
         <source>V beyond %1</source>
-        <translation type="unfinished"></translation>
+        <translation>V oltre %1</translation>
     </message>
     <message>
         <source>D beyond %1</source>
-        <translation type="unfinished"></translation>
+        <translation>D oltre %1</translation>
     </message>
     <message>
         <source>D beyond %1 - V</source>
-        <translation type="unfinished"></translation>
+        <translation>D oltre %1 - V</translation>
     </message>
     <message>
         <source>A beyond %1 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>A oltre %1 gradi</translation>
     </message>
     <message>
         <source>Not assessable by the equation: %1, where it gives RWL 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Non valutabile con l&apos;equazione: %1, dove dà PLR 0</translation>
     </message>
     <message>
         <source>Not assessable by the guideline: %1, where it gives no AL</source>
-        <translation type="unfinished"></translation>
+        <translation>Non valutabile con la guida: %1, dove non dà alcun AL</translation>
     </message>
     <message>
         <source>Not assessable by the equation: RWL %1, not sustainable under a load</source>
-        <translation type="unfinished"></translation>
+        <translation>Non valutabile con l&apos;equazione: PLR %1, non sostenibile con un carico</translation>
     </message>
     <message>
         <source>Not assessable by the equation: RWL %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non valutabile con l&apos;equazione: PLR %1</translation>
     </message>
     <message>
         <source>Not assessable by the guideline: AL %1, not sustainable under a load</source>
-        <translation type="unfinished"></translation>
+        <translation>Non valutabile con la guida: AL %1, non sostenibile con un carico</translation>
     </message>
     <message>
         <source>Not assessable by the guideline: AL %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non valutabile con la guida: AL %1</translation>
     </message>
     <message>
         <source>RWL %1, LI %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>PLR %1, IS %2: %3</translation>
     </message>
     <message>
         <source>AL %1, MPL %2: the load of %3 is at or above the MPL</source>
-        <translation type="unfinished"></translation>
+        <translation>AL %1, MPL %2: il carico di %3 raggiunge o supera l&apos;MPL</translation>
     </message>
     <message>
         <source>AL %1, MPL %2: the load of %3 is below the AL</source>
-        <translation type="unfinished"></translation>
+        <translation>AL %1, MPL %2: il carico di %3 è inferiore all&apos;AL</translation>
     </message>
     <message>
         <source>AL %1, MPL %2: the load of %3 lies between them</source>
-        <translation type="unfinished"></translation>
+        <translation>AL %1, MPL %2: il carico di %3 è compreso tra i due</translation>
     </message>
     <message>
         <source>%1 (cut-offs applied)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (soglie applicate)</translation>
     </message>
     <message>
         <source>%1 lift/min</source>
-        <translation type="unfinished">%1 atto/min</translation>
+        <translation>%1 atto/min</translation>
     </message>
     <message>
         <source>%1 lifts/min</source>
-        <translation type="unfinished">%1 atti/min</translation>
+        <translation>%1 atti/min</translation>
     </message>
     <message>
         <source>1 up to 1 lift/min</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fino a 1 atto/min</translation>
     </message>
     <message>
         <source>1 - F/Fmax, F %1, Fmax %2</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - F/Fmax, F %1, Fmax %2</translation>
     </message>
     <message>
         <source>table: %1, %2, V &gt;= %3</source>
-        <translation type="unfinished"></translation>
+        <translation>tabella: %1, %2, V &gt;= %3</translation>
     </message>
     <message>
         <source>table: %1, %2, V &lt; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>tabella: %1, %2, V &lt; %3</translation>
     </message>
     <message>
         <source>At the destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla destinazione: %1</translation>
     </message>
     <message>
         <source>task %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il compito %1</translation>
     </message>
     <message>
         <source>Composite lifting index CLI = %1: not sustainable, the job is above the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice di sollevamento composito CLI = %1: non sostenibile, il lavoro supera il limite.</translation>
     </message>
     <message>
         <source>Composite lifting index CLI = %1: 1 or more, the job is at or above the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice di sollevamento composito CLI = %1: 1 o più, il lavoro raggiunge o supera il limite.</translation>
     </message>
     <message>
         <source>Composite lifting index CLI = %1: not assessable as below the limit, for a finding of severity &quot;limit&quot; holds for %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice di sollevamento composito CLI = %1: non valutabile come inferiore al limite, perché una segnalazione di gravità «limite» vale per %2.</translation>
     </message>
     <message>
         <source>Composite lifting index CLI = %1: below 1, the job is below the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice di sollevamento composito CLI = %1: inferiore a 1, il lavoro è entro il limite.</translation>
     </message>
     <message>
         <source>Composite lifting index CLI = %1: undefined, the job cannot be judged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice di sollevamento composito CLI = %1: non definito, il lavoro non può essere giudicato.</translation>
     </message>
     <message>
         <source>The task of rank 1 (the highest STLI), where the CLI starts: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il compito in posizione 1 (lo STLI più alto), da cui parte il CLI: %1.</translation>
     </message>
     <message>
         <source>The equation&apos;s cut-offs are applied: HM, VM, DM and AM are 0 beyond H 63 cm, V 175 cm, D 175 cm and A 135 degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le soglie dell&apos;equazione sono applicate: HM, VM, DM e AM valgono 0 oltre H 63 cm, V 175 cm, D 175 cm e A 135 gradi.</translation>
     </message>
     <message>
         <source>LI = %1</source>
-        <translation type="unfinished">IS = %1</translation>
+        <translation>IS = %1</translation>
     </message>
     <message>
         <source>%1, below 1: nominal. The load is below the recommended weight limit for nearly all healthy workers.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, inferiore a 1: accettabile. Il carico è inferiore al peso limite raccomandato per quasi tutti i lavoratori sani.</translation>
     </message>
     <message>
         <source>%1, 1 or more and below 3: increased risk for some workers. Redesign of the task is advised.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, 1 o più e inferiore a 3: rischio accresciuto per alcuni lavoratori. Si consiglia di riprogettare il compito.</translation>
     </message>
     <message>
         <source>%1, 3 or more: high risk for most workers. The task should be redesigned.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, 3 o più: rischio elevato per la maggior parte dei lavoratori. Il compito va riprogettato.</translation>
     </message>
     <message>
         <source>The load is below the action limit (AL): acceptable for most workers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carico è inferiore al limite d&apos;azione (AL): accettabile per la maggior parte dei lavoratori.</translation>
     </message>
     <message>
         <source>The load is at or above the action limit (AL) and below the maximum permissible limit (MPL): administrative controls are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carico raggiunge o supera il limite d&apos;azione (AL) ed è inferiore al limite massimo ammissibile (MPL): servono interventi organizzativi.</translation>
     </message>
     <message>
         <source>The load is at or above the maximum permissible limit (MPL): unacceptable, engineering controls are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carico raggiunge o supera il limite massimo ammissibile (MPL): inaccettabile, servono interventi tecnici.</translation>
     </message>
     <message>
         <source>Not assessable: the task lies outside the equation. %1 The equation gives RWL = 0 there: the task must be redesigned or assessed another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non valutabile: il compito esce dall&apos;ambito dell&apos;equazione. %1 L&apos;equazione vi dà PLR = 0: il compito deve essere riprogettato o valutato in altro modo.</translation>
     </message>
     <message>
         <source>Not assessable: the task lies outside the guideline. %1 The task must be redesigned or assessed another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non valutabile: il compito esce dall&apos;ambito della guida. %1 Il compito deve essere riprogettato o valutato in altro modo.</translation>
     </message>
     <message>
         <source>For reference only, the formulas as written give RWL = %1 and LI = %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo a titolo indicativo, le formule come sono scritte danno PLR = %1 e IS = %2.</translation>
     </message>
     <message>
         <source>For reference only, the formulas as written give AL = %1 and load / AL = %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo a titolo indicativo, le formule come sono scritte danno AL = %1 e carico / AL = %2.</translation>
     </message>
     <message>
         <source>For reference only, the formulas as written give RWL = %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo a titolo indicativo, le formule come sono scritte danno PLR = %1.</translation>
     </message>
     <message>
         <source>For reference only, the formulas as written give AL = %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo a titolo indicativo, le formule come sono scritte danno AL = %1.</translation>
     </message>
     <message>
         <source>Not assessable: RWL = %1, no load may be lifted under these conditions: not sustainable, the index is infinite. The task must be redesigned or assessed another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non valutabile: PLR = %1, nessun carico può essere sollevato in queste condizioni: non sostenibile, l&apos;indice è infinito. Il compito deve essere riprogettato o valutato in altro modo.</translation>
     </message>
     <message>
         <source>Not assessable: RWL = %1, no load may be lifted under these conditions. The task must be redesigned or assessed another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non valutabile: PLR = %1, nessun carico può essere sollevato in queste condizioni. Il compito deve essere riprogettato o valutato in altro modo.</translation>
     </message>
     <message>
         <source>Not assessable: AL = %1, no load may be lifted under these conditions: not sustainable, the index is infinite. The task must be redesigned or assessed another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non valutabile: AL = %1, nessun carico può essere sollevato in queste condizioni: non sostenibile, l&apos;indice è infinito. Il compito deve essere riprogettato o valutato in altro modo.</translation>
     </message>
     <message>
         <source>Not assessable: AL = %1, no load may be lifted under these conditions. The task must be redesigned or assessed another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non valutabile: AL = %1, nessun carico può essere sollevato in queste condizioni. Il compito deve essere riprogettato o valutato in altro modo.</translation>
     </message>
 </context>
 </TS>
