@@ -109,6 +109,8 @@ void OriginDestinationWindow::createControls()
         auto* name = new QLabel(QLatin1String(ResultNames[r]), this);
         if (r == 6)
             m_limitName = name; // a word, the others symbols
+        if (r == 7)
+            m_indexName = name; // LI is not LI in every language
         grid->addWidget(name, r + 5, 0);
         for (int e = 0; e < 2; ++e) {
             auto* label = new QLabel(this);
@@ -175,6 +177,7 @@ void OriginDestinationWindow::retranslate()
                              "momentarily, or positions or guides it: both ends are computed and "
                              "the one with the greater LI governs."));
     m_limitName->setText(tr("Limit"));
+    m_indexName->setText(tr("LI"));
     m_showIn->setText(tr("Show in the views:"));
     rbShowOrigin->setText(tr("Origin"));
     rbShowDestination->setText(tr("Destination"));

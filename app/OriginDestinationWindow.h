@@ -62,6 +62,7 @@ private:
 
     QLabel* m_originHeading = nullptr;
     QLabel* m_limitName = nullptr;
+    QLabel* m_indexName = nullptr;
     QLabel* m_showIn = nullptr;
     AssessmentDocument& m_document;
     MainWindowLink m_main;

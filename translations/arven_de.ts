@@ -998,6 +998,10 @@ Try &quot;%1 --help&quot; for more information.
         <source>To reach the limit: %1</source>
         <translation>Um die Grenze einzuhalten: %1</translation>
     </message>
+    <message>
+        <source>LI</source>
+        <translation>LI</translation>
+    </message>
 </context>
 <context>
     <name>OutsideChanges</name>

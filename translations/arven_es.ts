@@ -998,6 +998,10 @@ Pruebe &quot;%1 --help&quot; para más información.
         <source>To reach the limit: %1</source>
         <translation>Para alcanzar el límite: %1</translation>
     </message>
+    <message>
+        <source>LI</source>
+        <translation>IL</translation>
+    </message>
 </context>
 <context>
     <name>OutsideChanges</name>

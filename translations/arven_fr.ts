@@ -998,6 +998,10 @@ Essayez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.
         <source>To reach the limit: %1</source>
         <translation>Pour atteindre la limite&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>LI</source>
+        <translation>LI</translation>
+    </message>
 </context>
 <context>
     <name>OutsideChanges</name>

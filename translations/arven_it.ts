@@ -998,6 +998,10 @@ Provare «%1 --help» per ulteriori informazioni.
         <source>To reach the limit: %1</source>
         <translation>Per raggiungere il limite: %1</translation>
     </message>
+    <message>
+        <source>LI</source>
+        <translation>IS</translation>
+    </message>
 </context>
 <context>
     <name>OutsideChanges</name>
