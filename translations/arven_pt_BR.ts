@@ -1957,7 +1957,7 @@ Fator limitante: </translation>
     </message>
     <message>
         <source>Push/Pull</source>
-        <translation>Empurrar/puxar</translation>
+        <translation>Emp./puxar</translation>
     </message>
     <message>
         <source>Energy Rate</source>
@@ -1981,11 +1981,11 @@ Fator limitante: </translation>
     </message>
     <message>
         <source>Female</source>
-        <translation>Feminino</translation>
+        <translation>Mulher</translation>
     </message>
     <message>
         <source>Male</source>
-        <translation>Masculino</translation>
+        <translation>Homem</translation>
     </message>
     <message>
         <source>Load</source>
@@ -1993,15 +1993,15 @@ Fator limitante: </translation>
     </message>
     <message>
         <source>Lift Height (m): Lower</source>
-        <translation>Altura (m): inferior</translation>
+        <translation>Altura (m): mín.</translation>
     </message>
     <message>
         <source>Upper</source>
-        <translation>superior</translation>
+        <translation>máx.</translation>
     </message>
     <message>
         <source>Squat</source>
-        <translation>Agachar</translation>
+        <translation>Agach.</translation>
     </message>
     <message>
         <source>Stoop</source>
@@ -2017,15 +2017,15 @@ Fator limitante: </translation>
     </message>
     <message>
         <source>speed (m/s)</source>
-        <translation>velocidade (m/s)</translation>
+        <translation>veloc. (m/s)</translation>
     </message>
     <message>
         <source>Grade (%)</source>
-        <translation>inclinação (%)</translation>
+        <translation>incl. (%)</translation>
     </message>
     <message>
         <source>time. min</source>
-        <translation>tempo min</translation>
+        <translation>t. min</translation>
     </message>
     <message>
         <source>ARVEN factor sheet</source>
