@@ -136,58 +136,58 @@ Use &quot;%1 --help&quot; para mais informações.
     </message>
     <message>
         <source>[file...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[arquivo...]</translation>
     </message>
 </context>
 <context>
     <name>AssessmentFile</name>
     <message>
         <source>is &quot;%1&quot;, not a date such as &quot;2026-12-22&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>é &quot;%1&quot;, que não é uma data como &quot;2026-12-22&quot;</translation>
     </message>
     <message>
         <source>is larger than 1 MiB (%1 bytes) and was not read</source>
-        <translation type="unfinished"></translation>
+        <translation>tem mais de 1 MiB (%1 bytes) e não foi lido</translation>
     </message>
     <message>
         <source>is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>está vazio</translation>
     </message>
     <message>
         <source>is not JSON (%1 at byte %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>não é JSON (%1 no byte %2)</translation>
     </message>
     <message>
         <source>is not an ARVEN assessment (no JSON object)</source>
-        <translation type="unfinished"></translation>
+        <translation>não é uma avaliação do ARVEN (nenhum objeto JSON)</translation>
     </message>
     <message>
         <source>must be &quot;arven-assessment&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>deve ser &quot;arven-assessment&quot;</translation>
     </message>
     <message>
         <source>is not an ARVEN assessment (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>não é uma avaliação do ARVEN (%1)</translation>
     </message>
     <message>
         <source>is %1, not a version of this format</source>
-        <translation type="unfinished"></translation>
+        <translation>é %1, que não é uma versão deste formato</translation>
     </message>
     <message>
         <source>is %1, newer than this program reads (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>é %1, mais recente do que este programa lê (%2)</translation>
     </message>
     <message>
         <source>is larger than 1 MiB and was not read</source>
-        <translation type="unfinished"></translation>
+        <translation>tem mais de 1 MiB e não foi lido</translation>
     </message>
     <message>
         <source>cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não pode ser aberto: %1</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não pode ser gravado: %2</translation>
     </message>
 </context>
 <context>
@@ -289,18 +289,18 @@ Use &quot;%1 --help&quot; para mais informações.
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer %1</translation>
     </message>
     <message>
         <source>Re&amp;do %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refazer %1</translation>
     </message>
 </context>
 <context>
     <name>AssessmentJob</name>
     <message>
         <source>is %1, not a number of lifts per minute (0 or more)</source>
-        <translation type="unfinished"></translation>
+        <translation>é %1, que não é um número de levantamentos por minuto (0 ou mais)</translation>
     </message>
 </context>
 <context>
@@ -330,304 +330,304 @@ Use &quot;%1 --help&quot; para mais informações.
     <name>CompositeEndsEditor</name>
     <message>
         <source>No task chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma tarefa escolhida.</translation>
     </message>
     <message>
         <source>No destination: the origin governs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem destino: prevalece a origem.</translation>
     </message>
     <message>
         <source>%1 governs: the end with the lower STRWL.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prevalece: a extremidade de menor STRWL.</translation>
     </message>
     <message>
         <source>Origin governs: without significant control the destination is for information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevalece a origem: sem controle significativo, o destino é para informação.</translation>
     </message>
     <message>
         <source>Not a number: the value was not taken.</source>
-        <translation type="unfinished">Não é um número: o valor não foi aceito.</translation>
+        <translation>Não é um número: o valor não foi aceito.</translation>
     </message>
     <message>
         <source>Destination of the chosen task</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino da tarefa escolhida</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished">Destino</translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Where the load is set down: its own H, V and A; the load, frequency, coupling and D are shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onde a carga é depositada: H, V e A próprios; carga, frequência, pega e D são comuns.</translation>
     </message>
     <message>
         <source>Destination %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino %1</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished">cm</translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>deg</source>
-        <translation type="unfinished">deg</translation>
+        <translation>deg</translation>
     </message>
     <message>
         <source>Significant control at the destination</source>
-        <translation type="unfinished">Controle significativo no destino</translation>
+        <translation>Controle significativo no destino</translation>
     </message>
 </context>
 <context>
     <name>CompositeJob</name>
     <message>
         <source>not sustainable</source>
-        <translation type="unfinished"></translation>
+        <translation>não sustentável</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished">Tarefa</translation>
+        <translation>Tarefa</translation>
     </message>
     <message>
         <source>Load (kg)</source>
-        <translation type="unfinished">Carga (kg)</translation>
+        <translation>Carga (kg)</translation>
     </message>
     <message>
         <source>H (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>H (cm)</translation>
     </message>
     <message>
         <source>V (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>V (cm)</translation>
     </message>
     <message>
         <source>D (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>D (cm)</translation>
     </message>
     <message>
         <source>A (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>A (deg)</translation>
     </message>
     <message>
         <source>Frequency (/min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência (/min)</translation>
     </message>
     <message>
         <source>Coupling</source>
-        <translation type="unfinished">Pega</translation>
+        <translation>Pega</translation>
     </message>
     <message>
         <source>FIRWL (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>FIRWL (kg)</translation>
     </message>
     <message>
         <source>FM</source>
-        <translation type="unfinished"></translation>
+        <translation>FM</translation>
     </message>
     <message>
         <source>STRWL (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>STRWL (kg)</translation>
     </message>
     <message>
         <source>FILI</source>
-        <translation type="unfinished"></translation>
+        <translation>FILI</translation>
     </message>
     <message>
         <source>STLI</source>
-        <translation type="unfinished"></translation>
+        <translation>STLI</translation>
     </message>
     <message>
         <source>Rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição</translation>
     </message>
     <message>
         <source>Governs</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevalece</translation>
     </message>
     <message>
         <source>Frequency sum (/min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência somada (/min)</translation>
     </message>
     <message>
         <source>FM of sum</source>
-        <translation type="unfinished"></translation>
+        <translation>FM da soma</translation>
     </message>
     <message>
         <source>Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>Incremento</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished">Boa</translation>
+        <translation>Boa</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation type="unfinished">Regular</translation>
+        <translation>Regular</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished">Ruim</translation>
+        <translation>Ruim</translation>
     </message>
     <message>
         <source>Duration (hours)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração (horas)</translation>
     </message>
     <message>
         <source>CLI</source>
-        <translation type="unfinished"></translation>
+        <translation>ILC</translation>
     </message>
 </context>
 <context>
     <name>CompositeJobWindow</name>
     <message>
         <source>Each task is a lift of its own: FIRWL is its limit at any frequency (FM = 1), STRWL its limit at its own frequency, FILI and STLI the load over each. The tasks are ranked by STLI, highest first (equal ones keep their order). The CLI starts from the STLI of rank 1; each further task adds its FILI times the growth of 1/FM as its frequency joins the sum of those before it. The FM of a summed frequency uses the V &gt;= 75 cm column only while every task so far lifts at or above 75 cm, and the V &lt; 75 cm column as soon as one lifts lower: that column never allows more, the protective choice. Frequencies between the table&apos;s rows are interpolated; above 15 lifts/min FM is 0 and the job is not sustainable. Values are metric; the job has one duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada tarefa é um levantamento próprio: FIRWL é seu limite a qualquer frequência (FM = 1), STRWL seu limite à sua própria frequência, FILI e STLI a carga sobre cada um. As tarefas são ordenadas por STLI, da maior para a menor (as iguais mantêm a ordem). O ILC parte do STLI da posição 1; cada tarefa seguinte soma seu FILI vezes o aumento de 1/FM quando sua frequência entra na soma das anteriores. O FM de uma frequência somada usa a coluna V &gt;= 75 cm apenas enquanto todas as tarefas até ali levantam a 75 cm ou mais, e a coluna V &lt; 75 cm assim que uma levanta mais baixo: essa coluna nunca permite mais, a escolha protetora. Frequências entre as linhas da tabela são interpoladas; acima de 15 levant./min o FM é 0 e o trabalho não é sustentável. Os valores são métricos; o trabalho tem uma só duração.</translation>
     </message>
     <message>
         <source>Composite Job - ARVEN</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalho composto - ARVEN</translation>
     </message>
     <message>
         <source>&amp;Duration of the job (hours):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duração do trabalho (horas):</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarefas</translation>
     </message>
     <message>
         <source>&amp;Add Current Task</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adicionar tarefa atual</translation>
     </message>
     <message>
         <source>Du&amp;plicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Du&amp;plicar</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remover</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para ci&amp;ma</translation>
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para &amp;baixo</translation>
     </message>
     <message>
         <source>&amp;Edit in Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar na janela principal</translation>
     </message>
     <message>
         <source>Update &amp;From Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;tualizar pela janela principal</translation>
     </message>
     <message>
         <source>Findings of the tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Constatações das tarefas</translation>
     </message>
     <message>
         <source>Steps of the composite lifting index</source>
-        <translation type="unfinished"></translation>
+        <translation>Passos do índice de levantamento composto</translation>
     </message>
     <message>
         <source>&amp;Copy as Text</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar como texto</translation>
     </message>
     <message>
         <source>E&amp;xport CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar CSV...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Task %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarefa %1</translation>
     </message>
     <message>
         <source>%1: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: </translation>
     </message>
     <message>
         <source>no findings.</source>
-        <translation type="unfinished">nenhuma constatação.</translation>
+        <translation>nenhuma constatação.</translation>
     </message>
     <message>
         <source>Findings of each task, as a single task gets them:</source>
-        <translation type="unfinished"></translation>
+        <translation>Constatações de cada tarefa, como as de uma tarefa isolada:</translation>
     </message>
     <message>
         <source>CLI = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ILC = %1</translation>
     </message>
     <message>
         <source>The main window&apos;s task was added as task %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tarefa da janela principal foi adicionada como tarefa %1.</translation>
     </message>
     <message>
         <source>%1 (copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (cópia)</translation>
     </message>
     <message>
         <source>Task %1 is in the main window: change it there (drag its cursors), then Update From Main Window.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tarefa %1 está na janela principal: altere-a lá (arraste seus cursores) e depois use Atualizar pela janela principal.</translation>
     </message>
     <message>
         <source>The main window shows its frequency as &quot;%1&quot; lifts/min.</source>
-        <translation type="unfinished"></translation>
+        <translation>A janela principal mostra sua frequência como &quot;%1&quot; levant./min.</translation>
     </message>
     <message>
         <source>Task %1 was updated from the main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tarefa %1 foi atualizada pela janela principal.</translation>
     </message>
     <message>
         <source>The tables were copied as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>As tabelas foram copiadas como texto.</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>Exported to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportado para %1.</translation>
     </message>
     <message>
         <source>The composite job was not exported to %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O trabalho composto não foi exportado para %1. %2</translation>
     </message>
 </context>
 <context>
     <name>CompositeTaskModel</name>
     <message>
         <source>An index of this task alone exceeds 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Um índice desta tarefa sozinha ultrapassa 1</translation>
     </message>
     <message>
         <source>Task %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarefa %1</translation>
     </message>
     <message>
         <source>Task %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarefa %1 (%2)</translation>
     </message>
     <message>
         <source>%1: %2 not valid: Good, Fair or Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: valor inválido; use Boa, Regular ou Ruim</translation>
     </message>
     <message>
         <source>%1: %2 not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: valor inválido</translation>
     </message>
     <message>
         <source>%1: %2 not valid: lifts per minute cannot be negative</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: valor inválido; os levantamentos por minuto não podem ser negativos</translation>
     </message>
 </context>
 <context>
@@ -710,15 +710,15 @@ Use &quot;%1 --help&quot; para mais informações.
     <name>FileChecks</name>
     <message>
         <source>is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo comum</translation>
     </message>
     <message>
         <source>its folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>sua pasta não existe</translation>
     </message>
     <message>
         <source>its folder is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>sua pasta não permite gravação</translation>
     </message>
 </context>
 <context>
@@ -770,70 +770,70 @@ Use &quot;%1 --help&quot; para mais informações.
     <name>JsonFields</name>
     <message>
         <source>field &quot;%1&quot; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>o campo &quot;%1&quot; %2</translation>
     </message>
     <message>
         <source>is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>está ausente</translation>
     </message>
     <message>
         <source>must be an object</source>
-        <translation type="unfinished"></translation>
+        <translation>deve ser um objeto</translation>
     </message>
     <message>
         <source>must be a text</source>
-        <translation type="unfinished"></translation>
+        <translation>deve ser um texto</translation>
     </message>
     <message>
         <source>must be a number</source>
-        <translation type="unfinished"></translation>
+        <translation>deve ser um número</translation>
     </message>
     <message>
         <source>must be a finite number</source>
-        <translation type="unfinished"></translation>
+        <translation>deve ser um número finito</translation>
     </message>
     <message>
         <source>is %1, beyond the range of a 32-bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>é %1, além do alcance de um float de 32 bits</translation>
     </message>
     <message>
         <source>must be true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>deve ser true ou false</translation>
     </message>
     <message>
         <source>must be a list</source>
-        <translation type="unfinished"></translation>
+        <translation>deve ser uma lista</translation>
     </message>
     <message>
         <source>field &quot;%1&quot; must be an object</source>
-        <translation type="unfinished"></translation>
+        <translation>o campo &quot;%1&quot; deve ser um objeto</translation>
     </message>
     <message>
         <source>must be a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>deve ser um número inteiro</translation>
     </message>
     <message>
         <source>is &quot;%1&quot;, not one of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>é &quot;%1&quot;, que não está entre %2</translation>
     </message>
     <message>
         <source>must be one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>deve ser um de %1</translation>
     </message>
     <message>
         <source>must be null or one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>deve ser null ou um de %1</translation>
     </message>
 </context>
 <context>
     <name>LiftEnds</name>
     <message>
         <source>Destination</source>
-        <translation type="unfinished">Destino</translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished">Origem</translation>
+        <translation>Origem</translation>
     </message>
 </context>
 <context>
@@ -914,22 +914,6 @@ Use &quot;%1 --help&quot; para mais informações.
         <translation>deg</translation>
     </message>
     <message>
-        <source>RWL </source>
-        <translation type="vanished">LPR </translation>
-    </message>
-    <message>
-        <source>AL </source>
-        <translation type="vanished">LA </translation>
-    </message>
-    <message>
-        <source> kg</source>
-        <translation type="vanished"> kg</translation>
-    </message>
-    <message>
-        <source> lb</source>
-        <translation type="vanished"> lb</translation>
-    </message>
-    <message>
         <source>governs</source>
         <translation>prevalece</translation>
     </message>
@@ -950,28 +934,12 @@ Use &quot;%1 --help&quot; para mais informações.
         <translation>A diretriz de 1981 não usa o destino.</translation>
     </message>
     <message>
-        <source>With significant control the end with the greater LI governs: </source>
-        <translation type="vanished">Com controle significativo, prevalece a extremidade de maior IL: </translation>
-    </message>
-    <message>
-        <source>Without significant control the origin governs: </source>
-        <translation type="vanished">Sem controle significativo, prevalece a origem: </translation>
-    </message>
-    <message>
-        <source>%1 governs.</source>
-        <translation type="vanished">%1 prevalece.</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;No findings&lt;/p&gt;</source>
         <translation>&lt;p&gt;Nenhuma constatação&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Limiting: %1</source>
         <translation>Limitante: %1</translation>
-    </message>
-    <message>
-        <source>To reach the limit: </source>
-        <translation type="vanished">Para atingir o limite: </translation>
     </message>
     <message>
         <source>Not a number: the value was not taken.</source>
@@ -986,57 +954,49 @@ Use &quot;%1 --help&quot; para mais informações.
         <translation>Destino não usado pela diretriz de 1981 · %1</translation>
     </message>
     <message>
-        <source> LI </source>
-        <translation type="vanished"> IL </translation>
-    </message>
-    <message>
-        <source> (governs)</source>
-        <translation type="vanished"> (prevalece)</translation>
-    </message>
-    <message>
         <source>%1 LI %2 (governs)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 IL %2 (prevalece)</translation>
     </message>
     <message>
         <source>%1 LI %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 IL %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>an end and an input, as &quot;Origin H&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished">Limite</translation>
+        <translation>Limite</translation>
     </message>
     <message>
         <source>RWL %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>LPR %1 kg</translation>
     </message>
     <message>
         <source>RWL %1 lb</source>
-        <translation type="unfinished"></translation>
+        <translation>LPR %1 lb</translation>
     </message>
     <message>
         <source>AL %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>LA %1 kg</translation>
     </message>
     <message>
         <source>AL %1 lb</source>
-        <translation type="unfinished"></translation>
+        <translation>LA %1 lb</translation>
     </message>
     <message>
         <source>With significant control the end with the greater LI governs: %1 governs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com controle significativo, prevalece a extremidade de maior IL: %1 prevalece.</translation>
     </message>
     <message>
         <source>Without significant control the origin governs: %1 governs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem controle significativo, prevalece a origem: %1 prevalece.</translation>
     </message>
     <message>
         <source>To reach the limit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Para atingir o limite: %1</translation>
     </message>
 </context>
 <context>
@@ -1352,22 +1312,6 @@ Use &quot;%1 --help&quot; para mais informações.
         <translation>As constatações de cada tarefa, como a verificação da tarefa as dá para uma tarefa isolada:</translation>
     </message>
     <message>
-        <source>Composite lifting index CLI = </source>
-        <translation type="vanished">Índice de levantamento composto ILC = </translation>
-    </message>
-    <message>
-        <source>: 1 or more, the job is at or above the limit.</source>
-        <translation type="vanished">: 1 ou mais, o trabalho atinge ou ultrapassa o limite.</translation>
-    </message>
-    <message>
-        <source>: not assessable as below the limit, for a finding of severity &quot;limit&quot; holds for %1.</source>
-        <translation type="vanished">: não pode ser avaliado como abaixo do limite, pois há uma constatação de gravidade &quot;limite&quot; para %1.</translation>
-    </message>
-    <message>
-        <source>: below 1, the job is below the limit.</source>
-        <translation type="vanished">: abaixo de 1, o trabalho está abaixo do limite.</translation>
-    </message>
-    <message>
         <source>The 1981 guideline does not use the destination: the origin&apos;s figures are the task&apos;s, and the destination&apos;s are shown for information only.</source>
         <translation>A diretriz de 1981 não usa o destino: os valores da origem são os da tarefa, e os do destino são mostrados apenas para informação.</translation>
     </message>
@@ -1378,30 +1322,6 @@ Use &quot;%1 --help&quot; para mais informações.
     <message>
         <source>Without significant control at the destination, the origin governs and the destination is shown for information: </source>
         <translation>Sem controle significativo no destino, prevalece a origem, e o destino é mostrado para informação: </translation>
-    </message>
-    <message>
-        <source> governs, where the recommended weight limit is zero and the lifting index undefined.</source>
-        <translation type="vanished"> prevalece, onde o limite de peso recomendado é zero e o índice de levantamento é indefinido.</translation>
-    </message>
-    <message>
-        <source> governs, LI = </source>
-        <translation type="vanished"> prevalece, IL = </translation>
-    </message>
-    <message>
-        <source>: above 3, high risk for most workers.</source>
-        <translation type="vanished">: acima de 3, risco alto para a maioria dos trabalhadores.</translation>
-    </message>
-    <message>
-        <source>: above 1 and up to 3, increased risk for some workers.</source>
-        <translation type="vanished">: acima de 1 e até 3, risco aumentado para alguns trabalhadores.</translation>
-    </message>
-    <message>
-        <source>: at or below 1, yet a finding of severity &quot;limit&quot; holds at an end (see below), so the task is not within the limit.</source>
-        <translation type="vanished">: igual ou abaixo de 1, mas há uma constatação de gravidade &quot;limite&quot; em uma extremidade (ver abaixo), portanto a tarefa não está dentro do limite.</translation>
-    </message>
-    <message>
-        <source>: at or below 1, within the recommended weight limit.</source>
-        <translation type="vanished">: igual ou abaixo de 1, dentro do limite de peso recomendado.</translation>
     </message>
     <message>
         <source>Origin and destination</source>
@@ -1491,39 +1411,39 @@ Fator limitante: </translation>
     </message>
     <message>
         <source>%1 governs, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prevalece, %2</translation>
     </message>
     <message>
         <source>%1 governs. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prevalece. %2</translation>
     </message>
     <message>
         <source>%1 governs; yet a finding of severity &quot;limit&quot; holds at the destination (see below), so the task is not within the limit. There: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prevalece; mas há uma constatação de gravidade &quot;limite&quot; no destino (ver abaixo), portanto a tarefa não está dentro do limite. Ali: %2</translation>
     </message>
     <message>
         <source>%1 governs; yet a finding of severity &quot;limit&quot; holds at the origin (see below), so the task is not within the limit. There: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prevalece; mas há uma constatação de gravidade &quot;limite&quot; na origem (ver abaixo), portanto a tarefa não está dentro do limite. Ali: %2</translation>
     </message>
     <message>
         <source>%1 governs, LI = %2; yet a finding of severity &quot;limit&quot; holds at the destination (see below), so the task is not within the limit. There: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prevalece, IL = %2; mas há uma constatação de gravidade &quot;limite&quot; no destino (ver abaixo), portanto a tarefa não está dentro do limite. Ali: %3</translation>
     </message>
     <message>
         <source>%1 governs, LI = %2; yet a finding of severity &quot;limit&quot; holds at the origin (see below), so the task is not within the limit. There: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prevalece, IL = %2; mas há uma constatação de gravidade &quot;limite&quot; na origem (ver abaixo), portanto a tarefa não está dentro do limite. Ali: %3</translation>
     </message>
     <message>
         <source>Verdict on the job</source>
-        <translation type="unfinished"></translation>
+        <translation>Veredito sobre o trabalho</translation>
     </message>
     <message>
         <source>The main window&apos;s task is task %1 of the job; it is set out in detail after the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tarefa da janela principal é a tarefa %1 do trabalho; ela é detalhada depois do trabalho.</translation>
     </message>
     <message>
         <source>The main window&apos;s task is not one of the job&apos;s tasks: it is set out after the job for reference only, and the job&apos;s verdict does not include it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tarefa da janela principal não é uma das tarefas do trabalho: ela é apresentada depois do trabalho apenas como referência, e o veredito do trabalho não a inclui.</translation>
     </message>
 </context>
 <context>
@@ -1562,15 +1482,15 @@ Fator limitante: </translation>
     </message>
     <message>
         <source>Print Report Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizar impressão do relatório</translation>
     </message>
     <message>
         <source>The preview could not be drawn. %1</source>
-        <translation type="unfinished">Não foi possível desenhar a visualização. %1</translation>
+        <translation>Não foi possível desenhar a visualização. %1</translation>
     </message>
     <message>
         <source>Print Report Previe&amp;w...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis&amp;ualizar impressão do relatório...</translation>
     </message>
 </context>
 <context>
@@ -1600,79 +1520,79 @@ Fator limitante: </translation>
     <name>StrictJson</name>
     <message>
         <source>text after the end of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>texto após o fim do documento</translation>
     </message>
     <message>
         <source>is not JSON (%1 at byte %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>não é JSON (%1 no byte %2)</translation>
     </message>
     <message>
         <source>a value is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>espera-se um valor</translation>
     </message>
     <message>
         <source>a digit is expected before &quot;.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>espera-se um dígito antes de &quot;.&quot;</translation>
     </message>
     <message>
         <source>a number has a leading zero</source>
-        <translation type="unfinished"></translation>
+        <translation>um número tem zero à esquerda</translation>
     </message>
     <message>
         <source>a digit is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>espera-se um dígito</translation>
     </message>
     <message>
         <source>a digit is expected after &quot;.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>espera-se um dígito depois de &quot;.&quot;</translation>
     </message>
     <message>
         <source>a digit is expected in the exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>espera-se um dígito no expoente</translation>
     </message>
     <message>
         <source>a text is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>um texto não é UTF-8 válido</translation>
     </message>
     <message>
         <source>a text is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>um texto não foi fechado</translation>
     </message>
     <message>
         <source>a control character (0x%1) inside a text must be written as an escape</source>
-        <translation type="unfinished"></translation>
+        <translation>um caractere de controle (0x%1) dentro de um texto deve ser escrito como escape</translation>
     </message>
     <message>
         <source>&quot;\u&quot; needs four hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;\u&quot; requer quatro dígitos hexadecimais</translation>
     </message>
     <message>
         <source>&quot;\%1&quot; is not an escape</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;\%1&quot; não é um escape</translation>
     </message>
     <message>
         <source>a key in quotes is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>espera-se uma chave entre aspas</translation>
     </message>
     <message>
         <source>field &quot;%1&quot; is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>o campo &quot;%1&quot; aparece duas vezes</translation>
     </message>
     <message>
         <source>&quot;:&quot; is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>espera-se &quot;:&quot;</translation>
     </message>
     <message>
         <source>&quot;,&quot; or &quot;}&quot; is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>espera-se &quot;,&quot; ou &quot;}&quot;</translation>
     </message>
     <message>
         <source>&quot;,&quot; or &quot;]&quot; is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>espera-se &quot;,&quot; ou &quot;]&quot;</translation>
     </message>
     <message>
         <source>values nested deeper than %1 levels</source>
-        <translation type="unfinished"></translation>
+        <translation>valores aninhados em mais de %1 níveis</translation>
     </message>
 </context>
 <context>
@@ -1985,131 +1905,131 @@ Fator limitante: </translation>
     </message>
     <message>
         <source>Drag the blue cursor, or focus and use the arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste o cursor azul, ou dê o foco e use as setas</translation>
     </message>
     <message>
         <source>Limit Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico do limite</translation>
     </message>
     <message>
         <source>Click to edit the load (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para editar a carga (Enter)</translation>
     </message>
     <message>
         <source>Click to change the duration and frequency (F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para alterar a duração e a frequência (F)</translation>
     </message>
     <message>
         <source>Click to change the coupling (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para alterar a pega (C)</translation>
     </message>
     <message>
         <source>Click to switch between the 1981 and 1991 guidelines (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para alternar entre os métodos de 1981 e 1991 (Enter)</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Atividade</translation>
     </message>
     <message>
         <source>Sitting</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentado</translation>
     </message>
     <message>
         <source>Standing</source>
-        <translation type="unfinished"></translation>
+        <translation>Em pé</translation>
     </message>
     <message>
         <source>Lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Levantar</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Abaixar</translation>
     </message>
     <message>
         <source>Walking</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminhar</translation>
     </message>
     <message>
         <source>Carrying</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar</translation>
     </message>
     <message>
         <source>Push/Pull</source>
-        <translation type="unfinished"></translation>
+        <translation>Emp./puxar</translation>
     </message>
     <message>
         <source>Energy Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasto energético</translation>
     </message>
     <message>
         <source>Kcal/min</source>
-        <translation type="unfinished"></translation>
+        <translation>Kcal/min</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros</translation>
     </message>
     <message>
         <source>Mass of Body (Kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa corporal (Kg)</translation>
     </message>
     <message>
         <source>Gender</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexo</translation>
     </message>
     <message>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Mulher</translation>
     </message>
     <message>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Homem</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished">Carga</translation>
+        <translation>Carga</translation>
     </message>
     <message>
         <source>Lift Height (m): Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura (m): mín.</translation>
     </message>
     <message>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>máx.</translation>
     </message>
     <message>
         <source>Squat</source>
-        <translation type="unfinished"></translation>
+        <translation>Agach.</translation>
     </message>
     <message>
         <source>Stoop</source>
-        <translation type="unfinished"></translation>
+        <translation>Curvar</translation>
     </message>
     <message>
         <source>Horizontal movement (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslocamento horizontal (m)</translation>
     </message>
     <message>
         <source>Force Applied(Kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Força aplicada (Kg)</translation>
     </message>
     <message>
         <source>speed (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>veloc. (m/s)</translation>
     </message>
     <message>
         <source>Grade (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>incl. (%)</translation>
     </message>
     <message>
         <source>time. min</source>
-        <translation type="unfinished"></translation>
+        <translation>t. min</translation>
     </message>
     <message>
         <source>ARVEN factor sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Folha de fatores do ARVEN</translation>
     </message>
 </context>
 <context>
@@ -2385,15 +2305,15 @@ Fator limitante: </translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>alerta</translation>
     </message>
     <message>
         <source>limit</source>
-        <translation type="unfinished"></translation>
+        <translation>limite</translation>
     </message>
     <message>
         <source>info</source>
-        <translation type="unfinished"></translation>
+        <translation>nota</translation>
     </message>
 </context>
 <context>
@@ -2423,14 +2343,6 @@ Fator limitante: </translation>
         <translation>Constatações (%1)</translation>
     </message>
     <message>
-        <source>equation</source>
-        <translation type="vanished">equação</translation>
-    </message>
-    <message>
-        <source>guideline</source>
-        <translation type="vanished">diretriz</translation>
-    </message>
-    <message>
         <source>Limiting factor</source>
         <translation>Fator limitante</translation>
     </message>
@@ -2451,60 +2363,52 @@ Fator limitante: </translation>
         <translation>Veredito</translation>
     </message>
     <message>
-        <source>None: every input lies within the range the %1 was made for, and the load is below the %2.</source>
-        <translation type="vanished">Nenhuma: todas as entradas estão dentro da faixa para a qual a %1 foi feita, e a carga está abaixo do %2.</translation>
-    </message>
-    <message>
-        <source>The %1 does not assess this task: bring the inputs it names within its ranges first.</source>
-        <translation type="vanished">A %1 não avalia esta tarefa: primeiro traga as entradas que ela indica para dentro de suas faixas.</translation>
-    </message>
-    <message>
         <source>The load is below the %1: nothing needs to change.</source>
         <translation>A carga está abaixo do %1: nada precisa mudar.</translation>
     </message>
     <message>
         <source>None: every input lies within the range the equation was made for, and the load is below the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma: todas as entradas estão dentro da faixa para a qual a equação foi feita, e a carga está abaixo do %1.</translation>
     </message>
     <message>
         <source>None: every input lies within the range the guideline was made for, and the load is below the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma: todas as entradas estão dentro da faixa para a qual a diretriz foi feita, e a carga está abaixo do %1.</translation>
     </message>
     <message>
         <source>The equation does not assess this task: bring the inputs it names within its ranges first.</source>
-        <translation type="unfinished"></translation>
+        <translation>A equação não avalia esta tarefa: primeiro traga as entradas que ela indica para dentro de suas faixas.</translation>
     </message>
     <message>
         <source>The guideline does not assess this task: bring the inputs it names within its ranges first.</source>
-        <translation type="unfinished"></translation>
+        <translation>A diretriz não avalia esta tarefa: primeiro traga as entradas que ela indica para dentro de suas faixas.</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished">Carga</translation>
+        <translation>Carga</translation>
     </message>
     <message>
         <source>governs</source>
-        <translation type="unfinished">prevalece</translation>
+        <translation>prevalece</translation>
     </message>
     <message>
         <source>the lower LI, does not govern</source>
-        <translation type="unfinished"></translation>
+        <translation>o menor IL, não prevalece</translation>
     </message>
     <message>
         <source>for information</source>
-        <translation type="unfinished">para informação</translation>
+        <translation>para informação</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Destination (not used)</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino (não usado)</translation>
     </message>
     <message>
         <source>The 1981 guideline does not use the destination.</source>
-        <translation type="unfinished">A diretriz de 1981 não usa o destino.</translation>
+        <translation>A diretriz de 1981 não usa o destino.</translation>
     </message>
 </context>
 <context>
@@ -2532,142 +2436,142 @@ Fator limitante: </translation>
     <message>
         <source>%1: %2</source>
         <comment>an end and its verdict</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>The 1981 guideline does not use the destination: the origin&apos;s figures are the task&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>A diretriz de 1981 não usa o destino: os valores da origem são os da tarefa.</translation>
     </message>
     <message>
         <source>With significant control at the destination, the end with the greater LI governs: the destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com controle significativo no destino, prevalece a extremidade de maior IL: o destino.</translation>
     </message>
     <message>
         <source>With significant control at the destination, the end with the greater LI governs: the origin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com controle significativo no destino, prevalece a extremidade de maior IL: a origem.</translation>
     </message>
     <message>
         <source>Without significant control at the destination, the origin governs; the destination is shown for information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem controle significativo no destino, prevalece a origem; o destino é mostrado para informação.</translation>
     </message>
     <message>
         <source>No findings at either end</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem constatações nas extremidades</translation>
     </message>
     <message>
         <source>between the ends</source>
-        <translation type="unfinished"></translation>
+        <translation>entre as extremidades</translation>
     </message>
     <message>
         <source>at the destination</source>
-        <translation type="unfinished"></translation>
+        <translation>no destino</translation>
     </message>
     <message>
         <source>at the origin</source>
-        <translation type="unfinished"></translation>
+        <translation>na origem</translation>
     </message>
     <message>
         <source>1 finding (%1) %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>1 constatação (%1) %2: %3</translation>
     </message>
     <message>
         <source>%1 findings at the two ends, most severe (%2) %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 constatações nas duas extremidades, a mais grave (%2) %3: %4</translation>
     </message>
     <message>
         <source>Limiting at the destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitante no destino: %1</translation>
     </message>
     <message>
         <source>Limiting at the origin: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitante na origem: %1</translation>
     </message>
     <message>
         <source>Not assessable</source>
-        <translation type="unfinished"></translation>
+        <translation>Não avaliável</translation>
     </message>
     <message>
         <source>Load %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga %1</translation>
     </message>
     <message>
         <source>LI %1, nominal</source>
-        <translation type="unfinished"></translation>
+        <translation>IL %1, nominal</translation>
     </message>
     <message>
         <source>LI %1, increased risk</source>
-        <translation type="unfinished"></translation>
+        <translation>IL %1, risco aumentado</translation>
     </message>
     <message>
         <source>LI %1, high risk</source>
-        <translation type="unfinished"></translation>
+        <translation>IL %1, risco alto</translation>
     </message>
     <message>
         <source>No multiplier lowers the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum fator reduz o limite</translation>
     </message>
     <message>
         <source>Limiting: %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitante: %1 = %2</translation>
     </message>
     <message>
         <source>Limiting at the destination: %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitante no destino: %1 = %2</translation>
     </message>
     <message>
         <source>Limiting at the origin: %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitante na origem: %1 = %2</translation>
     </message>
     <message>
         <source>1 finding (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 constatação (%1)</translation>
     </message>
     <message>
         <source>%1 findings, most severe: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 constatações, a mais grave: %2</translation>
     </message>
 </context>
 <context>
     <name>TaskTable</name>
     <message>
         <source>%1 has spaces around its value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem espaços em volta do valor</translation>
     </message>
     <message>
         <source>%1 is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um número</translation>
     </message>
     <message>
         <source>%1 is beyond the range of a 32-bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está além do alcance de um float de 32 bits</translation>
     </message>
     <message>
         <source>%1 is not one of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não está entre %2</translation>
     </message>
     <message>
         <source>a number is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta um número</translation>
     </message>
     <message>
         <source>column %1: %2 has spaces around its name</source>
-        <translation type="unfinished"></translation>
+        <translation>coluna %1: %2 tem espaços em volta do nome</translation>
     </message>
     <message>
         <source>column %1: %2 is not a column name (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>coluna %1: %2 não é um nome de coluna (%3)</translation>
     </message>
     <message>
         <source>column %1: %2 is named twice</source>
-        <translation type="unfinished"></translation>
+        <translation>coluna %1: %2 aparece duas vezes</translation>
     </message>
     <message>
         <source>%1 fields where the header has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 campos onde o cabeçalho tem %2</translation>
     </message>
     <message>
         <source>column %1 (%2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>coluna %1 (%2): %3</translation>
     </message>
 </context>
 <context>
@@ -2687,42 +2591,6 @@ Fator limitante: </translation>
     <message>
         <source>Switch to Imperial Units</source>
         <translation>Mudar para unidades imperiais</translation>
-    </message>
-    <message>
-        <source>Move</source>
-        <translation type="vanished">Mover</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation type="vanished">Definir</translation>
-    </message>
-    <message>
-        <source> degrees</source>
-        <translation type="vanished"> graus</translation>
-    </message>
-    <message>
-        <source>the Load</source>
-        <translation type="vanished">a carga</translation>
-    </message>
-    <message>
-        <source>the Frequency</source>
-        <translation type="vanished">a frequência</translation>
-    </message>
-    <message>
-        <source> lifts/min</source>
-        <translation type="vanished"> levant./min</translation>
-    </message>
-    <message>
-        <source>the Duration</source>
-        <translation type="vanished">a duração</translation>
-    </message>
-    <message>
-        <source> hours</source>
-        <translation type="vanished"> horas</translation>
-    </message>
-    <message>
-        <source>the Coupling</source>
-        <translation type="vanished">a pega</translation>
     </message>
     <message>
         <source>Edit the Task</source>
@@ -2762,278 +2630,278 @@ Fator limitante: </translation>
     </message>
     <message>
         <source>Move %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover %1 para %2</translation>
     </message>
     <message>
         <source>Set %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir %1 como %2</translation>
     </message>
     <message>
         <source>%1 degrees</source>
-        <translation type="unfinished">%1 graus</translation>
+        <translation>%1 graus</translation>
     </message>
     <message>
         <source>Set the Load to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir a carga como %1</translation>
     </message>
     <message>
         <source>Set the Frequency to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir a frequência como %1</translation>
     </message>
     <message>
         <source>%1 lifts/min</source>
-        <translation type="unfinished">%1 levant./min</translation>
+        <translation>%1 levant./min</translation>
     </message>
     <message>
         <source>Set the Duration to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir a duração como %1</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation type="unfinished">%1 horas</translation>
+        <translation>%1 horas</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished">Boa</translation>
+        <translation>Boa</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation type="unfinished">Regular</translation>
+        <translation>Regular</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished">Ruim</translation>
+        <translation>Ruim</translation>
     </message>
     <message>
         <source>Set the Coupling to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir a pega como %1</translation>
     </message>
 </context>
 <context>
     <name>Verdict</name>
     <message>
         <source>nominal (LI below 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nominal (IL abaixo de 1)</translation>
     </message>
     <message>
         <source>LI 1 or more: increased risk</source>
-        <translation type="unfinished"></translation>
+        <translation>IL 1 ou mais: risco aumentado</translation>
     </message>
     <message>
         <source>LI 3 or more: high risk</source>
-        <translation type="unfinished"></translation>
+        <translation>IL 3 ou mais: risco alto</translation>
     </message>
     <message>
         <source>below the AL</source>
-        <translation type="unfinished"></translation>
+        <translation>abaixo do LA</translation>
     </message>
     <message>
         <source>at or above the AL, below the MPL</source>
-        <translation type="unfinished"></translation>
+        <translation>no LA ou acima, abaixo do LMP</translation>
     </message>
     <message>
         <source>at or above the MPL</source>
-        <translation type="unfinished"></translation>
+        <translation>no LMP ou acima</translation>
     </message>
     <message>
         <source>not assessable by the equation</source>
-        <translation type="unfinished"></translation>
+        <translation>não avaliável pela equação</translation>
     </message>
     <message>
         <source>not assessable by the guideline</source>
-        <translation type="unfinished"></translation>
+        <translation>não avaliável pela diretriz</translation>
     </message>
     <message>
         <source>H beyond %1</source>
-        <translation type="unfinished"></translation>
+        <translation>H além de %1</translation>
     </message>
     <message>
         <source>V beyond %1</source>
-        <translation type="unfinished"></translation>
+        <translation>V além de %1</translation>
     </message>
     <message>
         <source>D beyond %1</source>
-        <translation type="unfinished"></translation>
+        <translation>D além de %1</translation>
     </message>
     <message>
         <source>D beyond %1 - V</source>
-        <translation type="unfinished"></translation>
+        <translation>D além de %1 - V</translation>
     </message>
     <message>
         <source>A beyond %1 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>A além de %1 graus</translation>
     </message>
     <message>
         <source>Not assessable by the equation: %1, where it gives RWL 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Não avaliável pela equação: %1, onde ela dá LPR 0</translation>
     </message>
     <message>
         <source>Not assessable by the guideline: %1, where it gives no AL</source>
-        <translation type="unfinished"></translation>
+        <translation>Não avaliável pela diretriz: %1, onde ela não dá LA</translation>
     </message>
     <message>
         <source>Not assessable by the equation: RWL %1, not sustainable under a load</source>
-        <translation type="unfinished"></translation>
+        <translation>Não avaliável pela equação: LPR %1, não sustentável com carga</translation>
     </message>
     <message>
         <source>Not assessable by the equation: RWL %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não avaliável pela equação: LPR %1</translation>
     </message>
     <message>
         <source>Not assessable by the guideline: AL %1, not sustainable under a load</source>
-        <translation type="unfinished"></translation>
+        <translation>Não avaliável pela diretriz: LA %1, não sustentável com carga</translation>
     </message>
     <message>
         <source>Not assessable by the guideline: AL %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não avaliável pela diretriz: LA %1</translation>
     </message>
     <message>
         <source>RWL %1, LI %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>LPR %1, IL %2: %3</translation>
     </message>
     <message>
         <source>AL %1, MPL %2: the load of %3 is at or above the MPL</source>
-        <translation type="unfinished"></translation>
+        <translation>LA %1, LMP %2: a carga de %3 atinge ou ultrapassa o LMP</translation>
     </message>
     <message>
         <source>AL %1, MPL %2: the load of %3 is below the AL</source>
-        <translation type="unfinished"></translation>
+        <translation>LA %1, LMP %2: a carga de %3 está abaixo do LA</translation>
     </message>
     <message>
         <source>AL %1, MPL %2: the load of %3 lies between them</source>
-        <translation type="unfinished"></translation>
+        <translation>LA %1, LMP %2: a carga de %3 está entre os dois</translation>
     </message>
     <message>
         <source>%1 (cut-offs applied)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (valores de corte aplicados)</translation>
     </message>
     <message>
         <source>%1 lift/min</source>
-        <translation type="unfinished">%1 levant./min</translation>
+        <translation>%1 levant./min</translation>
     </message>
     <message>
         <source>%1 lifts/min</source>
-        <translation type="unfinished">%1 levant./min</translation>
+        <translation>%1 levant./min</translation>
     </message>
     <message>
         <source>1 up to 1 lift/min</source>
-        <translation type="unfinished"></translation>
+        <translation>1 até 1 levant./min</translation>
     </message>
     <message>
         <source>1 - F/Fmax, F %1, Fmax %2</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - F/Fmax, F %1, Fmax %2</translation>
     </message>
     <message>
         <source>table: %1, %2, V &gt;= %3</source>
-        <translation type="unfinished"></translation>
+        <translation>tabela: %1, %2, V &gt;= %3</translation>
     </message>
     <message>
         <source>table: %1, %2, V &lt; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>tabela: %1, %2, V &lt; %3</translation>
     </message>
     <message>
         <source>At the destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No destino: %1</translation>
     </message>
     <message>
         <source>task %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tarefa %1</translation>
     </message>
     <message>
         <source>Composite lifting index CLI = %1: not sustainable, the job is above the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de levantamento composto ILC = %1: não sustentável, o trabalho está acima do limite.</translation>
     </message>
     <message>
         <source>Composite lifting index CLI = %1: 1 or more, the job is at or above the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de levantamento composto ILC = %1: 1 ou mais, o trabalho atinge ou ultrapassa o limite.</translation>
     </message>
     <message>
         <source>Composite lifting index CLI = %1: not assessable as below the limit, for a finding of severity &quot;limit&quot; holds for %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de levantamento composto ILC = %1: não pode ser avaliado como abaixo do limite, pois há uma constatação de gravidade &quot;limite&quot; para %2.</translation>
     </message>
     <message>
         <source>Composite lifting index CLI = %1: below 1, the job is below the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de levantamento composto ILC = %1: abaixo de 1, o trabalho está abaixo do limite.</translation>
     </message>
     <message>
         <source>Composite lifting index CLI = %1: undefined, the job cannot be judged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de levantamento composto ILC = %1: indefinido, o trabalho não pode ser julgado.</translation>
     </message>
     <message>
         <source>The task of rank 1 (the highest STLI), where the CLI starts: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tarefa da posição 1 (o maior STLI), de onde o ILC parte: %1.</translation>
     </message>
     <message>
         <source>The equation&apos;s cut-offs are applied: HM, VM, DM and AM are 0 beyond H 63 cm, V 175 cm, D 175 cm and A 135 degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os valores de corte da equação estão aplicados: HM, VM, DM e AM são 0 além de H 63 cm, V 175 cm, D 175 cm e A 135 graus.</translation>
     </message>
     <message>
         <source>LI = %1</source>
-        <translation type="unfinished">IL = %1</translation>
+        <translation>IL = %1</translation>
     </message>
     <message>
         <source>%1, below 1: nominal. The load is below the recommended weight limit for nearly all healthy workers.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, abaixo de 1: nominal. A carga está abaixo do limite de peso recomendado para quase todos os trabalhadores saudáveis.</translation>
     </message>
     <message>
         <source>%1, 1 or more and below 3: increased risk for some workers. Redesign of the task is advised.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, 1 ou mais e abaixo de 3: risco aumentado para alguns trabalhadores. Recomenda-se redesenhar a tarefa.</translation>
     </message>
     <message>
         <source>%1, 3 or more: high risk for most workers. The task should be redesigned.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, 3 ou mais: risco alto para a maioria dos trabalhadores. A tarefa deve ser redesenhada.</translation>
     </message>
     <message>
         <source>The load is below the action limit (AL): acceptable for most workers.</source>
-        <translation type="unfinished"></translation>
+        <translation>A carga está abaixo do limite de ação (LA): aceitável para a maioria dos trabalhadores.</translation>
     </message>
     <message>
         <source>The load is at or above the action limit (AL) and below the maximum permissible limit (MPL): administrative controls are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>A carga atinge ou ultrapassa o limite de ação (LA) e está abaixo do limite máximo permissível (LMP): são necessários controles administrativos.</translation>
     </message>
     <message>
         <source>The load is at or above the maximum permissible limit (MPL): unacceptable, engineering controls are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>A carga atinge ou ultrapassa o limite máximo permissível (LMP): inaceitável, são necessários controles de engenharia.</translation>
     </message>
     <message>
         <source>Not assessable: the task lies outside the equation. %1 The equation gives RWL = 0 there: the task must be redesigned or assessed another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não avaliável: a tarefa está fora da equação. %1 A equação dá LPR = 0 ali: a tarefa precisa ser redesenhada ou avaliada de outra forma.</translation>
     </message>
     <message>
         <source>Not assessable: the task lies outside the guideline. %1 The task must be redesigned or assessed another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não avaliável: a tarefa está fora da diretriz. %1 A tarefa precisa ser redesenhada ou avaliada de outra forma.</translation>
     </message>
     <message>
         <source>For reference only, the formulas as written give RWL = %1 and LI = %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apenas como referência, as fórmulas tal como escritas dão LPR = %1 e IL = %2.</translation>
     </message>
     <message>
         <source>For reference only, the formulas as written give AL = %1 and load / AL = %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apenas como referência, as fórmulas tal como escritas dão LA = %1 e carga / LA = %2.</translation>
     </message>
     <message>
         <source>For reference only, the formulas as written give RWL = %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apenas como referência, as fórmulas tal como escritas dão LPR = %1.</translation>
     </message>
     <message>
         <source>For reference only, the formulas as written give AL = %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apenas como referência, as fórmulas tal como escritas dão LA = %1.</translation>
     </message>
     <message>
         <source>Not assessable: RWL = %1, no load may be lifted under these conditions: not sustainable, the index is infinite. The task must be redesigned or assessed another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não avaliável: LPR = %1, nenhuma carga pode ser levantada nestas condições: não sustentável, o índice é infinito. A tarefa precisa ser redesenhada ou avaliada de outra forma.</translation>
     </message>
     <message>
         <source>Not assessable: RWL = %1, no load may be lifted under these conditions. The task must be redesigned or assessed another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não avaliável: LPR = %1, nenhuma carga pode ser levantada nestas condições. A tarefa precisa ser redesenhada ou avaliada de outra forma.</translation>
     </message>
     <message>
         <source>Not assessable: AL = %1, no load may be lifted under these conditions: not sustainable, the index is infinite. The task must be redesigned or assessed another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não avaliável: LA = %1, nenhuma carga pode ser levantada nestas condições: não sustentável, o índice é infinito. A tarefa precisa ser redesenhada ou avaliada de outra forma.</translation>
     </message>
     <message>
         <source>Not assessable: AL = %1, no load may be lifted under these conditions. The task must be redesigned or assessed another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não avaliável: LA = %1, nenhuma carga pode ser levantada nestas condições. A tarefa precisa ser redesenhada ou avaliada de outra forma.</translation>
     </message>
 </context>
 </TS>
