@@ -998,6 +998,10 @@ Use &quot;%1 --help&quot; para mais informações.
         <source>To reach the limit: %1</source>
         <translation>Para atingir o limite: %1</translation>
     </message>
+    <message>
+        <source>LI</source>
+        <translation>IL</translation>
+    </message>
 </context>
 <context>
     <name>OutsideChanges</name>

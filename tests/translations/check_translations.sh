@@ -2,8 +2,8 @@
 # Every text a user reads is translated in every language: the .ts files are brought up to date
 # with the code in a scratch copy (so an entry missing from a file shows as unfinished, one the
 # code no longer has as vanished), then checked entry by entry; each language's Quick Guide
-# must exist too. Until the languages are filled in, a fault makes the test skip (77) unless
-# ARVEN_REQUIRE_TRANSLATIONS=1, when it fails.
+# must exist too. A fault fails the test; ARVEN_REQUIRE_TRANSLATIONS=0 makes it skip (77)
+# instead, while a new language is being filled in.
 # Usage: check_translations.sh TS_CHECK LUPDATE SOURCE_DIR CODE...
 set -uo pipefail
 ts_check=$1 lupdate=$2 source=$3
@@ -34,8 +34,8 @@ if [ ${#files[@]} -gt 0 ]; then
     "$ts_check" "${files[@]}" | sed "s|$scratch/|translations/|" | tail -n 400
     [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
 fi
-if [ $status -ne 0 ] && [ "${ARVEN_REQUIRE_TRANSLATIONS:-0}" != 1 ]; then
-    echo "Translations incomplete: skipped (set ARVEN_REQUIRE_TRANSLATIONS=1 to fail instead)."
+if [ $status -ne 0 ] && [ "${ARVEN_REQUIRE_TRANSLATIONS:-1}" = 0 ]; then
+    echo "Translations incomplete: skipped (ARVEN_REQUIRE_TRANSLATIONS=0)."
     exit 77
 fi
 exit $status
