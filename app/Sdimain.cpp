@@ -517,15 +517,19 @@ void TForm1::TCChange()
         area->setVisible(tab == 1);
 }
 
+MainWindowLink TForm1::linkForToolWindow()
+{
+    MainWindowLink link;
+    link.window = this;
+    link.readTypedTask = [this] { return TC->currentIndex() != 0 || CarryDialogViewValues(); };
+    link.showTask = [this] { ShowTask(); };
+    return link;
+}
+
 CompositeJobWindow& TForm1::JobWindow()
 {
-    if (!CompositeJobWin) {
-        MainWindowLink link;
-        link.window = this;
-        link.readTypedTask = [this] { return TC->currentIndex() != 0 || CarryDialogViewValues(); };
-        link.showTask = [this] { ShowTask(); };
-        CompositeJobWin = new CompositeJobWindow(Document, std::move(link), this);
-    }
+    if (!CompositeJobWin)
+        CompositeJobWin = new CompositeJobWindow(Document, linkForToolWindow(), this);
     return *CompositeJobWin;
 }
 

@@ -14,6 +14,7 @@
 class AssessmentFileCommands;
 class Canvas;
 class CompositeJobWindow;
+struct MainWindowLink;
 class CutOffsSetting;
 class OriginDestinationWindow;
 class Panel;
@@ -153,6 +154,8 @@ public:
     // Tools > Composite Job...: the window, made on first use, beside the main window.
     CompositeJobWindow* CompositeJobWin = nullptr;
     CompositeJobWindow& JobWindow();
+    // What a tool window may ask of the main window.
+    MainWindowLink linkForToolWindow();
     void CompositeJob1Click();
     // Tools > Origin and Destination: the window, made on first use, and the status bar's
     // words about both ends (hidden while the task has no destination).

@@ -36,11 +36,7 @@ void TForm1::showEndsStatus()
 OriginDestinationWindow& TForm1::EndsWindow()
 {
     if (!EndsWin) {
-        MainWindowLink link;
-        link.window = this;
-        link.readTypedTask = [this] { return TC->currentIndex() != 0 || CarryDialogViewValues(); };
-        link.showTask = [this] { ShowTask(); };
-        EndsWin = new OriginDestinationWindow(Document, std::move(link), this);
+        EndsWin = new OriginDestinationWindow(Document, linkForToolWindow(), this);
         EndsWin->addAction(Exit1);
     }
     return *EndsWin;
