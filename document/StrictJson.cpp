@@ -164,10 +164,19 @@ private:
     bool string(QString* decoded)
     {
         ++m_pos; // the opening quote
+        // A "\u" escape of a high surrogate must be followed at once by one of a low surrogate:
+        // a half pair is no character, and could not be written back as it was read.
+        bool halfPair = false;
+        const auto unpaired = [this] {
+            return syntax(QCoreApplication::translate(
+                "StrictJson", "a \"\\u\" escape is half of a surrogate pair"));
+        };
         while (true) {
             const int c = peek();
             if (c < 0)
                 return syntax(QCoreApplication::translate("StrictJson", "a text is not closed"));
+            if (halfPair && !(c == '\\' && m_pos + 1 < m_text.size() && m_text[m_pos + 1] == 'u'))
+                return unpaired();
             if (c == '"') {
                 ++m_pos;
                 return true;
@@ -210,6 +219,11 @@ private:
                         return syntax(QCoreApplication::translate("StrictJson", "\"\\u\" needs four hexadecimal digits"));
                     code = code * 16 + digit;
                 }
+                const bool high = code >= 0xD800 && code <= 0xDBFF;
+                const bool low = code >= 0xDC00 && code <= 0xDFFF;
+                if (low != halfPair)
+                    return unpaired();
+                halfPair = high;
                 // UTF-16 units, so that a pair of escapes and the same character as UTF-8
                 // give one key.
                 if (decoded)

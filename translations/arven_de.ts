@@ -1598,6 +1598,10 @@ Begrenzender Faktor: </translation>
         <source>values nested deeper than %1 levels</source>
         <translation>Werte tiefer als %1 Ebenen verschachtelt</translation>
     </message>
+    <message>
+        <source>a &quot;\u&quot; escape is half of a surrogate pair</source>
+        <translation>ein „\u“-Escape ist nur die Hälfte eines Surrogatpaars</translation>
+    </message>
 </context>
 <context>
     <name>TCFDlg</name>

@@ -1598,6 +1598,10 @@ Factor limitante: </translation>
         <source>values nested deeper than %1 levels</source>
         <translation>valores anidados a más de %1 niveles</translation>
     </message>
+    <message>
+        <source>a &quot;\u&quot; escape is half of a surrogate pair</source>
+        <translation>un escape &quot;\u&quot; es solo la mitad de un par sustituto</translation>
+    </message>
 </context>
 <context>
     <name>TCFDlg</name>

@@ -1598,6 +1598,10 @@ Facteur limitant&#xa0;: </translation>
         <source>values nested deeper than %1 levels</source>
         <translation>des valeurs imbriquées sur plus de %1&#xa0;niveaux</translation>
     </message>
+    <message>
+        <source>a &quot;\u&quot; escape is half of a surrogate pair</source>
+        <translation>un échappement «&#xa0;\u&#xa0;» n’est que la moitié d’une paire de substitution</translation>
+    </message>
 </context>
 <context>
     <name>TCFDlg</name>

@@ -1598,6 +1598,10 @@ Fattore limitante: </translation>
         <source>values nested deeper than %1 levels</source>
         <translation>valori annidati oltre %1 livelli</translation>
     </message>
+    <message>
+        <source>a &quot;\u&quot; escape is half of a surrogate pair</source>
+        <translation>un escape «\u» è solo metà di una coppia surrogata</translation>
+    </message>
 </context>
 <context>
     <name>TCFDlg</name>

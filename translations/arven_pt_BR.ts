@@ -1598,6 +1598,10 @@ Fator limitante: </translation>
         <source>values nested deeper than %1 levels</source>
         <translation>valores aninhados em mais de %1 níveis</translation>
     </message>
+    <message>
+        <source>a &quot;\u&quot; escape is half of a surrogate pair</source>
+        <translation>um escape &quot;\u&quot; é só metade de um par substituto</translation>
+    </message>
 </context>
 <context>
     <name>TCFDlg</name>

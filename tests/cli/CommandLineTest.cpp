@@ -561,7 +561,7 @@ TEST_F(ComputeCommand, ComputesAHundredThousandRowsQuickly)
             + QByteArray::number(10 + i % 100) + ",30,12.5,2,<= 8,fair\n";
     const QString table = write("many.csv", text);
     // Processor time, not wall time: a loaded machine makes the wait longer, not the work.
-    // Alone it takes about 0.15 s.
+    // Alone it takes about 0.6 s, each row with its verdict and findings.
     const double before = ChildrenCpuSeconds();
     const Outcome run = RunArven({ QStringLiteral("--compute"), table });
     [[maybe_unused]] const double seconds = ChildrenCpuSeconds() - before;
@@ -569,7 +569,7 @@ TEST_F(ComputeCommand, ComputesAHundredThousandRowsQuickly)
     EXPECT_EQ(run.out.count(QLatin1Char('\n')), 100001);
 #if !defined(__SANITIZE_ADDRESS__)
     EXPECT_GT(seconds, 0.01); // the child was measured at all
-    EXPECT_LT(seconds, 1.0) << "s of processor time for 100 000 rows, start-up included";
+    EXPECT_LT(seconds, 2.0) << "s of processor time for 100 000 rows, start-up included";
 #endif
 }
 

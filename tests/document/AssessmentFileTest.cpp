@@ -247,6 +247,13 @@ TEST(AssessmentFile, RefusesTextThatIsNotStrictJson)
             "x.arven: is not JSON (a text is not valid UTF-8" },
         { "\"title\": \"\"", "\"title\": \"\xED\xA0\x80\"",
             "x.arven: is not JSON (a text is not valid UTF-8" },
+        // Half a surrogate pair is no character, and could not be written back as read.
+        { "\"title\": \"\"", "\"title\": \"a\\udeEE b\"",
+            "x.arven: is not JSON (a \"\\u\" escape is half of a surrogate pair" },
+        { "\"title\": \"\"", "\"title\": \"\\ud83d\"",
+            "x.arven: is not JSON (a \"\\u\" escape is half of a surrogate pair" },
+        { "\"title\": \"\"", "\"title\": \"\\ud83d\\u0041\"",
+            "x.arven: is not JSON (a \"\\u\" escape is half of a surrogate pair" },
         { "\"guideline\": \"1991\",", "\"guideline\": \"1991\", \"guideline\": \"1981\",",
             "x.arven: field \"guideline\" is given twice" },
         { "\"h_cm\": 25,", "\"h_cm\": 25, \"h\\u005fcm\": 30,",
