@@ -68,6 +68,19 @@ int FindChoice(std::string_view text, std::span<const std::string_view> choices)
 
 constexpr std::array<std::string_view, 2> GuidelineChoices = { "1981", "1991" };
 
+// A number cell as the record stores it: the reason it is not one, or empty when it is.
+std::string ReadStoredNumber(std::string_view cell, float& target)
+{
+    const std::optional<double> value = ParseDecimal(cell);
+    if (!value)
+        return QCoreApplication::translate("TaskTable", "%1 is not a number").arg(Q(Quoted(cell))).toStdString();
+    const std::optional<float> stored = FiniteFloat(*value);
+    if (!stored)
+        return QCoreApplication::translate("TaskTable", "%1 is beyond the range of a 32-bit float").arg(Q(Quoted(cell))).toStdString();
+    target = *stored;
+    return {};
+}
+
 // The destination's cells as the row gives them, before the origin fills in the rest.
 struct DestinationCells {
     std::optional<float> h, v, a;
@@ -86,14 +99,11 @@ std::string ReadDestinationCell(TaskColumn column, std::string_view cell, Destin
         return {};
     if (Padded(cell))
         return QCoreApplication::translate("TaskTable", "%1 has spaces around its value").arg(Q(Quoted(cell))).toStdString();
-    const std::optional<double> value = ParseDecimal(cell);
-    if (!value)
-        return QCoreApplication::translate("TaskTable", "%1 is not a number").arg(Q(Quoted(cell))).toStdString();
-    const std::optional<float> stored = FiniteFloat(*value);
-    if (!stored)
-        return QCoreApplication::translate("TaskTable", "%1 is beyond the range of a 32-bit float").arg(Q(Quoted(cell))).toStdString();
+    float stored = 0;
+    if (std::string error = ReadStoredNumber(cell, stored); !error.empty())
+        return error;
     (column == TaskColumn::HDestination ? d.h : column == TaskColumn::VDestination ? d.v : d.a)
-        = *stored;
+        = stored;
     return {};
 }
 
@@ -120,14 +130,7 @@ std::string ReadCell(TaskColumn column, std::string_view cell, TaskRow& row)
     const auto number = [&](float& target) {
         if (cell.empty())
             return QCoreApplication::translate("TaskTable", "a number is missing").toStdString();
-        const std::optional<double> value = ParseDecimal(cell);
-        if (!value)
-            return QCoreApplication::translate("TaskTable", "%1 is not a number").arg(Q(Quoted(cell))).toStdString();
-        const std::optional<float> stored = FiniteFloat(*value);
-        if (!stored)
-            return QCoreApplication::translate("TaskTable", "%1 is beyond the range of a 32-bit float").arg(Q(Quoted(cell))).toStdString();
-        target = *stored;
-        return std::string();
+        return ReadStoredNumber(cell, target);
     };
 
     AssessmentTask& task = row.task;
